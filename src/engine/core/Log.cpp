@@ -1,0 +1,40 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace dw {
+
+void Log::Write(LogLevel level, std::string text) {
+    if (echo_) {
+        const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
+        std::fprintf(stderr, "[%s] %s\n", tag, text.c_str());
+    }
+    messages_.push_back({level, std::move(text)});
+    if (messages_.size() > keep_) messages_.pop_front();
+    const LogMessage& msg = messages_.back();
+    // Copy so a listener may (un)subscribe during the call.
+    auto listeners = listeners_;
+    for (auto& [id, fn] : listeners) {
+        bool stillSubscribed = std::any_of(listeners_.begin(), listeners_.end(),
+                                           [id = id](const auto& l) { return l.first == id; });
+        if (stillSubscribed) fn(msg);
+    }
+}
+
+int Log::Subscribe(Listener listener) {
+    int id = nextId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::Unsubscribe(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+bool Log::Contains(const std::string& fragment) const {
+    return std::any_of(messages_.begin(), messages_.end(),
+                       [&](const LogMessage& m) { return m.text.find(fragment) != std::string::npos; });
+}
+
+}  // namespace dw

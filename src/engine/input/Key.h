@@ -1,0 +1,19 @@
+#pragma once
+// Keys and mouse buttons of the input model; backends map their own codes to these.
+
+namespace dw {
+
+enum class Key {
+    Unknown = 0,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Up, Down, Left, Right,
+    Space, Return, Escape, Tab, Backspace, Delete,
+    LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+enum class MouseButton { Left = 0, Right = 1, Middle = 2, Count = 3 };
+
+}  // namespace dw

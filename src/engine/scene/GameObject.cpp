@@ -1,0 +1,99 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+
+namespace dw {
+
+GameObject::GameObject(Scene& scene, std::string name_)
+    : name(std::move(name_)), transform(*this), scene_(scene) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* go = this; go; go = go->parent_)
+        if (!go->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    bool parentActive = !parent_ || parent_->activeInHierarchy();
+    activeSelf_ = active;
+    if (parentActive && !IsDestroyRequested()) PropagateActivity(active);
+}
+
+void GameObject::PropagateActivity(bool nowActive) {
+    if (!scene_.isActivated()) return;  // the scene wakes everything when it activates
+    for (auto& c : components_) {
+        if (c->IsDestroyRequested()) continue;
+        if (nowActive) {
+            scene_.WakeComponent(c.get());
+            if (c->enabled_) scene_.EnableComponent(c.get());
+        } else {
+            scene_.DisableComponent(c.get());
+            c->StopAllCoroutines();
+        }
+    }
+    for (GameObject* child : std::vector<GameObject*>(children_))
+        if (child->activeSelf_) child->PropagateActivity(nowActive);
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+    for (const GameObject* go = parent_; go; go = go->parent_)
+        if (go == ancestor) return true;
+    return false;
+}
+
+void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
+    if (newParent == parent_) return;
+    if (newParent == this || (newParent && newParent->IsChildOf(this))) {
+        scene_.engine().log().Errorf("SetParent refused: '{}' cannot become a child of its own descendant",
+                                     name);
+        return;
+    }
+    bool wasActive = activeInHierarchy();
+    Vec2 worldPos = transform.position();
+    float worldRot = transform.rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPosition) {
+        transform.SetPosition(worldPos);
+        transform.SetRotation(worldRot);
+    }
+    bool isActive = activeInHierarchy();
+    if (wasActive != isActive && !IsDestroyRequested()) PropagateActivity(isActive);
+}
+
+int GameObject::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+void GameObject::SetAsLastSibling() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_->children_.push_back(this);
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (GameObject* child : children_) {
+        if (child->name == childName && !child->IsDestroyRequested()) return child;
+        if (GameObject* found = child->FindChild(childName)) return found;
+    }
+    return nullptr;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(component));
+    scene_.OnComponentAdded(raw);
+}
+
+}  // namespace dw

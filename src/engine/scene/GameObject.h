@@ -1,0 +1,121 @@
+#pragma once
+// A named node of the scene tree: tag, layer, active flag, parent and children,
+// a Transform, and the components that give it behaviour.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace dw {
+
+class Scene;
+
+class GameObject : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    /// Physics and rendering layer index, 0..31.
+    int layer = 0;
+    Transform transform;
+
+    Scene& scene() const { return scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    /// Active itself and every ancestor active.
+    bool activeInHierarchy() const;
+    /// Runs OnEnable/OnDisable (and Awake on first activation) over the subtree
+    /// whose effective activity changes.
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    /// Re-parents (nullptr makes it a root). Keeps the world position when
+    /// `keepWorldPosition`. Refuses cycles (logged).
+    void SetParent(GameObject* newParent, bool keepWorldPosition = true);
+    int GetSiblingIndex() const;
+    void SetAsLastSibling();
+    bool IsChildOf(const GameObject* ancestor) const;
+    /// First direct or indirect child with this name, or nullptr.
+    GameObject* FindChild(const std::string& childName) const;
+
+    bool CompareTag(const std::string& t) const { return tag == t; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        AttachComponent(std::move(component));
+        return raw;
+    }
+
+    /// First component of type T on this object (a destroyed one is skipped).
+    template <typename T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+        return out;
+    }
+    /// Searches this object, then its descendants depth-first. Inactive
+    /// descendants are searched only when `includeInactive`.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (GameObject* child : children_)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    /// Searches this object, then its ancestors.
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const GameObject* go = this; go; go = go->parent_)
+            if (T* t = go->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Component;
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) out.push_back(t);
+        for (GameObject* child : children_) child->CollectInChildren<T>(out, includeInactive);
+    }
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    /// Applies a change of effective activity to this subtree.
+    void PropagateActivity(bool nowActive);
+
+    Scene& scene_;
+    bool activeSelf_ = true;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace dw

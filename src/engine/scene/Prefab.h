@@ -1,0 +1,34 @@
+#pragma once
+// A prefab is a recipe that builds an object tree. Instantiate creates the root
+// under `parent` at a world position and lets the recipe fill it in; the
+// lifecycle then runs as for any new object.
+#include <functional>
+#include <string>
+
+#include "engine/core/Vec2.h"
+
+namespace dw {
+
+class GameObject;
+class Scene;
+
+class Prefab {
+public:
+    using Builder = std::function<void(GameObject& root)>;
+
+    Prefab() = default;
+    Prefab(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+
+    const std::string& name() const { return name_; }
+    bool IsValid() const { return static_cast<bool>(builder_); }
+
+    /// Returns the new root, or nullptr (logged) for an empty prefab.
+    GameObject* Instantiate(Scene& scene, Vec2 position = {}, float rotation = 0.0f,
+                            GameObject* parent = nullptr) const;
+
+private:
+    std::string name_;
+    Builder builder_;
+};
+
+}  // namespace dw

@@ -1,0 +1,225 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/Scheduler.h"
+
+namespace dw {
+
+Scene::Scene(Engine& engine, int buildIndex, std::string name)
+    : engine_(engine),
+      buildIndex_(buildIndex),
+      name_(std::move(name)),
+      physics_(std::make_unique<PhysicsWorld>(engine.log())) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
+    auto go = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = go.get();
+    objects_.push_back(std::move(go));
+    if (parent) raw->SetParent(parent, false);
+    return raw;
+}
+
+void Scene::OnComponentAdded(Component* component) {
+    components_.push_back(component);
+    if (!activated_) return;
+    GameObject& go = component->gameObject();
+    if (!go.activeInHierarchy() || go.IsDestroyRequested()) return;
+    WakeComponent(component);
+    if (component->enabled_) EnableComponent(component);
+}
+
+void Scene::WakeComponent(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    c->Awake();
+}
+
+void Scene::EnableComponent(Component* c) {
+    if (c->enableCalled_ || !c->awoken_ || c->IsDestroyRequested()) return;
+    c->enableCalled_ = true;
+    c->OnEnable();
+    if (!c->started_) pendingStart_.push_back(c);
+}
+
+void Scene::DisableComponent(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    c->OnDisable();
+}
+
+void Scene::Activate() {
+    if (activated_) return;
+    activated_ = true;
+    // Awake for everything first, then OnEnable, as a freshly loaded scene does.
+    std::vector<Component*> snapshot = components_;
+    for (Component* c : snapshot)
+        if (!c->IsDestroyRequested() && c->gameObject().activeInHierarchy()) WakeComponent(c);
+    for (Component* c : snapshot)
+        if (!c->IsDestroyRequested() && c->enabled_ && c->gameObject().activeInHierarchy()) EnableComponent(c);
+}
+
+void Scene::RunPendingStarts() {
+    // Start may add components that need Start too: loop until none are left.
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            if (c->started_ || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+
+template <typename Fn>
+void Scene::ForEachRunnable(Fn&& fn) {
+    // Index loop: components added during the pass wait for the next frame, and
+    // destroyed ones stay allocated until the end of the frame.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enableCalled_ && !c->IsDestroyRequested()) fn(c);
+    }
+}
+
+void Scene::FixedUpdate() { ForEachRunnable([](Component* c) { c->FixedUpdate(); }); }
+void Scene::Update() { ForEachRunnable([](Component* c) { c->Update(); }); }
+void Scene::LateUpdate() { ForEachRunnable([](Component* c) { c->LateUpdate(); }); }
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!object || object->IsDestroyRequested()) return;
+    if (delay < 0.0f) {
+        engine_.log().Warningf("Destroy of '{}' with a negative delay ({}); destroying at the end of the frame",
+                               object->name, delay);
+        delay = 0.0f;
+    }
+    if (delay == 0.0f) object->destroyRequested_ = true;
+    destroyQueue_.push_back({object, true, engine_.time().time + delay, object->Life()});
+}
+
+void Scene::Destroy(Component* component, float delay) {
+    if (!component || component->IsDestroyRequested()) return;
+    if (delay < 0.0f) {
+        engine_.log().Warningf("Destroy of a {} with a negative delay ({}); destroying at the end of the frame",
+                               component->TypeName(), delay);
+        delay = 0.0f;
+    }
+    if (delay == 0.0f) component->destroyRequested_ = true;
+    destroyQueue_.push_back({component, false, engine_.time().time + delay, component->Life()});
+}
+
+void Scene::ProcessDestroyQueue(float now) {
+    std::vector<PendingDestroy> due;
+    std::erase_if(destroyQueue_, [&](const PendingDestroy& p) {
+        if (!p.life->alive) return true;
+        if (p.dueTime > now) return false;
+        due.push_back(p);
+        return true;
+    });
+    if (due.empty()) return;
+
+    // Phase 1: callbacks, while every pointer is still valid.
+    std::unordered_set<const Object*> doomed;
+    std::vector<GameObject*> doomedObjects;
+    std::vector<Component*> doomedComponents;
+    for (const PendingDestroy& p : due) {
+        if (p.isObject)
+            CollectSubtree(static_cast<GameObject*>(p.target), doomed, doomedObjects, doomedComponents);
+        else if (doomed.insert(p.target).second)
+            doomedComponents.push_back(static_cast<Component*>(p.target));
+    }
+    for (Component* c : doomedComponents) {
+        c->destroyRequested_ = true;
+        DisableComponent(c);
+    }
+    for (Component* c : doomedComponents) {
+        if (c->awoken_) c->OnDestroy();
+        engine_.scheduler().StopAll(c);
+        engine_.scheduler().CancelInvoke(c, {});
+    }
+
+    // Phase 2: unlink, then free everything at once.
+    std::vector<std::unique_ptr<Object>> graveyard;
+    auto isDoomed = [&](const Object* o) { return doomed.count(o) != 0; };
+    for (Component* c : doomedComponents) {
+        auto& owned = c->owner_->components_;
+        for (auto& ptr : owned)
+            if (ptr.get() == c) graveyard.push_back(std::move(ptr));
+        std::erase_if(owned, [](const std::unique_ptr<Component>& ptr) { return !ptr; });
+    }
+    for (GameObject* go : doomedObjects) {
+        if (go->parent_ && !isDoomed(go->parent_)) std::erase(go->parent_->children_, go);
+    }
+    for (auto& ptr : objects_)
+        if (isDoomed(ptr.get())) graveyard.push_back(std::move(ptr));
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& ptr) { return !ptr; });
+    std::erase_if(components_, isDoomed);
+    std::erase_if(pendingStart_, isDoomed);
+    graveyard.clear();
+}
+
+void Scene::CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
+                           std::vector<GameObject*>& objects, std::vector<Component*>& components) {
+    if (!doomed.insert(object).second) return;
+    object->destroyRequested_ = true;
+    objects.push_back(object);
+    for (auto& c : object->components_)
+        if (doomed.insert(c.get()).second) components.push_back(c.get());
+    for (GameObject* child : object->children_) CollectSubtree(child, doomed, objects, components);
+}
+
+void Scene::DestroyAll() {
+    for (Component* c : std::vector<Component*>(components_))
+        if (c) DisableComponent(c);
+    for (Component* c : std::vector<Component*>(components_))
+        if (c && c->awoken_ && !c->IsDestroyRequested()) {
+            c->destroyRequested_ = true;
+            c->OnDestroy();
+        }
+    for (Component* c : components_)
+        if (c) {
+            engine_.scheduler().StopAll(c);
+            engine_.scheduler().CancelInvoke(c, {});
+        }
+    pendingStart_.clear();
+    destroyQueue_.clear();
+    components_.clear();
+    // Children before parents is not needed: objects hold no owning pointers to each other.
+    objects_.clear();
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+    for (auto& go : objects_)
+        if (go->name == name && !go->IsDestroyRequested() && go->activeInHierarchy()) return go.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(const std::string& tag) const {
+    for (auto& go : objects_)
+        if (go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy()) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (auto& go : objects_)
+        if (go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy()) out.push_back(go.get());
+    return out;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (auto& go : objects_)
+        if (!go->parent() && !go->IsDestroyRequested()) out.push_back(go.get());
+    return out;
+}
+
+}  // namespace dw

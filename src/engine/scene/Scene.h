@@ -1,0 +1,107 @@
+#pragma once
+// A scene owns its game objects and drives their lifecycle callbacks. Objects
+// created while the scene is being built wake when the scene is activated.
+// Destruction is deferred to the end of the frame (optionally after a delay).
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/scene/GameObject.h"
+
+namespace dw {
+
+class Engine;
+class PhysicsWorld;
+
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Engine& engine() const { return engine_; }
+    PhysicsWorld& physics() const { return *physics_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::string& name() const { return name_; }
+
+    /// Creates an active object (as a root when `parent` is null).
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+
+    /// Requests destruction at the end of the frame, or once `delay` scaled
+    /// seconds have passed. Children go with their parent. Null is ignored; a
+    /// negative delay is logged and treated as 0.
+    void Destroy(GameObject* object, float delay = 0.0f);
+    void Destroy(Component* component, float delay = 0.0f);
+
+    /// First active object with this name / tag, or nullptr.
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    template <typename T>
+    T* FindObjectOfType() const {
+        for (auto& go : objects_)
+            if (!go->IsDestroyRequested() && go->activeInHierarchy())
+                if (T* t = go->template GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& go : objects_)
+            if (!go->IsDestroyRequested() && go->activeInHierarchy())
+                for (T* t : go->template GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+
+    std::vector<GameObject*> RootObjects() const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+    /// Every live component in creation order.
+    const std::vector<Component*>& AllComponents() const { return components_; }
+
+    bool isActivated() const { return activated_; }
+
+    // Called by the engine loop.
+    void Activate();
+    void RunPendingStarts();
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    /// Destroys what was requested and is due; `now` is the scaled game time.
+    void ProcessDestroyQueue(float now);
+    /// Destroys every object at once (scene unload): OnDisable, then OnDestroy.
+    void DestroyAll();
+
+    // Used by GameObject and Component.
+    void OnComponentAdded(Component* component);
+    void WakeComponent(Component* component);
+    void EnableComponent(Component* component);
+    void DisableComponent(Component* component);
+
+private:
+    struct PendingDestroy {
+        Object* target;  // a GameObject or a Component of this scene
+        bool isObject;
+        float dueTime;
+        std::shared_ptr<LifeToken> life;
+    };
+
+    static void CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
+                               std::vector<GameObject*>& objects, std::vector<Component*>& components);
+    template <typename Fn>
+    void ForEachRunnable(Fn&& fn);
+
+    Engine& engine_;
+    int buildIndex_;
+    std::string name_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    bool activated_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<PendingDestroy> destroyQueue_;
+};
+
+}  // namespace dw
