@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ListLayout.h"
 
 namespace dw {
 
@@ -48,6 +49,13 @@ void ScrollView::MoveContent(Vec2 offset) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
+void ScrollView::LateUpdate() {
+    // Rows added or removed this frame: size the content before clamping it.
+    if (RectTransform* c = content.Get())
+        if (ListLayout* list = c->gameObject().GetComponent<ListLayout>()) list->Arrange();
+    Clamp();
+}
+
 void ScrollView::Clamp() {
     Rect cr, vr;
     if (!Bounds(cr, vr)) return;
@@ -88,7 +96,8 @@ void ScrollView::OnBeginDrag(PointerEventData& data) {
     RectTransform* c = content.Get();
     RectTransform* v = view();
     if (data.button != MouseButton::Left || !c || !v) return;
-    std::optional<Vec2> at = v->ScreenToLocal(data.position);
+    // From the press, so the content stays under the finger rather than lagging by the threshold.
+    std::optional<Vec2> at = v->ScreenToLocal(data.pressPosition);
     if (!at) return;
     dragging_ = true;
     dragStartPointer_ = *at;

@@ -36,7 +36,7 @@ public:
     void Clamp();
     bool isDragging() const { return dragging_; }
 
-    void LateUpdate() override { Clamp(); }
+    void LateUpdate() override;
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
