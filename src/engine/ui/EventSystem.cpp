@@ -32,7 +32,6 @@ void EventSystem::Process(Scene& scene, const Input& input) {
 }
 
 void EventSystem::ProcessPointers(Scene& scene, const std::vector<PointerSample>& samples) {
-    const std::vector<Canvas*> canvases = CanvasesInDrawOrder(scene);
     std::vector<PointerSample> all = samples;
     // A finger that vanished without an up (lost focus) is released where it was.
     for (auto& [id, state] : pointers_) {
@@ -48,7 +47,8 @@ void EventSystem::ProcessPointers(Scene& scene, const std::vector<PointerSample>
             state.data.pointerId = s.pointerId;
             state.data.position = s.position;
         }
-        ProcessPointer(state, s, RaycastUi(canvases, s.position));
+        // Raycast afresh: an earlier pointer's events may have opened or closed panels.
+        ProcessPointer(state, s, Raycast(scene, s.position));
         if (s.pointerId != kMousePointerId && !state.data.pressed) pointers_.erase(it);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -54,15 +55,18 @@ void RectTransform::SetFixedSize(Vec2 anchor, Vec2 size, Vec2 offset) {
     anchoredPosition = offset;
 }
 
-UiLayout RectTransform::LayoutIn(const UiLayout& parent) const {
-    const Rect& p = parent.rect;
+Vec2 RectTransform::PivotInParent(const Rect& p, Vec2& size) const {
     Vec2 minCorner{p.x + anchorMin.x * p.w, p.y + anchorMin.y * p.h};
     Vec2 maxCorner{p.x + anchorMax.x * p.w, p.y + anchorMax.y * p.h};
-    Vec2 size = (maxCorner - minCorner) + sizeDelta;
+    size = (maxCorner - minCorner) + sizeDelta;
     Vec2 anchorPoint{minCorner.x + (maxCorner.x - minCorner.x) * pivot.x,
                      minCorner.y + (maxCorner.y - minCorner.y) * pivot.y};
-    Vec2 pivotInParent = anchorPoint + anchoredPosition;
+    return anchorPoint + anchoredPosition;
+}
 
+UiLayout RectTransform::LayoutIn(const UiLayout& parent) const {
+    Vec2 size;
+    Vec2 pivotInParent = PivotInParent(parent.rect, size);
     const Transform& t = gameObject().transform;
     UiLayout out;
     out.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -96,28 +100,27 @@ void RectTransform::GetScreenCorners(Vec2 out[4]) const {
 
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screen) const {
     UiLayout l = Layout();
-    if (std::abs(l.toScreen.Determinant()) < 1e-12f) return std::nullopt;
+    if (!l.toScreen.IsInvertible()) return std::nullopt;
     return l.toScreen.Inverse().Apply(screen);
 }
 
 std::optional<Vec2> RectTransform::ScreenToParentLocal(Vec2 screen) const {
     UiLayout l = ParentLayout();
-    if (std::abs(l.toScreen.Determinant()) < 1e-12f) return std::nullopt;
+    if (!l.toScreen.IsInvertible()) return std::nullopt;
     return l.toScreen.Inverse().Apply(screen);
 }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
-    std::optional<Vec2> local = ScreenToLocal(screen);
-    return local && rect().Contains(*local);
+    UiLayout l = Layout();
+    if (!l.toScreen.IsInvertible()) return false;
+    return l.rect.Contains(l.toScreen.Inverse().Apply(screen));
 }
 
 void RectTransform::SetScreenPosition(Vec2 screen) {
-    std::optional<Vec2> target = ScreenToParentLocal(screen);
-    if (!target) return;
-    // The pivot's parent-space position is the translation of LayoutIn's chain.
     UiLayout parent = ParentLayout();
-    Vec2 current = parent.toScreen.Inverse().Apply(LayoutIn(parent).toScreen.Apply({0, 0}));
-    anchoredPosition += *target - current;
+    if (!parent.toScreen.IsInvertible()) return;
+    Vec2 size;
+    anchoredPosition += parent.toScreen.Inverse().Apply(screen) - PivotInParent(parent.rect, size);
 }
 
 }  // namespace dw

@@ -58,6 +58,10 @@ public:
     void SetScreenPosition(Vec2 screen);
 
     const char* TypeName() const override { return "RectTransform"; }
+
+private:
+    /// Where the pivot sits in a parent rect; also gives the own size.
+    Vec2 PivotInParent(const Rect& parentRect, Vec2& size) const;
 };
 
 /// Corners of a rect in its own space, clockwise from the top-left.

@@ -33,20 +33,33 @@ bool ScrollView::Bounds(Rect& contentRect, Rect& viewRect) const {
     if (!c || !v) return false;
     UiLayout vl = v->Layout();
     UiLayout cl = c->Layout();
-    if (std::abs(vl.toScreen.Determinant()) < 1e-12f) return false;
+    if (!vl.toScreen.IsInvertible()) return false;
     contentRect = ScreenBounds(cl.rect, vl.toScreen.Inverse() * cl.toScreen);
     viewRect = vl.rect;
     return true;
 }
 
-void ScrollView::MoveContent(Vec2 offset) {
+Vec2 ScrollView::ToContentParent(Vec2 viewOffset) const {
     RectTransform* c = content.Get();
     RectTransform* v = view();
-    if (!c || !v || (offset.x == 0 && offset.y == 0)) return;
-    // Viewport space to the content's parent space, where anchoredPosition lives.
-    UiAffine toParent = c->ParentLayout().toScreen.Inverse() * v->Layout().toScreen;
-    c->anchoredPosition += toParent.ApplyVector(offset);
-    onValueChanged.Invoke(normalizedPosition());
+    if (!c || !v) return {};
+    return (c->ParentLayout().toScreen.Inverse() * v->Layout().toScreen).ApplyVector(viewOffset);
+}
+
+void ScrollView::Place(Vec2 anchoredPosition) {
+    RectTransform* c = content.Get();
+    if (!c) return;
+    const Vec2 before = c->anchoredPosition;
+    c->anchoredPosition = anchoredPosition;
+    Rect cr, vr;
+    if (Bounds(cr, vr)) {
+        Vec2 offset{horizontal ? ClampOffset(cr.x, cr.w, vr.x, vr.w) : 0.0f,
+                    vertical ? ClampOffset(cr.y, cr.h, vr.y, vr.h) : 0.0f};
+        c->anchoredPosition += ToContentParent(offset);
+    }
+    Vec2 moved = c->anchoredPosition - before;
+    if (std::abs(moved.x) > 1e-4f || std::abs(moved.y) > 1e-4f)
+        onValueChanged.Invoke(normalizedPosition());
 }
 
 void ScrollView::LateUpdate() {
@@ -57,18 +70,15 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::Clamp() {
-    Rect cr, vr;
-    if (!Bounds(cr, vr)) return;
-    Vec2 offset{horizontal ? ClampOffset(cr.x, cr.w, vr.x, vr.w) : 0.0f,
-                vertical ? ClampOffset(cr.y, cr.h, vr.y, vr.h) : 0.0f};
-    if (std::abs(offset.x) > 1e-4f || std::abs(offset.y) > 1e-4f) MoveContent(offset);
+    if (RectTransform* c = content.Get()) Place(c->anchoredPosition);
 }
 
 void ScrollView::ScrollBy(Vec2 offset) {
+    RectTransform* c = content.Get();
+    if (!c) return;
     if (!horizontal) offset.x = 0;
     if (!vertical) offset.y = 0;
-    MoveContent(offset);
-    Clamp();
+    Place(c->anchoredPosition + ToContentParent(offset));
 }
 
 Vec2 ScrollView::normalizedPosition() const {
@@ -89,7 +99,7 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     };
     Vec2 offset{horizontal ? target(position.x, cr.w, vr.x, vr.w) - cr.x : 0.0f,
                 vertical ? target(position.y, cr.h, vr.y, vr.h) - cr.y : 0.0f};
-    MoveContent(offset);
+    Place(content->anchoredPosition + ToContentParent(offset));
 }
 
 void ScrollView::OnBeginDrag(PointerEventData& data) {
@@ -113,10 +123,7 @@ void ScrollView::OnDrag(PointerEventData& data) {
     Vec2 moved = *at - dragStartPointer_;
     if (!horizontal) moved.x = 0;
     if (!vertical) moved.y = 0;
-    UiAffine toParent = c->ParentLayout().toScreen.Inverse() * v->Layout().toScreen;
-    c->anchoredPosition = dragStartContent_ + toParent.ApplyVector(moved);
-    Clamp();
-    onValueChanged.Invoke(normalizedPosition());
+    Place(dragStartContent_ + ToContentParent(moved));
 }
 
 void ScrollView::OnEndDrag(PointerEventData&) {

@@ -47,8 +47,10 @@ private:
     RectTransform* view() const;
     /// The content's rect in the viewport's space, and the viewport's own rect.
     bool Bounds(Rect& contentRect, Rect& viewRect) const;
-    /// Moves the content so its rect in viewport space shifts by `offset`.
-    void MoveContent(Vec2 offset);
+    /// A viewport-space offset in the content's parent space, where anchoredPosition lives.
+    Vec2 ToContentParent(Vec2 viewOffset) const;
+    /// Puts the content at `anchoredPosition`, clamps it, and reports a move.
+    void Place(Vec2 anchoredPosition);
 
     bool dragging_ = false;
     Vec2 dragStartPointer_;  // viewport space

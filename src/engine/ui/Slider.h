@@ -41,7 +41,8 @@ public:
     /// Places the fill and handle for the current value.
     void UpdateVisuals();
 
-    void Awake() override { UpdateVisuals(); }
+    /// The fill and handle may be wired after creation: show the value once they are.
+    void Start() override { UpdateVisuals(); }
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     const char* TypeName() const override { return "Slider"; }

@@ -36,7 +36,7 @@ void Toggle::ShowState() {
 }
 
 void Toggle::OnPointerClick(PointerEventData& data) {
-    if (data.button != MouseButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
+    if (data.button != MouseButton::Left || !IsInteractable()) return;
     ToggleGroup* g = group_.Get();
     if (isOn_ && g && !g->allowSwitchOff) return;
     SetIsOn(!isOn_);

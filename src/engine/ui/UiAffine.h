@@ -32,11 +32,12 @@ struct UiAffine {
     }
 
     float Determinant() const { return a * d - b * c; }
+    /// False for a collapsed (zero-scale) transform, which has no useful inverse.
+    bool IsInvertible() const { return std::abs(Determinant()) >= 1e-12f; }
     /// Degenerate transforms (zero scale) invert to identity rather than infinities.
     UiAffine Inverse() const {
-        float det = Determinant();
-        if (std::abs(det) < 1e-12f) return {};
-        float inv = 1.0f / det;
+        if (!IsInvertible()) return {};
+        float inv = 1.0f / Determinant();
         UiAffine r{d * inv, -b * inv, -c * inv, a * inv, 0, 0};
         r.tx = -(r.a * tx + r.c * ty);
         r.ty = -(r.b * tx + r.d * ty);

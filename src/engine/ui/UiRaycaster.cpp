@@ -18,7 +18,7 @@ bool GraphicsHit(GameObject& go, const UiLayout& layout, Vec2 point) {
         auto* g = dynamic_cast<const Graphic*>(c.get());
         if (!g || !g->raycastTarget || !g->enabled() || g->IsDestroyRequested()) continue;
         if (!inverted) {
-            if (std::abs(layout.toScreen.Determinant()) < 1e-12f) return false;
+            if (!layout.toScreen.IsInvertible()) return false;
             local = layout.toScreen.Inverse().Apply(point);
             inverted = true;
         }

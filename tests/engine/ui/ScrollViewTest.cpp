@@ -47,11 +47,14 @@ TEST_F(ScrollViewTest, DraggingMovesTheContentWithinItsLimits) {
 
 TEST_F(ScrollViewTest, WheelScrollsAndIsClamped) {
     view->scrollSensitivity = 40;
+    int moves = 0;
+    view->onValueChanged.AddListener([&](Vec2) { ++moves; });
     events().ProcessPointers(*scene, {{kMousePointerId, {250, 200}, false, false, {0, -1}}});
     EXPECT_FLOAT_EQ(ContentTop(), 60) << "wheel down shows what is below";
     for (int i = 0; i < 10; ++i)
         events().ProcessPointers(*scene, {{kMousePointerId, {250, 200}, false, false, {0, -1}}});
     EXPECT_FLOAT_EQ(ContentTop(), -100);
+    EXPECT_EQ(moves, 5) << "one report per move; none once stopped at the end";
     events().ProcessPointers(*scene, {{kMousePointerId, {250, 200}, false, false, {0, 2}}});
     EXPECT_FLOAT_EQ(ContentTop(), -20);
 }
