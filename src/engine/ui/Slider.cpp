@@ -10,8 +10,8 @@ namespace dw {
 
 void Slider::Set(float v, bool notify) {
     if (!std::isfinite(v)) return;
-    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
     if (wholeNumbers_) v = std::nearbyint(v);
+    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
     if (v == value_) return;
     value_ = v;
     UpdateVisuals();
@@ -26,8 +26,8 @@ void Slider::SetMaxValue(float v) {
 }
 
 void Slider::SetRange(float min, float max) {
-    min_ = wholeNumbers_ ? std::nearbyint(min) : min;
-    max_ = wholeNumbers_ ? std::nearbyint(max) : max;
+    min_ = min;
+    max_ = max;
     Set(value_, true);
     UpdateVisuals();
 }

@@ -24,7 +24,7 @@ public:
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }
-    /// Clamps to the range and rounds (ties to even) when wholeNumbers.
+    /// Rounds (ties to even) when wholeNumbers, then clamps to the range.
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float minValue() const { return min_; }
