@@ -22,6 +22,7 @@ public:
     enum class Transition { None, ColorTint, SpriteSwap };
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
+    /// Tints per state, multiplied over the target graphic's colour.
     struct ColorBlock {
         Color normal = Color::White();
         Color highlighted = Color(0.96f, 0.96f, 0.96f, 1.0f);

@@ -11,6 +11,7 @@
 
 namespace dw {
 
+/// One sprite frame as the UI draws it.
 struct UiSprite {
     TextureId texture = kWhiteTexture;
     /// The frame in the texture page, pixels from the page's top-left.
@@ -31,6 +32,7 @@ struct UiSprite {
     }
 };
 
+/// Finds sprites by name; implemented over the atlases by the render module.
 class UiSpriteLookup {
 public:
     virtual ~UiSpriteLookup() = default;
@@ -38,6 +40,7 @@ public:
     virtual const UiSprite* FindSprite(const std::string& name) const = 0;
 };
 
+/// A lookup filled by hand.
 class UiSpriteTable : public UiSpriteLookup {
 public:
     void Add(const std::string& name, const UiSprite& sprite) { sprites_[name] = sprite; }
