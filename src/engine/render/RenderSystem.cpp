@@ -1,0 +1,88 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+
+namespace dw {
+
+namespace {
+
+// Lights and cameras are few; they keep their enable order.
+template <typename T>
+void StableAdd(std::vector<T*>& list, T* item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Log& log) : log_(log), sprites_(textures_, log), layers_(log) {}
+
+RenderSystem::~RenderSystem() {
+    // Components that outlive the service must not call back into it.
+    for (Renderer* r : renderers_) {
+        r->registryIndex_ = -1;
+        r->system_ = nullptr;
+    }
+    for (Light2D* l : lights_)
+        l->system_ = nullptr;
+    for (Camera* c : cameras_)
+        c->system_ = nullptr;
+}
+
+// Renderers may be tens of thousands: each keeps its index in the list so
+// removal swaps it with the last one.
+void RenderSystem::Register(Renderer* r) {
+    r->system_ = this;
+    if (r->registryIndex_ >= 0) return;
+    r->registryIndex_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(r);
+}
+
+void RenderSystem::Unregister(Renderer* r) {
+    int i = r->registryIndex_;
+    if (i < 0 || i >= static_cast<int>(renderers_.size()) || renderers_[i] != r) return;
+    renderers_[i] = renderers_.back();
+    renderers_[i]->registryIndex_ = i;
+    renderers_.pop_back();
+    r->registryIndex_ = -1;
+}
+
+void RenderSystem::Register(Light2D* l) {
+    l->system_ = this;
+    StableAdd(lights_, l);
+}
+void RenderSystem::Unregister(Light2D* l) {
+    std::erase(lights_, l);
+}
+void RenderSystem::Register(Camera* c) {
+    c->system_ = this;
+    StableAdd(cameras_, c);
+}
+void RenderSystem::Unregister(Camera* c) {
+    std::erase(cameras_, c);
+}
+
+Camera* RenderSystem::MainCamera(const Scene& scene) const {
+    Camera* fallback = nullptr;
+    for (Camera* c : cameras_) {
+        if (&c->gameObject().scene() != &scene) continue;
+        if (c->isMain || c->gameObject().CompareTag("MainCamera")) return c;
+        if (!fallback) fallback = c;
+    }
+    return fallback;
+}
+
+const Light2D* RenderSystem::GlobalLight(const Scene& scene) const {
+    const Light2D* best = nullptr;
+    for (const Light2D* l : lights_) {
+        if (l->type != LightType::Global || &l->gameObject().scene() != &scene) continue;
+        if (!best || l->enableSerial() > best->enableSerial()) best = l;
+    }
+    return best;
+}
+
+}  // namespace dw
