@@ -56,14 +56,12 @@ void Animator::SetSpritePrefix(std::string prefix) {
     framesResolved_ = false;
 }
 
-int Animator::Resolve(const std::string& name, AnimatorParamType type, const char* use) const {
+int Animator::Resolve(const std::string& name, AnimatorParamType type, const char* use,
+                      bool orTrigger) const {
     int index = controller_ ? controller_->FindParameter(name) : -1;
     if (index >= 0) {
         AnimatorParamType actual = controller_->parameters[index].type;
-        if (actual == type ||
-            (type == AnimatorParamType::Bool && actual == AnimatorParamType::Trigger &&
-             std::string_view(use) == "GetBool"))
-            return index;
+        if (actual == type || (orTrigger && actual == AnimatorParamType::Trigger)) return index;
     }
     if (reported_.insert(name).second) {
         if (index < 0)
