@@ -76,8 +76,9 @@ void ParticleSystem::Simulate(float seconds) {
     if (playing_ && !cycleDone_) {
         const float duration = std::max(main.duration, 0.01f);
         float remaining = seconds;
-        // A long step may span several cycles; each gets its own emission.
-        for (int guard = 0; remaining > 0.0f && guard < 1000; ++guard) {
+        // A long step may span several cycles; each gets its own emission. The
+        // slack stops float drift at a cycle's end from starting the next early.
+        for (int guard = 0; remaining > 1e-6f && guard < 1000; ++guard) {
             const float end = std::min(time_ + remaining, duration);
             EmitBetween(time_, end, end - time_);
             remaining -= end - time_;
