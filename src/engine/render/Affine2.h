@@ -30,8 +30,13 @@ struct Affine2 {
     }
 
     static Affine2 Local(const Transform& t) {
-        float rad = t.localRotation * 0.017453292f;
-        float c = std::cos(rad), s = std::sin(rad);
+        // Most scenery is not rotated: skip the trigonometry for it.
+        float c = 1.0f, s = 0.0f;
+        if (t.localRotation != 0.0f) {
+            float rad = t.localRotation * 0.017453292f;
+            c = std::cos(rad);
+            s = std::sin(rad);
+        }
         return {{c * t.localScale.x, s * t.localScale.x},
                 {-s * t.localScale.y, c * t.localScale.y},
                 t.localPosition};

@@ -24,7 +24,7 @@ std::uint64_t SortKey(int layerOrder, int sortingOrder, std::uint32_t serial) {
 
 }  // namespace
 
-bool RenderCollector::Collect(const Scene& scene, const RenderSystem& system, Vec2i screenSize,
+bool RenderCollector::Collect(const Scene& scene, RenderSystem& system, Vec2i screenSize,
                               DrawList& out) {
     if (Camera* camera = system.MainCamera(scene)) {
         Collect(scene, system, *camera, screenSize, out);
@@ -40,7 +40,7 @@ bool RenderCollector::Collect(const Scene& scene, const RenderSystem& system, Ve
     return false;
 }
 
-void RenderCollector::Collect(const Scene& scene, const RenderSystem& system, Camera& camera,
+void RenderCollector::Collect(const Scene& scene, RenderSystem& system, Camera& camera,
                               Vec2i screenSize, DrawList& out) {
     camera.pixelSize = screenSize;
     out.camera = camera.View();
@@ -56,9 +56,11 @@ void RenderCollector::Collect(const Scene& scene, const RenderSystem& system, Ca
     scratch_.clear();
     items_.clear();
     const SortingLayers& layers = system.sortingLayers();
-    for (const Renderer* r : system.renderers()) {
+    candidates_.clear();
+    system.CollectCandidates(view, candidates_);
+    for (const Renderer* r : candidates_) {
         if (&r->gameObject().scene() != &scene) continue;
-        ++stats_.renderers;
+        ++stats_.candidates;
         const auto first = static_cast<std::uint32_t>(scratch_.size());
         r->AppendQuads(view, scratch_);
         const auto count = static_cast<std::uint32_t>(scratch_.size()) - first;

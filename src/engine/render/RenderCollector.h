@@ -14,14 +14,15 @@ namespace dw {
 
 class Camera;
 class RenderSystem;
+class Renderer;
 class Scene;
 
 class RenderCollector {
 public:
     struct Stats {
-        int renderers = 0;  // enabled renderers of the scene
-        int quads = 0;      // quads emitted (world + overlay)
-        int lights = 0;     // point lights emitted
+        int candidates = 0;  // renderers looked at (static ones near the view, all moving ones)
+        int quads = 0;       // quads emitted (world + overlay)
+        int lights = 0;      // point lights emitted
     };
 
     /// Extra world units around the view, so sprites whose bounds are slightly
@@ -31,11 +32,11 @@ public:
     /// Replaces `out`'s camera, light, world and overlay parts (the UI part is
     /// left alone) with what `camera` sees on a screen of `screenSize` pixels;
     /// also sets the camera's pixelSize.
-    void Collect(const Scene& scene, const RenderSystem& system, Camera& camera, Vec2i screenSize,
+    void Collect(const Scene& scene, RenderSystem& system, Camera& camera, Vec2i screenSize,
                  DrawList& out);
     /// As above with the scene's main camera; without one, `out` gets only the
     /// default camera view and false is returned.
-    bool Collect(const Scene& scene, const RenderSystem& system, Vec2i screenSize, DrawList& out);
+    bool Collect(const Scene& scene, RenderSystem& system, Vec2i screenSize, DrawList& out);
 
     const Stats& lastStats() const { return stats_; }
 
@@ -47,6 +48,7 @@ private:
         bool lit;
     };
 
+    std::vector<Renderer*> candidates_;
     std::vector<DrawQuad> scratch_;
     std::vector<Item> items_;
     Stats stats_;

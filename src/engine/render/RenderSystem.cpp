@@ -23,8 +23,12 @@ RenderSystem::RenderSystem(Log& log) : log_(log), sprites_(textures_, log), laye
 
 RenderSystem::~RenderSystem() {
     // Components that outlive the service must not call back into it.
-    for (Renderer* r : renderers_) {
+    std::vector<Renderer*> all = renderers_;
+    all.insert(all.end(), pendingStatic_.begin(), pendingStatic_.end());
+    grid_.All(all);
+    for (Renderer* r : all) {
         r->registryIndex_ = -1;
+        r->slot_ = Renderer::Slot::None;
         r->system_ = nullptr;
     }
     for (Light2D* l : lights_)
@@ -33,22 +37,55 @@ RenderSystem::~RenderSystem() {
         c->system_ = nullptr;
 }
 
-// Renderers may be tens of thousands: each keeps its index in the list so
-// removal swaps it with the last one.
 void RenderSystem::Register(Renderer* r) {
     r->system_ = this;
-    if (r->registryIndex_ >= 0) return;
+    if (r->slot_ != Renderer::Slot::None) return;
+    if (r->static_) {
+        pendingStatic_.push_back(r);
+        r->slot_ = Renderer::Slot::Pending;
+        return;
+    }
+    // Moving renderers may be thousands: each keeps its index in the list so
+    // removal swaps it with the last one.
     r->registryIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(r);
+    r->slot_ = Renderer::Slot::Dynamic;
 }
 
 void RenderSystem::Unregister(Renderer* r) {
-    int i = r->registryIndex_;
-    if (i < 0 || i >= static_cast<int>(renderers_.size()) || renderers_[i] != r) return;
-    renderers_[i] = renderers_.back();
-    renderers_[i]->registryIndex_ = i;
-    renderers_.pop_back();
-    r->registryIndex_ = -1;
+    switch (r->slot_) {
+        case Renderer::Slot::None:
+            return;
+        case Renderer::Slot::Dynamic: {
+            const int i = r->registryIndex_;
+            renderers_[i] = renderers_.back();
+            renderers_[i]->registryIndex_ = i;
+            renderers_.pop_back();
+            r->registryIndex_ = -1;
+            break;
+        }
+        case Renderer::Slot::Pending:
+            std::erase(pendingStatic_, r);
+            break;
+        case Renderer::Slot::Grid:
+            grid_.Remove(r, r->staticBounds_);
+            break;
+    }
+    r->slot_ = Renderer::Slot::None;
+}
+
+void RenderSystem::CollectCandidates(const Rect& view, std::vector<Renderer*>& out) {
+    // A static renderer enabled without a sprite yet waits here until it has one.
+    std::erase_if(pendingStatic_, [this](Renderer* r) {
+        Rect bounds;
+        if (!r->WorldBounds(bounds)) return false;
+        r->staticBounds_ = bounds;
+        r->slot_ = Renderer::Slot::Grid;
+        grid_.Insert(r, bounds);
+        return true;
+    });
+    grid_.Query(view, out);
+    out.insert(out.end(), renderers_.begin(), renderers_.end());
 }
 
 void RenderSystem::Register(Light2D* l) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/StaticGrid.h"
 #include "engine/render/TextureRegistry.h"
 
 namespace dw {
@@ -39,8 +40,13 @@ public:
     /// one enabled last. Nullptr when there is none (the world is then unlit).
     const Light2D* GlobalLight(const Scene& scene) const;
 
-    // Enabled components, in no particular order for renderers.
-    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    /// Appends the enabled renderers that may show in `view`: the static ones
+    /// whose bounds overlap it (placing newly enabled ones in the grid first)
+    /// and every moving one (they cull themselves).
+    void CollectCandidates(const Rect& view, std::vector<Renderer*>& out);
+    /// Enabled renderers that are not static, in no particular order.
+    const std::vector<Renderer*>& dynamicRenderers() const { return renderers_; }
+    std::size_t staticCount() const { return grid_.size() + pendingStatic_.size(); }
     const std::vector<Light2D*>& lights() const { return lights_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -60,6 +66,8 @@ private:
     SpriteAtlas sprites_;
     SortingLayers layers_;
     std::vector<Renderer*> renderers_;
+    std::vector<Renderer*> pendingStatic_;  // enabled, bounds not taken yet
+    StaticGrid grid_;
     std::vector<Light2D*> lights_;
     std::vector<Camera*> cameras_;
     std::uint32_t serial_ = 0;

@@ -17,6 +17,21 @@ const std::string& Renderer::sortingLayerName() const {
     return engine().render().sortingLayers().Name(sortingLayerId_);
 }
 
+void Renderer::SetStatic(bool isStatic) {
+    if (isStatic == static_) return;
+    RenderSystem* system = slot_ != Slot::None ? system_ : nullptr;
+    if (system) system->Unregister(this);
+    static_ = isStatic;
+    if (system) system->Register(this);
+}
+
+void Renderer::RefreshBounds() {
+    if (!static_ || slot_ == Slot::None || !system_) return;
+    RenderSystem* system = system_;
+    system->Unregister(this);
+    system->Register(this);
+}
+
 void Renderer::OnEnable() {
     RenderSystem& system = engine().render();
     if (serial_ == 0) serial_ = system.NextSerial();

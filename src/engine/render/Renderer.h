@@ -34,6 +34,15 @@ public:
     /// Appends this renderer's quads that overlap `view` (world units), in the
     /// order they are to be drawn.
     virtual void AppendQuads(const Rect& view, std::vector<DrawQuad>& out) const = 0;
+    /// World bounds of all it may draw; false when it draws nothing now.
+    virtual bool WorldBounds(Rect& out) const { return false; }
+
+    /// Marks a renderer that does not move (ground, roads, buildings, trees): it
+    /// is culled through a grid of bounds taken when the first frame after it
+    /// was enabled is collected. After moving or resizing one, RefreshBounds.
+    void SetStatic(bool isStatic);
+    bool isStatic() const { return static_; }
+    void RefreshBounds();
 
     /// Creation-order tie-break: numbered when first enabled.
     std::uint32_t serial() const { return serial_; }
@@ -44,8 +53,14 @@ public:
 
 private:
     friend class RenderSystem;
+    friend class StaticGrid;
+    enum class Slot : std::uint8_t { None, Dynamic, Pending, Grid };
     RenderSystem* system_ = nullptr;
-    int registryIndex_ = -1;
+    Slot slot_ = Slot::None;
+    bool static_ = false;
+    int registryIndex_ = -1;  // in the dynamic list
+    Rect staticBounds_;
+    std::uint32_t visitStamp_ = 0;
     std::uint32_t serial_ = 0;
     int sortingLayerId_ = -1;
 };

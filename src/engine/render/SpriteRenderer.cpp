@@ -26,12 +26,17 @@ LocalRect PivotRect(Vec2 size, Vec2 pivot, bool flipX, bool flipY) {
     return r;
 }
 
-bool Intersects(const Vec2 (&p)[4], const Rect& view) {
+Rect Bounds(const Vec2 (&p)[4]) {
     float minX = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
     float maxX = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
     float minY = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
     float maxY = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-    return maxX >= view.x && minX <= view.xMax() && maxY >= view.y && minY <= view.yMax();
+    return Rect::FromMinMax({minX, minY}, {maxX, maxY});
+}
+
+bool Intersects(const Vec2 (&p)[4], const Rect& view) {
+    const Rect b = Bounds(p);
+    return b.xMax() >= view.x && b.x <= view.xMax() && b.yMax() >= view.y && b.y <= view.yMax();
 }
 
 }  // namespace
@@ -49,6 +54,23 @@ bool SpriteRenderer::GetWorldCorners(Vec2 out[4]) const {
     out[1] = m.Apply({r.right, r.bottom});
     out[2] = m.Apply({r.right, r.top});
     out[3] = m.Apply({r.left, r.top});
+    return true;
+}
+
+bool SpriteRenderer::WorldBounds(Rect& out) const {
+    if (!sprite) return false;
+    Vec2 p[4];
+    if (drawMode == SpriteDrawMode::Tiled) {
+        const Affine2 m = Affine2::World(transform());
+        const LocalRect area = PivotRect(size, sprite->pivot, false, false);
+        p[0] = m.Apply({area.left, area.bottom});
+        p[1] = m.Apply({area.right, area.bottom});
+        p[2] = m.Apply({area.right, area.top});
+        p[3] = m.Apply({area.left, area.top});
+    } else {
+        GetWorldCorners(p);
+    }
+    out = Bounds(p);
     return true;
 }
 

@@ -34,6 +34,7 @@ public:
     bool GetWorldCorners(Vec2 out[4]) const;
 
     void AppendQuads(const Rect& view, std::vector<DrawQuad>& out) const override;
+    bool WorldBounds(Rect& out) const override;
     const char* TypeName() const override { return "SpriteRenderer"; }
 
 private:

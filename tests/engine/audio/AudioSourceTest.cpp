@@ -28,6 +28,7 @@ public:
     }
     void StopVoice(VoiceId id) override {
         if (voices.count(id)) voices[id].stopped = true;
+        if (stopLog) stopLog->push_back(id);
     }
     void PauseVoice(VoiceId id, bool paused) override { voices[id].paused = paused; }
     void SetVoiceGain(VoiceId id, float gain) override { voices[id].gain = gain; }
@@ -48,6 +49,8 @@ public:
     VoiceId last = 0;
     ReverbPreset preset = ReverbPreset::Off;
     float mix = -1;
+    /// Outlives the backend, for tests that replace it.
+    std::vector<VoiceId>* stopLog = nullptr;
 };
 
 class AudioSourceTest : public test::SceneFixture {
@@ -255,11 +258,13 @@ TEST_F(AudioSourceTest, SwappingTheBackendResumesVoicesWhereTheyWere) {
     source->SetClip(rain);
     source->Play();
     Frames(16);
+    std::vector<VoiceId> stoppedOnOld;
+    backend->stopLog = &stoppedOnOld;
     auto replacement = std::make_unique<RecordingBackend>();
     RecordingBackend* next = replacement.get();
     engine.audio().SetBackend(std::move(replacement));
-    EXPECT_TRUE(backend->voices[1].stopped);  // stopped on the old device, which is now gone
     backend = next;
+    EXPECT_EQ(stoppedOnOld, std::vector<VoiceId>{1});  // stopped on the old device before it went
     Frames(1);
     ASSERT_EQ(next->Active(), 1);
     EXPECT_NEAR(next->voices[1].start.startTime, 1.5f, 1e-3f);

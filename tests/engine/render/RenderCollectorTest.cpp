@@ -80,7 +80,7 @@ TEST_F(RenderCollectorTest, CullsToTheViewWithItsMargin) {
             std::find(tags.begin(), tags.end(), static_cast<float>(i) / 10.0f) != tags.end();
         EXPECT_EQ(found, cases[i].drawn) << "case " << i;
     }
-    EXPECT_EQ(collector.lastStats().renderers, 8);
+    EXPECT_EQ(collector.lastStats().candidates, 8);
 }
 
 TEST_F(RenderCollectorTest, FollowsTheCameraAndItsSize) {
@@ -296,6 +296,50 @@ TEST_F(RenderCollectorTest, MainCameraIsTaggedOrFlaggedElseTheFirst) {
     camera->SetEnabled(false);
     EXPECT_EQ(engine.render().MainCamera(*scene), nullptr);
     EXPECT_FALSE(collector.Collect(*scene, engine.render(), {200, 100}, list));
+}
+
+TEST_F(RenderCollectorTest, StaticRenderersAreCulledThroughTheGrid) {
+    SpriteRenderer* near = AddRenderer({2, 0}, 0.2f);
+    SpriteRenderer* far = AddRenderer({60, 0}, 0.3f);
+    SpriteRenderer* late = AddRenderer({-2, 0}, 0.4f);
+    late->sprite = nullptr;  // gets its sprite later
+    SpriteRenderer* ground = AddRenderer({0, 0}, 0.1f);
+    ground->drawMode = SpriteDrawMode::Tiled;
+    ground->size = {400, 400};  // spans many cells
+    ground->SetSortingLayer("Ground");
+    AddRenderer({0, 0}, 0.5f);  // a moving one sorts among them
+    for (SpriteRenderer* r : {near, far, late, ground})
+        r->SetStatic(true);
+
+    Collect();
+    std::vector<float> tags = WorldTags();
+    tags.erase(std::unique(tags.begin(), tags.end()),
+               tags.end());  // the ground's tiles share a tag
+    EXPECT_EQ(tags, (std::vector<float>{0.1f, 0.2f, 0.5f}));
+    EXPECT_LT(collector.lastStats().candidates, 5);  // the far one was never looked at
+
+    late->sprite = square;
+    Collect();
+    EXPECT_EQ(list.world.back().color.r, 0.5f);
+    EXPECT_EQ(list.world[list.world.size() - 2].color.r, 0.4f);
+
+    // Moved statics are found again only once their bounds are refreshed.
+    far->transform().localPosition = {3, 3};
+    far->RefreshBounds();
+    near->gameObject().SetActive(false);
+    scene->Destroy(&late->gameObject());
+    Frames(1);
+    Collect();
+    tags = WorldTags();
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    EXPECT_EQ(tags, (std::vector<float>{0.1f, 0.3f, 0.5f}));
+
+    far->SetStatic(false);
+    far->transform().localPosition = {-3, -3};
+    Collect();
+    EXPECT_EQ(engine.render().staticCount(), 1u);  // the ground; the inactive one left the grid
+    tags = WorldTags();
+    EXPECT_NE(std::find(tags.begin(), tags.end(), 0.3f), tags.end());
 }
 
 TEST_F(RenderCollectorTest, KeepsTheUiPartOfTheList) {
