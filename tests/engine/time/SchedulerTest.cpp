@@ -26,8 +26,7 @@ protected:
         host = scene->CreateGameObject("Host")->AddComponent<Recorder>();
     }
     void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i)
-            engine.Frame(dt);
+        for (int i = 0; i < n; ++i) engine.Frame(dt);
     }
     Engine engine;
     Scene* scene = nullptr;
@@ -44,13 +43,8 @@ Task WaitThenMark(float seconds, bool realtime, int* marks) {
 
 TEST_F(SchedulerTest, ScaledWaitHonoursTimeScale) {
     // Table: time scale, real seconds elapsed, whether a 1 s scaled wait has ended.
-    struct Case {
-        float scale;
-        int frames;
-        bool done;
-    };
-    for (Case c :
-         {Case{1.0f, 9, false}, Case{1.0f, 11, true}, Case{2.0f, 6, true}, Case{0.0f, 50, false}}) {
+    struct Case { float scale; int frames; bool done; };
+    for (Case c : {Case{1.0f, 9, false}, Case{1.0f, 11, true}, Case{2.0f, 6, true}, Case{0.0f, 50, false}}) {
         int marks = 0;
         engine.time().timeScale = c.scale;
         host->StartCoroutine(WaitThenMark(1.0f, false, &marks));
