@@ -39,6 +39,10 @@ int AudioMixer::FindGroup(const std::string& name) const {
     return -1;
 }
 
+const std::string& AudioMixer::GroupName(int id) const {
+    return groups_[id >= 0 && id < static_cast<int>(groups_.size()) ? id : 0].name;
+}
+
 float AudioMixer::GroupGain(int id) const {
     if (id < 0 || id >= static_cast<int>(groups_.size())) id = 0;
     float gain = 1.0f;

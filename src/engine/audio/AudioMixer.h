@@ -27,7 +27,8 @@ public:
     int AddGroup(const std::string& name, const std::string& parent);
     /// Group id by name, or -1.
     int FindGroup(const std::string& name) const;
-    const std::string& GroupName(int id) const { return groups_.at(id).name; }
+    /// An unknown id gives "Master".
+    const std::string& GroupName(int id) const;
     /// Linear gain of a group including its ancestors; an unknown id gives Master's.
     float GroupGain(int id) const;
 

@@ -43,6 +43,7 @@ void AudioSystem::Register(AudioSource* s) {
 }
 void AudioSystem::Unregister(AudioSource* s) {
     std::erase(sources_, s);
+    s->system_ = nullptr;
 }
 void AudioSystem::Register(AudioListener* l) {
     l->system_ = this;
@@ -50,6 +51,7 @@ void AudioSystem::Register(AudioListener* l) {
 }
 void AudioSystem::Unregister(AudioListener* l) {
     std::erase(listeners_, l);
+    l->system_ = nullptr;
 }
 void AudioSystem::Register(ReverbZone* z) {
     z->system_ = this;
@@ -57,6 +59,7 @@ void AudioSystem::Register(ReverbZone* z) {
 }
 void AudioSystem::Unregister(ReverbZone* z) {
     std::erase(zones_, z);
+    z->system_ = nullptr;
 }
 
 void AudioSystem::ForgetVoices() {
@@ -100,12 +103,12 @@ void AudioSystem::Update(Scene& scene, float unscaledDelta) {
     Vec2 listenerPos;
     if (listener) listenerPos = listener->transform().position();
 
-    // Sources may stop (and so never unregister mid-loop), but iterate a copy:
-    // a backend call must not be able to invalidate the walk.
-    const std::vector<AudioSource*> sources = sources_;
-    for (AudioSource* s : sources)
-        if (&s->gameObject().scene() == &scene)
-            UpdateSource(*s, listener ? &listenerPos : nullptr, dt);
+    // By index: a log listener reacting to a message may add sources meanwhile.
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        AudioSource& s = *sources_[i];
+        if (&s.gameObject().scene() == &scene)
+            UpdateSource(s, listener ? &listenerPos : nullptr, dt);
+    }
 
     ReverbPreset preset = ReverbPreset::Off;
     float mix = 0.0f;

@@ -21,6 +21,13 @@ Vec2 Direction(float degrees) {
     return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
 }
 
+std::uint64_t SplitMix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
 }  // namespace
 
 void ParticleSystem::OnEnable() {
@@ -31,7 +38,17 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::EnsureSeeded() {
     if (seeded_) return;
     seeded_ = true;
-    rng_.Seed(main.randomSeed != 0 ? main.randomSeed : engine().random().NextU32());
+    if (main.randomSeed != 0) {
+        rng_.Seed(main.randomSeed);
+        return;
+    }
+    // Derived from the shared generator's state without drawing from it, so
+    // effects never shift the game's own random sequence.
+    const Random::State st = engine().random().GetState();
+    std::uint64_t h = serial();
+    for (std::uint32_t word : st.s)
+        h = SplitMix(h ^ word);
+    rng_.Seed(h);
 }
 
 void ParticleSystem::Play() {

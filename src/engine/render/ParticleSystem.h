@@ -3,8 +3,8 @@
 // streaks, smoke, breath): emission over time and in bursts from a point,
 // circle or box, forces, size and colour over lifetime, drawn as sprite quads.
 // Particles advance in Update with scaled time; the draws come from the
-// system's own generator, seeded from the engine's Random when first played,
-// so a run is deterministic for the engine's seed.
+// system's own generator, seeded from the engine's Random (without drawing from
+// it) when first played, so a run is deterministic for the engine's seed.
 #include <cstdint>
 #include <vector>
 
@@ -47,7 +47,7 @@ struct ParticleMainModule {
     /// World: particles stay where they were emitted when the object moves.
     SimulationSpace simulationSpace = SimulationSpace::World;
     float simulationSpeed = 1.0f;
-    /// 0 draws the seed from the engine's Random when the system first plays.
+    /// 0 derives the seed from the engine's Random when the system first plays.
     std::uint32_t randomSeed = 0;
 };
 

@@ -72,6 +72,7 @@ void RenderSystem::Unregister(Renderer* r) {
             break;
     }
     r->slot_ = Renderer::Slot::None;
+    r->system_ = nullptr;
 }
 
 void RenderSystem::CollectCandidates(const Rect& view, std::vector<Renderer*>& out) {
@@ -94,6 +95,7 @@ void RenderSystem::Register(Light2D* l) {
 }
 void RenderSystem::Unregister(Light2D* l) {
     std::erase(lights_, l);
+    l->system_ = nullptr;
 }
 void RenderSystem::Register(Camera* c) {
     c->system_ = this;
@@ -101,6 +103,7 @@ void RenderSystem::Register(Camera* c) {
 }
 void RenderSystem::Unregister(Camera* c) {
     std::erase(cameras_, c);
+    c->system_ = nullptr;
 }
 
 Camera* RenderSystem::MainCamera(const Scene& scene) const {

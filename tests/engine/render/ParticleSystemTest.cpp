@@ -216,6 +216,17 @@ TEST_F(ParticleSystemTest, SameSeedSameParticles) {
     EXPECT_NE(a, c);
 }
 
+TEST_F(ParticleSystemTest, EffectsDoNotShiftTheGamesRandomSequence) {
+    Random::State before = engine.random().GetState();
+    ParticleSystem* ps = AddSystem();
+    ps->emission.rateOverTime = 50.0f;
+    ps->Play();
+    Frames(5);
+    ASSERT_GT(ps->particleCount(), 0);
+    Random::State after = engine.random().GetState();
+    EXPECT_TRUE(std::equal(std::begin(before.s), std::end(before.s), std::begin(after.s)));
+}
+
 TEST_F(ParticleSystemTest, DrawsColouredSizedQuadsCulledToTheView) {
     auto* cam = Make("Camera")->AddComponent<Camera>();
     cam->orthographicSize = 5.0f;
