@@ -19,7 +19,7 @@ void StableAdd(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(Log& log) : log_(log), sprites_(textures_, log), layers_(log) {}
+RenderSystem::RenderSystem(Log& log) : sprites_(textures_, log), layers_(log) {}
 
 RenderSystem::~RenderSystem() {
     // Components that outlive the service must not call back into it.

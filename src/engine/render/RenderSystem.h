@@ -31,7 +31,6 @@ public:
     const SpriteAtlas& sprites() const { return sprites_; }
     SortingLayers& sortingLayers() { return layers_; }
     const SortingLayers& sortingLayers() const { return layers_; }
-    Log& log() { return log_; }
 
     /// The camera tagged "MainCamera" or flagged `isMain` (the first enabled one);
     /// failing that the first enabled camera of the scene; nullptr when none.
@@ -44,8 +43,6 @@ public:
     /// whose bounds overlap it (placing newly enabled ones in the grid first)
     /// and every moving one (they cull themselves).
     void CollectCandidates(const Rect& view, std::vector<Renderer*>& out);
-    /// Enabled renderers that are not static, in no particular order.
-    const std::vector<Renderer*>& dynamicRenderers() const { return renderers_; }
     std::size_t staticCount() const { return grid_.size() + pendingStatic_.size(); }
     const std::vector<Light2D*>& lights() const { return lights_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -61,7 +58,6 @@ public:
     std::uint32_t NextSerial() { return ++serial_; }
 
 private:
-    Log& log_;
     TextureRegistry textures_;
     SpriteAtlas sprites_;
     SortingLayers layers_;
