@@ -40,7 +40,15 @@ void AudioSource::SetClip(const AudioClip* clip) {
     clip_ = clip;
 }
 
+bool AudioSource::CanPlay(const char* what) {
+    if (isActiveAndEnabled()) return true;
+    engine().log().Warningf("{} refused: the AudioSource on '{}' is disabled", what,
+                            gameObject().name);
+    return false;
+}
+
 void AudioSource::Play() {
+    if (!CanPlay("Play")) return;
     if (!clip_) {
         if (!warnedNoClip_) {
             warnedNoClip_ = true;
@@ -84,6 +92,7 @@ void AudioSource::PauseVoices(bool paused) {
 }
 
 void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
+    if (!CanPlay("PlayOneShot")) return;
     if (!clip) {
         engine().log().Warningf("PlayOneShot on '{}' was given no clip", gameObject().name);
         return;

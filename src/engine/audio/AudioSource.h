@@ -39,7 +39,7 @@ public:
     void SetClip(const AudioClip* clip);
 
     /// Plays the clip from the start (restarting it if it was playing). Without
-    /// a clip it logs a warning and does nothing.
+    /// a clip, or on a disabled source, it logs a warning and does nothing.
     void Play();
     /// Stops the clip and every one-shot.
     void Stop();
@@ -76,6 +76,8 @@ private:
         float sentGain = -1.0f, sentPitch = -1.0f, sentPan = -2.0f;
     };
     void StopVoice(Voice& voice);
+    /// False (logged) while the source is disabled or its object inactive.
+    bool CanPlay(const char* what);
     void PauseVoices(bool paused);
 
     AudioSystem* system_ = nullptr;

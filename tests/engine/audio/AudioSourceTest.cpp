@@ -235,6 +235,11 @@ TEST_F(AudioSourceTest, DeactivatingTheObjectStopsItsSounds) {
     EXPECT_EQ(backend->Active(), 0);
     EXPECT_FALSE(source->isPlaying());
 
+    source->Play();  // refused while inactive
+    source->PlayOneShot(shot);
+    EXPECT_EQ(LogCount("is disabled"), 2);
+    EXPECT_FALSE(source->isPlaying());
+
     source->playOnAwake = true;
     source->gameObject().SetActive(true);
     Frames(1);
