@@ -1,5 +1,7 @@
 #include "platform/sdl/QuadBatcher.h"
 
+#include <cmath>
+
 namespace dw {
 
 SDL_BlendMode ToSdlBlend(BlendMode mode) {

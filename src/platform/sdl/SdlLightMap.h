@@ -24,8 +24,9 @@ class SdlLightMap {
 public:
     SdlLightMap(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
 
-    /// Light map pixels per screen pixel is 1 ÷ `factor` (1 = full resolution);
-    /// lights are smooth, so 2 looks the same at a quarter of the fill cost.
+    /// The light map has 1 ÷ `factor` of the screen's width and height (1 = full,
+    /// the default 2 = a quarter of the pixels: lights are soft and the map is
+    /// filtered, so it looks the same at a fraction of the fill cost).
     void SetDownscale(int factor) { downscale_ = factor < 1 ? 1 : factor; }
     /// False when the list is lit by plain white light only (the pass is a no-op).
     static bool Needed(const DrawList& list);
@@ -38,7 +39,7 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
-    int downscale_ = 1;
+    int downscale_ = 2;
     TexturePtr target_;
     Vec2i targetSize_;
     bool targetFailed_ = false;
