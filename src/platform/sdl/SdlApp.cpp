@@ -46,7 +46,6 @@ bool SdlApp::Open() {
     renderer_ = std::make_unique<SdlRenderer>(window_.sdlRenderer(), fonts_, log_);
     log_.Infof("Window {}x{} pixels, {} renderer", window_.outputSize().x, window_.outputSize().y,
                window_.rendererName());
-    UpdateViewport();
     return true;
 }
 
@@ -83,15 +82,10 @@ void SdlApp::HandleEvent(const SDL_Event& e, Input& input, const SdlAppCallbacks
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.ReleaseAll();
                 mapper_.ReleaseAll();
-            } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                UpdateViewport();
             }
             return;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) {
-                window_.ToggleFullscreen();
-                UpdateViewport();
-            }
+            if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window_.ToggleFullscreen();
             break;
         default:
             break;

@@ -72,6 +72,7 @@ bool SdlAudio::Open() {
     Mix_AllocateChannels(config_.channels + kMusicChannels);
     Mix_ReserveChannels(kMusicChannels);
     channelSerial_.assign(config_.channels + kMusicChannels, 0);
+    channelPaused_.assign(config_.channels + kMusicChannels, false);
     return true;
 }
 
@@ -82,24 +83,53 @@ Mix_Chunk* SdlAudio::Load(const std::string& path) {
     return chunks_.emplace(path, std::move(chunk)).first->second.get();
 }
 
-int SdlAudio::PlayVoice(const std::string& path, bool loop, float gain) {
+int SdlAudio::PlayVoice(const std::string& path, bool loop, float gain, float pan) {
     if (!open_) return 0;
     Mix_Chunk* chunk = Load(path);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(channelSerial_.size())) return 0;
-    Mix_Volume(channel, Volume(gain));
     int serial = nextSerial_++;
     if (nextSerial_ > (INT32_MAX >> kChannelBits)) nextSerial_ = 1;
     channelSerial_[channel] = serial;
-    return (serial << kChannelBits) | channel;
+    channelPaused_[channel] = false;
+    int voice = (serial << kChannelBits) | channel;
+    Mix_Volume(channel, Volume(gain));
+    SetVoicePan(voice, pan);  // also clears the pan the channel's last voice had
+    if (paused_) Mix_Pause(channel);
+    return voice;
 }
 
 bool SdlAudio::IsVoicePlaying(int voice) const {
     if (!open_ || voice <= 0) return false;
     int channel = voice & kChannelMask;
-    if (channel >= static_cast<int>(channelSerial_.size())) return false;
+    if (channel < kMusicChannels || channel >= static_cast<int>(channelSerial_.size()))
+        return false;
     return channelSerial_[channel] == (voice >> kChannelBits) && Mix_Playing(channel);
+}
+
+bool SdlAudio::IsVoicePaused(int voice) const {
+    return IsVoicePlaying(voice) && Mix_Paused(voice & kChannelMask);
+}
+
+void SdlAudio::SetVoicePan(int voice, float pan) {
+    if (!IsVoicePlaying(voice)) return;
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    // Balance: the far side fades out, the near side stays full (255/255 removes the effect).
+    auto side = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    Mix_SetPanning(voice & kChannelMask, side(1.0f - pan), side(1.0f + pan));
+}
+
+void SdlAudio::PauseVoice(int voice, bool paused) {
+    if (!IsVoicePlaying(voice)) return;
+    int channel = voice & kChannelMask;
+    channelPaused_[channel] = paused;
+    if (paused)
+        Mix_Pause(channel);
+    else if (!paused_)
+        Mix_Resume(channel);
 }
 
 void SdlAudio::SetVoiceGain(int voice, float gain) {
@@ -160,6 +190,7 @@ void SdlAudio::PlayMusic(const std::string& path, float fadeSeconds, float gain)
     slot->rate = fade ? 1.0f / fadeSeconds : 0.0f;
     ApplyMusicVolume(*slot);
     Mix_PlayChannel(slot->channel, slot->chunk.get(), -1);
+    if (paused_) Mix_Pause(slot->channel);
 }
 
 void SdlAudio::StopMusic(float fadeSeconds) {
@@ -195,11 +226,14 @@ void SdlAudio::Update(float unscaledSeconds) {
 }
 
 void SdlAudio::SetPaused(bool paused) {
-    if (!open_) return;
-    if (paused)
+    if (!open_ || paused == paused_) return;
+    paused_ = paused;
+    if (paused) {
         Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+        return;
+    }
+    for (int channel = 0; channel < static_cast<int>(channelPaused_.size()); ++channel)
+        if (!channelPaused_[channel]) Mix_Resume(channel);
 }
 
 }  // namespace dw

@@ -3,7 +3,7 @@
 // voices (one-shot or looping) with a gain, and music as two looping tracks
 // cross-faded by hand. Without a sound device it mixes into SDL's dummy driver;
 // if even that fails it stays silent and says so in one log line. Every call is
-// safe while silent. Pitch is not supported by SDL_mixer and is ignored.
+// safe while silent. SDL_mixer has no pitch control: pitch is ignored.
 #include <array>
 #include <map>
 #include <string>
@@ -37,15 +37,19 @@ public:
     /// The SDL driver in use ("pulseaudio", "alsa", "dummy"...), empty when silent.
     const std::string& driver() const { return driver_; }
 
-    /// Starts `path` (a WAV, loaded once and cached) at `gain` 0..1; returns a
-    /// voice id > 0, or 0 when silent, the file does not load (logged once) or
-    /// every voice is busy.
-    int PlayVoice(const std::string& path, bool loop, float gain = 1.0f);
+    /// Starts `path` (a WAV, loaded once and cached) at `gain` 0..1 and `pan`
+    /// −1 (left) .. 1 (right); returns a voice id > 0, or 0 when silent, the
+    /// file does not load (logged once) or every voice is busy.
+    int PlayVoice(const std::string& path, bool loop, float gain = 1.0f, float pan = 0.0f);
     /// Ids of voices that finished or were stopped are ignored by these.
     void SetVoiceGain(int voice, float gain);
+    void SetVoicePan(int voice, float pan);
     void SetVoicePitch(int voice, float pitch) {}
+    void PauseVoice(int voice, bool paused);
     void StopVoice(int voice);
+    /// True while the voice plays or is paused.
     bool IsVoicePlaying(int voice) const;
+    bool IsVoicePaused(int voice) const;
 
     /// Cross-fades from the current track to `path` (looping) over `fadeSeconds`
     /// (0 cuts); the same track again only changes its gain.
@@ -58,7 +62,8 @@ public:
 
     /// Advances the music fades by `unscaledSeconds`; call once a frame.
     void Update(float unscaledSeconds);
-    /// Pauses or resumes everything (the app going to the background).
+    /// Pauses or resumes everything (the app going to the background); voices
+    /// paused one by one stay paused.
     void SetPaused(bool paused);
 
 private:
@@ -81,6 +86,8 @@ private:
     std::string driver_;
     std::map<std::string, ChunkPtr> chunks_;  // nullptr entries remember failed loads
     std::vector<int> channelSerial_;          // serial of the voice on each channel
+    std::vector<bool> channelPaused_;         // paused by PauseVoice
+    bool paused_ = false;
     int nextSerial_ = 1;
     std::array<MusicTrack, 2> music_;
     float musicGain_ = 1.0f;

@@ -109,6 +109,12 @@ void SdlInputMapper::ReleaseFinger(std::int64_t sdlId) {
     if (int id = FindFinger(sdlId); id >= 0) fingers_[id] = kFree;
 }
 
+bool SdlInputMapper::EmulatesTouch(std::uint32_t mouseId) const {
+    // A real finger already arrives as a touch; its synthetic mouse copy must
+    // not add a second one.
+    return touchFromMouse_ && mouseId != SDL_TOUCH_MOUSEID;
+}
+
 void SdlInputMapper::ReleaseAll() {
     std::fill(fingers_.begin(), fingers_.end(), kFree);
     mouseTouching_ = false;
@@ -123,7 +129,8 @@ bool SdlInputMapper::Handle(const SDL_Event& e, Input& input) {
         case SDL_MOUSEMOTION: {
             Vec2 p = MousePixels(e.motion.x, e.motion.y);
             input.SetPointerPosition(p);
-            if (touchFromMouse_ && mouseTouching_) input.TouchMove(FindFinger(kMouseFinger), p);
+            if (EmulatesTouch(e.motion.which) && mouseTouching_)
+                input.TouchMove(FindFinger(kMouseFinger), p);
             return true;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -133,7 +140,7 @@ bool SdlInputMapper::Handle(const SDL_Event& e, Input& input) {
             input.SetPointerPosition(p);
             MouseButton b = MapSdlMouseButton(e.button.button);
             if (b != MouseButton::Count) input.SetMouseButton(b, down);
-            if (touchFromMouse_ && b == MouseButton::Left && down != mouseTouching_) {
+            if (EmulatesTouch(e.button.which) && b == MouseButton::Left && down != mouseTouching_) {
                 if (down) {
                     input.TouchDown(AcquireFinger(kMouseFinger), p);
                 } else {

@@ -33,6 +33,7 @@ public:
     void ReleaseAll();
 
 private:
+    bool EmulatesTouch(std::uint32_t mouseId) const;
     Vec2 MousePixels(int x, int y) const;
     Vec2 TouchPixels(float nx, float ny) const;
     /// A small id for an SDL finger: the lowest free slot, kept until lift.

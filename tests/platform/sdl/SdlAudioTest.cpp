@@ -1,10 +1,12 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -12,9 +14,10 @@
 namespace dw {
 namespace {
 
-// A short 16-bit mono sine tone as a WAV file.
+// A short 16-bit mono sine tone as a WAV file, named per process since the
+// tests may run in parallel.
 std::string WriteTone(const std::string& name, float seconds = 0.5f) {
-    std::string path = testing::TempDir() + name;
+    std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
     const int rate = 22050;
     std::vector<std::int16_t> samples(static_cast<std::size_t>(rate * seconds));
     for (std::size_t i = 0; i < samples.size(); ++i)
@@ -92,9 +95,27 @@ TEST_F(SdlAudioVoiceTest, VoicesPlayAndStop) {
     ASSERT_GT(voice, 0);
     EXPECT_TRUE(audio.IsVoicePlaying(voice));
     audio.SetVoiceGain(voice, 0.25f);
+    audio.SetVoicePan(voice, -0.5f);
     audio.SetVoicePitch(voice, 1.5f);
     audio.StopVoice(voice);
     EXPECT_FALSE(audio.IsVoicePlaying(voice));
+}
+
+TEST_F(SdlAudioVoiceTest, AVoicePausedAloneStaysPausedWhenTheAppResumes) {
+    int alone = audio.PlayVoice(tone, true);
+    int other = audio.PlayVoice(tone, true);
+    audio.PauseVoice(alone, true);
+    EXPECT_TRUE(audio.IsVoicePlaying(alone)) << "paused still counts as playing";
+    audio.SetPaused(true);
+    EXPECT_TRUE(audio.IsVoicePaused(other));
+    int started = audio.PlayVoice(tone, true);
+    EXPECT_TRUE(audio.IsVoicePaused(started)) << "a voice started in the background waits";
+    audio.SetPaused(false);
+    EXPECT_TRUE(audio.IsVoicePaused(alone));
+    EXPECT_FALSE(audio.IsVoicePaused(other));
+    EXPECT_FALSE(audio.IsVoicePaused(started));
+    audio.PauseVoice(alone, false);
+    EXPECT_FALSE(audio.IsVoicePaused(alone));
 }
 
 TEST_F(SdlAudioVoiceTest, AStaleIdDoesNotStopTheChannelsNextVoice) {

@@ -176,6 +176,16 @@ TEST_F(SdlInputMapperTest, MouseDrivesTouchZeroWhenAsked) {
     EXPECT_EQ(input.touchCount(), 0) << "only the left button touches";
 }
 
+TEST_F(SdlInputMapperTest, AFingersSyntheticMouseCopyIsNotASecondTouch) {
+    mapper.SetTouchFromMouse(true);
+    Feed(FingerEvent(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    SDL_Event copy = MouseButtonEvent(SDL_BUTTON_LEFT, true, 640, 360);
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    Feed(copy);
+    EXPECT_EQ(input.touchCount(), 1);
+    EXPECT_TRUE(input.GetMouseButton(MouseButton::Left)) << "it still clicks, as on a phone";
+}
+
 TEST_F(SdlInputMapperTest, ReleaseAllFreesFingerSlots) {
     Feed(FingerEvent(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
     input.ReleaseAll();

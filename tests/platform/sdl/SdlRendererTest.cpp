@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -244,7 +245,7 @@ TEST_F(SdlRendererTest, BlendModes) {
 TEST_F(SdlRendererTest, ScreenshotRoundTrips) {
     list.world.push_back(Box({1, 1}, {2, 2}, Color::Red()));
     Render();
-    std::string path = testing::TempDir() + "dw_offscreen_shot.png";
+    std::string path = testing::TempDir() + std::to_string(getpid()) + "_dw_shot.png";
     ASSERT_TRUE(target.SavePng(path));
     SurfacePtr loaded(IMG_Load(path.c_str()));
     ASSERT_NE(loaded, nullptr);
