@@ -221,6 +221,20 @@ void BM_TextLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_TextLabels)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// What the UI pays to size a wrapped label: again (memoised) or a new text.
+void BM_MeasureText(benchmark::State& state) {
+    bool fresh = state.range(0) != 0;
+    Log log;
+    SdlFonts fonts(log);
+    const std::string text =
+        "A tin of canned food. Keeps for years; heavy for its size. Вес 0.35 кг.";
+    int serial = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            fonts.MeasureText(fresh ? text + std::to_string(serial++) : text, 16, false, 200));
+}
+BENCHMARK(BM_MeasureText)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace dw
 

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
 namespace dw {
 namespace {
+
+// A window being resized scales the UI through many sizes; fonts reopen fast,
+// so past this many the cache simply starts over.
+constexpr std::size_t kMaxOpenFonts = 48;
+// Labels are measured again every frame; shaping them each time costs ~15 µs.
+constexpr std::size_t kMaxMeasurements = 4096;
 
 int Width(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
@@ -22,14 +31,21 @@ std::size_t CodePointLength(unsigned char c) {
     return 1;
 }
 
-std::vector<std::string> Split(const std::string& s, char sep, bool keepEmpty) {
+/// Bytes taken by the first `codePoints` characters of `s` (all of it if fewer).
+std::size_t ByteOffset(std::string_view s, int codePoints) {
+    std::size_t i = 0;
+    for (int n = 0; n < codePoints && i < s.size(); ++n)
+        i += CodePointLength(s[i]);
+    return std::min(i, s.size());
+}
+
+std::vector<std::string> Split(const std::string& s, char sep) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
         std::size_t end = s.find(sep, start);
-        std::string part =
-            s.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (keepEmpty || !part.empty()) parts.push_back(std::move(part));
+        parts.push_back(
+            s.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -65,6 +81,7 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold, bool outline) {
         return nullptr;
     }
     if (outline) TTF_SetFontOutline(font.get(), 1);
+    if (fonts_.size() >= kMaxOpenFonts) fonts_.clear();
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
@@ -79,37 +96,31 @@ TextLayout SdlFonts::Layout(const std::string& text, int pixelSize, bool bold, i
         layout.lines.push_back({std::move(line), w});
     };
 
-    for (const std::string& paragraph : Split(text, '\n', true)) {
+    for (const std::string& paragraph : Split(text, '\n')) {
         if (wrapWidth <= 0) {
             push(paragraph);
             continue;
         }
-        std::string line;
-        for (const std::string& word : Split(paragraph, ' ', false)) {
-            std::string candidate = line.empty() ? word : line + ' ' + word;
-            if (Width(font, candidate) <= wrapWidth) {
-                line = std::move(candidate);
-                continue;
+        // One measurement per line: how much fits, then back off to the last space.
+        std::string_view rest = paragraph;
+        do {
+            int extent = 0, count = 0;
+            std::string line(rest);
+            if (TTF_MeasureUTF8(font, line.c_str(), wrapWidth, &extent, &count) != 0) count = 0;
+            std::size_t fit = ByteOffset(rest, count);
+            if (fit >= rest.size()) {
+                push(std::move(line));
+                break;
             }
-            if (!line.empty()) push(std::move(line));
-            line.clear();
-            if (Width(font, word) <= wrapWidth) {
-                line = word;
-                continue;
-            }
-            // A word wider than the block is broken between characters.
-            for (std::size_t i = 0; i < word.size();) {
-                std::size_t n = std::min(CodePointLength(word[i]), word.size() - i);
-                std::string next = line + word.substr(i, n);
-                if (!line.empty() && Width(font, next) > wrapWidth) {
-                    push(std::move(line));
-                    next = word.substr(i, n);
-                }
-                line = std::move(next);
-                i += n;
-            }
-        }
-        push(std::move(line));
+            std::size_t space = rest.rfind(' ', fit);
+            std::size_t cut = space != std::string_view::npos && space > 0 ? space : fit;
+            // At least one character per line, so a narrow block still ends.
+            if (cut == 0) cut = std::min(CodePointLength(rest[0]), rest.size());
+            push(std::string(rest.substr(0, cut)));
+            rest.remove_prefix(cut);
+            while (!rest.empty() && rest.front() == ' ')
+                rest.remove_prefix(1);
+        } while (!rest.empty());
     }
     int lines = static_cast<int>(layout.lines.size());
     layout.height = lines > 0 ? (lines - 1) * layout.lineSkip + TTF_FontHeight(font) : 0;
@@ -117,9 +128,16 @@ TextLayout SdlFonts::Layout(const std::string& text, int pixelSize, bool bold, i
 }
 
 Vec2 SdlFonts::MeasureText(const std::string& text, float fontSize, bool bold, float wrapWidth) {
+    int size = PixelSize(fontSize);
     int wrap = wrapWidth > 0.0f ? static_cast<int>(wrapWidth) : 0;
-    TextLayout layout = Layout(text, PixelSize(fontSize), bold, wrap);
-    return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
+    std::string key = fmt::format("{}|{}|{}|{}", size, bold ? 'b' : 'r', wrap, text);
+    if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+    TextLayout layout = Layout(text, size, bold, wrap);
+    Vec2 result{static_cast<float>(layout.width), static_cast<float>(layout.height)};
+    if (layout.lineSkip == 0) return result;  // no font: do not remember the failure as a size
+    if (measured_.size() >= kMaxMeasurements) measured_.clear();
+    measured_.emplace(std::move(key), result);
+    return result;
 }
 
 }  // namespace dw

@@ -1,12 +1,13 @@
 #pragma once
 // The game's fonts through SDL_ttf (regular and bold, opened per pixel size on
 // first use) and the text layout shared by drawing and measuring: paragraphs
-// split at '\n', words wrapped greedily to a width, over-long words broken
-// between characters. UTF-8 throughout.
+// split at '\n', lines broken at the last space that fits the width (spaces at
+// a break are dropped), over-long words broken between characters. UTF-8.
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -56,6 +57,7 @@ private:
     std::string regularPath_, boldPath_;
     std::map<std::tuple<int, bool, bool>, FontPtr> fonts_;
     std::set<std::string> failedFiles_;
+    std::unordered_map<std::string, Vec2> measured_;  // MeasureText results by key
 };
 
 }  // namespace dw

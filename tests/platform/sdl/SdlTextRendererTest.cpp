@@ -149,8 +149,9 @@ TEST_F(SdlTextRendererTest, LayoutSplitsParagraphsAndWraps) {
         {"a\nb", 0, {"a", "b"}},
         {"a\n\nb", 0, {"a", "", "b"}},
         {"aa bb", 1000, {"aa bb"}},
-        {"aa  bb", 1000, {"aa bb"}},  // runs of spaces collapse when wrapping
-        {"aa bb", 1, {"a", "a", "b", "b"}},
+        {"aa  bb", 1000, {"aa  bb"}},         // spaces are kept inside a line...
+        {"aa  bb", 1, {"a", "a", "b", "b"}},  // ...and dropped at a break
+        {"aa bb cc", 1000, {"aa bb cc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
