@@ -111,6 +111,9 @@ SdlRunResult SdlApp::Run(Input& input, const TextureRegistry& textures,
             std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         double now = Now();
         pacer_.FrameStarted(now);
+        // Resizes, fullscreen and moves between screens of different DPI all
+        // change the pixel scale; asking each frame is simpler than tracking them.
+        UpdateViewport();
         while (SDL_PollEvent(&e))
             HandleEvent(e, input, callbacks);
         if (paused_ || quit_) continue;

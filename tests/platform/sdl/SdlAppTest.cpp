@@ -87,6 +87,20 @@ TEST_F(SdlAppTest, KeysReachTheInputAndFocusLossReleasesThem) {
     EXPECT_EQ(held, (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(SdlAppTest, TouchesAreInWindowPixels) {
+    SdlApp app(log, Config(1));
+    ASSERT_TRUE(app.Open()) << app.error();
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 77;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    SDL_PushEvent(&e);
+    app.Run(input, textures, {});
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].position, (Vec2{80, 22.5f}));
+}
+
 TEST_F(SdlAppTest, BackgroundPausesFramesUntilForeground) {
     SdlApp app(log, Config(2));
     ASSERT_TRUE(app.Open()) << app.error();
