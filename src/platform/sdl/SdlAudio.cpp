@@ -61,8 +61,13 @@ bool SdlAudio::Open() {
     if (open_) return true;
     std::string error, fallbackError;
     if (!TryOpen(config_.driver, error)) {
-        if (config_.fallbackDriver.empty() || !TryOpen(config_.fallbackDriver, fallbackError)) {
+        if (config_.fallbackDriver.empty()) {
             log_.Warningf("Sound is off: no audio device ({})", error);
+            return false;
+        }
+        if (!TryOpen(config_.fallbackDriver, fallbackError)) {
+            log_.Warningf("Sound is off: no audio device ({}; {}: {})", error,
+                          config_.fallbackDriver, fallbackError);
             return false;
         }
         log_.Infof("No audio device ({}); mixing into the {} driver", error,

@@ -3,7 +3,8 @@
 // voices (one-shot or looping) with a gain, and music as two looping tracks
 // cross-faded by hand. Without a sound device it mixes into SDL's dummy driver;
 // if even that fails it stays silent and says so in one log line. Every call is
-// safe while silent. SDL_mixer has no pitch control: pitch is ignored.
+// safe while silent. SDL_mixer has no pitch control: pitch is ignored. One per
+// process, since SDL_mixer's channels are global.
 #include <array>
 #include <map>
 #include <string>

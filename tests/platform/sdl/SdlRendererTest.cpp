@@ -212,6 +212,23 @@ TEST_F(SdlRendererTest, FalloffShapesTheLightBetweenItsRadii) {
     EXPECT_LT(At(60, 32).r, 5) << "dark beyond the outer radius";
 }
 
+TEST_F(SdlRendererTest, IntensityAboveOneBrightensTheRing) {
+    list.ambient = Color::Black();
+    list.world.push_back(Box({-4, -4}, {4, 4}, Color::White()));
+    PointLightDraw light;
+    light.outerRadius = 3.0f;
+    light.falloff = 1.0f;
+    list.lights = {light};
+    Render();
+    int single = At(48, 32).r;  // two thirds out: partly lit
+    list.lights[0].intensity = 2.0f;
+    Render();
+    int twice = At(48, 32).r;
+    ASSERT_GT(single, 20);
+    ASSERT_LT(single, 120);
+    EXPECT_NEAR(twice, 2 * single, 12);
+}
+
 TEST_F(SdlRendererTest, UnlitQuadsAndOverlayIgnoreTheDark) {
     list.ambient = Color::Black();
     DrawQuad unlit = Box({-4, -4}, {-2, -2}, Color::Red());
