@@ -65,7 +65,7 @@ DrawQuad Sprite(Vec2 center, float half, float degrees, int cell, TextureId text
     return q;
 }
 
-struct SceneSpec {
+struct SceneParams {
     int sprites = 5000, lights = 50, particles = 2000;
     /// Mean sprite width in pixels (widths vary from half to 1.5 times it).
     int spritePixels = 20;
@@ -73,27 +73,27 @@ struct SceneSpec {
 };
 
 // The camera shows 20 units high (36 px per unit); lights are 54 to 144 px in radius.
-std::unique_ptr<Scene> MakeScene(const SceneSpec& spec) {
+std::unique_ptr<Scene> MakeScene(const SceneParams& params) {
     auto scene = std::make_unique<Scene>();
     TextureId atlas = scene->textures.AddWritable(MakeAtlas());
     DrawList& list = scene->list;
     list.camera.orthographicSize = 10.0f;
     const float ppu = kSize.y / 20.0f;
-    const float meanHalf = spec.spritePixels * 0.5f / ppu;
+    const float meanHalf = params.spritePixels * 0.5f / ppu;
     list.ambient = Color{0.3f, 0.3f, 0.45f, 1};
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> x(-17.5f, 17.5f), y(-9.8f, 9.8f), unit(0.0f, 1.0f);
-    for (int i = 0; i < spec.sprites; ++i)
+    for (int i = 0; i < params.sprites; ++i)
         list.world.push_back(Sprite({x(rng), y(rng)}, meanHalf * (0.5f + unit(rng)),
-                                    spec.rotated ? unit(rng) * 360.0f : 0.0f,
+                                    params.rotated ? unit(rng) * 360.0f : 0.0f,
                                     static_cast<int>(unit(rng) * 63.99f), atlas));
-    for (int i = 0; i < spec.particles; ++i) {
+    for (int i = 0; i < params.particles; ++i) {
         DrawQuad p = Sprite({x(rng), y(rng)}, 3.0f / ppu, 45, 0, atlas);  // 6 px sparks
         p.blend = BlendMode::Additive;
         p.color = Color{1, 0.7f, 0.3f, 0.8f};
         list.world.push_back(p);
     }
-    for (int i = 0; i < spec.lights; ++i) {
+    for (int i = 0; i < params.lights; ++i) {
         PointLightDraw l;
         l.position = {x(rng), y(rng)};
         l.outerRadius = 1.5f + unit(rng) * 2.5f;
@@ -111,14 +111,14 @@ void Report(benchmark::State& state, const SdlRenderer& renderer) {
     state.counters["quads"] = renderer.stats().worldQuads;
 }
 
-SceneSpec SpecFrom(const benchmark::State& state) {
-    SceneSpec spec;
-    spec.sprites = static_cast<int>(state.range(0));
-    spec.lights = static_cast<int>(state.range(1));
-    spec.particles = static_cast<int>(state.range(2));
-    spec.spritePixels = static_cast<int>(state.range(3));
-    spec.rotated = state.range(4) != 0;
-    return spec;
+SceneParams ParamsFrom(const benchmark::State& state) {
+    SceneParams params;
+    params.sprites = static_cast<int>(state.range(0));
+    params.lights = static_cast<int>(state.range(1));
+    params.particles = static_cast<int>(state.range(2));
+    params.spritePixels = static_cast<int>(state.range(3));
+    params.rotated = state.range(4) != 0;
+    return params;
 }
 
 // Args: sprites, lights, particles, mean sprite width in px, rotated, light-map downscale.
@@ -126,7 +126,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
     Log log;
     SdlFonts fonts(log);
     SdlOffscreen target(kSize, fonts, log);
-    auto scene = MakeScene(SpecFrom(state));
+    auto scene = MakeScene(ParamsFrom(state));
     target.renderer()->SetLightMapDownscale(static_cast<int>(state.range(5)));
     for (auto _ : state)
         target.Render(scene->list, scene->textures);
@@ -173,7 +173,7 @@ void BM_AcceleratedFrame(benchmark::State& state) {
         Log log;
         SdlFonts fonts(log);
         SdlRenderer renderer(sdl.get(), fonts, log);
-        auto scene = MakeScene(SpecFrom(state));
+        auto scene = MakeScene(ParamsFrom(state));
         renderer.SetLightMapDownscale(static_cast<int>(state.range(5)));
         for (auto _ : state) {
             renderer.Render(scene->list, scene->textures);
