@@ -46,6 +46,9 @@ struct PrefabSpec {
     std::vector<std::string> errors;  // while loading; any means refused
 };
 
+/// Where a prefab stands in the reference check.
+enum class Mark { kUnseen, kVisiting, kGood, kBad };
+
 /// Records an error of `spec` at `node`, formatted as every load error is.
 void AddError(PrefabSpec& spec, const NodeSpec& node, std::string_view message) {
     LoadContext context{spec.file, node.pointer, {}, {}, {}};
@@ -92,7 +95,7 @@ struct PrefabLibrary::Impl {
                    bool isRoot) const;
     void ParseComponents(const nlohmann::json& list, NodeSpec& node, LoadContext& context) const;
     void Resolve(PrefabSpec& spec, const std::map<std::string_view, PrefabSpec*>& batch) const;
-    bool CheckReferences(PrefabSpec& spec, std::map<const PrefabSpec*, int>& marks,
+    bool CheckReferences(PrefabSpec& spec, std::map<const PrefabSpec*, Mark>& marks,
                          std::vector<const PrefabSpec*>& path) const;
     void Build(GameObject& object, const NodeSpec& node, const std::string& file,
                bool isRoot) const;
@@ -225,16 +228,18 @@ void PrefabLibrary::Impl::Resolve(PrefabSpec& spec,
 
 // Phase 3: a prefab is refused when it refers to a refused prefab, or back to itself.
 
-bool PrefabLibrary::Impl::CheckReferences(PrefabSpec& spec, std::map<const PrefabSpec*, int>& marks,
+bool PrefabLibrary::Impl::CheckReferences(PrefabSpec& spec,
+                                          std::map<const PrefabSpec*, Mark>& marks,
                                           std::vector<const PrefabSpec*>& path) const {
     enum { kUnseen, kVisiting, kGood, kBad };
-    if (int mark = marks[&spec]; mark == kGood || mark == kBad) return mark == kGood;
-    marks[&spec] = kVisiting;
+    if (Mark mark = marks[&spec]; mark == Mark::kGood || mark == Mark::kBad)
+        return mark == Mark::kGood;
+    marks[&spec] = Mark::kVisiting;
     path.push_back(&spec);
     bool ok = spec.errors.empty();
     ForEachReference(spec.root, [&](NodeSpec& node) {
         if (!node.target) return;  // unresolved: reported already
-        if (marks[node.target] == kVisiting) {
+        if (marks[node.target] == Mark::kVisiting) {
             std::string cycle;
             for (auto it = std::find(path.begin(), path.end(), node.target); it != path.end(); ++it)
                 cycle += (*it)->name + " -> ";
@@ -247,7 +252,7 @@ bool PrefabLibrary::Impl::CheckReferences(PrefabSpec& spec, std::map<const Prefa
         }
     });
     path.pop_back();
-    marks[&spec] = ok ? kGood : kBad;
+    marks[&spec] = ok ? Mark::kGood : Mark::kBad;
     return ok;
 }
 
@@ -272,9 +277,9 @@ bool PrefabLibrary::Load(const std::vector<Source>& sources) {
     for (auto& spec : batch)
         im.Resolve(*spec, byName);
 
-    std::map<const PrefabSpec*, int> marks;
+    std::map<const PrefabSpec*, Mark> marks;
     for (auto& [name, spec] : im.specs)
-        marks[spec.get()] = 2;  // loaded before: good
+        marks[spec.get()] = Mark::kGood;  // loaded before
     std::vector<const PrefabSpec*> path;
     for (auto& spec : batch)
         im.CheckReferences(*spec, marks, path);
