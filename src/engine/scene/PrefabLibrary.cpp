@@ -18,42 +18,42 @@ namespace dw {
 
 namespace {
 
-struct PrefabSpec;
+struct PrefabDef;
 
-struct ComponentSpec {
+struct ComponentDef {
     const ComponentType* type = nullptr;
     nlohmann::json fields;  // the entry without its "type"
     std::string pointer;
 };
 
 /// One object entry as read; unset fields leave the object (or the referenced prefab) as it is.
-struct NodeSpec {
+struct NodeDef {
     std::string pointer;
     std::optional<std::string> name, tag, reference;
     std::optional<int> layer;
     std::optional<bool> active;
     std::optional<Vec2> position, scale;
     std::optional<float> rotation;
-    std::vector<ComponentSpec> components;
-    std::vector<NodeSpec> children;
-    PrefabSpec* target = nullptr;  // the resolved reference
+    std::vector<ComponentDef> components;
+    std::vector<NodeDef> children;
+    PrefabDef* target = nullptr;  // the resolved reference
 };
 
-struct PrefabSpec {
+struct PrefabDef {
     std::string name;
     std::string file;
-    NodeSpec root;
+    NodeDef root;
     std::vector<std::string> errors;  // while loading; any means refused
 };
 
 /// Where a prefab stands in the reference check.
 enum class Mark { kUnseen, kVisiting, kGood, kBad };
 
-/// Records an error of `spec` at `node`, formatted as every load error is.
-void AddError(PrefabSpec& spec, const NodeSpec& node, std::string_view message) {
-    LoadContext context{spec.file, node.pointer, {}, {}, {}};
+/// Records an error of `def` at `node`, formatted as every load error is.
+void AddError(PrefabDef& def, const NodeDef& node, std::string_view message) {
+    LoadContext context{def.file, node.pointer, {}, {}, {}};
     context.Error(message);
-    spec.errors.push_back(std::move(context.errors.front()));
+    def.errors.push_back(std::move(context.errors.front()));
 }
 
 /// Reads `key` into `out` when present.
@@ -66,9 +66,9 @@ void ReadOptional(FieldReader& reader, std::string_view key, std::optional<T>& o
 
 /// Calls `fn` on every node of the tree that refers to another prefab.
 template <typename Fn>
-void ForEachReference(NodeSpec& node, Fn&& fn) {
+void ForEachReference(NodeDef& node, Fn&& fn) {
     if (node.reference) fn(node);
-    for (NodeSpec& child : node.children)
+    for (NodeDef& child : node.children)
         ForEachReference(child, fn);
 }
 
@@ -85,21 +85,20 @@ struct PrefabLibrary::Impl {
     const ComponentRegistry& registry;
     Log& log;
     LayerLookup layers;
-    std::map<std::string, std::unique_ptr<PrefabSpec>, std::less<>> specs;  // accepted ones
+    std::map<std::string, std::unique_ptr<PrefabDef>, std::less<>> defs;  // accepted ones
     std::map<std::string, Prefab, std::less<>> prefabs;
     std::map<std::string, std::string, std::less<>> definedIn;  // every name seen -> its file
 
     /// Adds the file's prefabs to `out`; false (logged) when the file itself is unusable.
-    bool ParseFile(const Source& source, std::vector<std::unique_ptr<PrefabSpec>>& out) const;
-    void ParseNode(const nlohmann::json& entry, NodeSpec& node, LoadContext& context,
+    bool ParseFile(const Source& source, std::vector<std::unique_ptr<PrefabDef>>& out) const;
+    void ParseNode(const nlohmann::json& entry, NodeDef& node, LoadContext& context,
                    bool isRoot) const;
-    void ParseComponents(const nlohmann::json& list, NodeSpec& node, LoadContext& context) const;
-    void Resolve(PrefabSpec& spec, const std::map<std::string_view, PrefabSpec*>& batch) const;
-    bool CheckReferences(PrefabSpec& spec, std::map<const PrefabSpec*, Mark>& marks,
-                         std::vector<const PrefabSpec*>& path) const;
-    void Build(GameObject& object, const NodeSpec& node, const std::string& file,
-               bool isRoot) const;
-    static bool RootActive(const NodeSpec& node);
+    void ParseComponents(const nlohmann::json& list, NodeDef& node, LoadContext& context) const;
+    void Resolve(PrefabDef& def, const std::map<std::string_view, PrefabDef*>& batch) const;
+    bool CheckReferences(PrefabDef& def, std::map<const PrefabDef*, Mark>& marks,
+                         std::vector<const PrefabDef*>& path) const;
+    void Build(GameObject& object, const NodeDef& node, const std::string& file, bool isRoot) const;
+    static bool RootActive(const NodeDef& node);
 };
 
 PrefabLibrary::PrefabLibrary(const ComponentRegistry& registry, Log& log, LayerLookup layers)
@@ -110,7 +109,7 @@ PrefabLibrary::~PrefabLibrary() = default;
 // Phase 1: reading.
 
 bool PrefabLibrary::Impl::ParseFile(const Source& source,
-                                    std::vector<std::unique_ptr<PrefabSpec>>& out) const {
+                                    std::vector<std::unique_ptr<PrefabDef>>& out) const {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(source.text, nullptr, true, /*ignore_comments=*/true);
@@ -123,13 +122,13 @@ bool PrefabLibrary::Impl::ParseFile(const Source& source,
         return false;
     }
     auto parseOne = [&](const nlohmann::json& entry, std::string pointer) {
-        auto spec = std::make_unique<PrefabSpec>();
-        spec->file = source.file;
+        auto def = std::make_unique<PrefabDef>();
+        def->file = source.file;
         LoadContext context{source.file, std::move(pointer), {}, layers, {}};
-        ParseNode(entry, spec->root, context, true);
-        spec->name = spec->root.name.value_or("");
-        spec->errors = std::move(context.errors);
-        out.push_back(std::move(spec));
+        ParseNode(entry, def->root, context, true);
+        def->name = def->root.name.value_or("");
+        def->errors = std::move(context.errors);
+        out.push_back(std::move(def));
     };
     if (document.is_object()) {
         parseOne(document, "");
@@ -140,7 +139,7 @@ bool PrefabLibrary::Impl::ParseFile(const Source& source,
     return true;
 }
 
-void PrefabLibrary::Impl::ParseNode(const nlohmann::json& entry, NodeSpec& node,
+void PrefabLibrary::Impl::ParseNode(const nlohmann::json& entry, NodeDef& node,
                                     LoadContext& context, bool isRoot) const {
     node.pointer = context.pointer;
     if (!entry.is_object()) {
@@ -181,7 +180,7 @@ void PrefabLibrary::Impl::ParseNode(const nlohmann::json& entry, NodeSpec& node,
     }
 }
 
-void PrefabLibrary::Impl::ParseComponents(const nlohmann::json& list, NodeSpec& node,
+void PrefabLibrary::Impl::ParseComponents(const nlohmann::json& list, NodeDef& node,
                                           LoadContext& context) const {
     if (!list.is_array()) {
         context.ErrorAt("components", "expected a list of objects");
@@ -197,10 +196,10 @@ void PrefabLibrary::Impl::ParseComponents(const nlohmann::json& list, NodeSpec& 
             context.Error("missing key 'type' (a component type name)");
         } else if (const ComponentType* type =
                        registry.Find(typeIt->get_ref<const std::string&>())) {
-            ComponentSpec spec{type, entry, context.pointer};
-            spec.fields.erase("type");
+            ComponentDef def{type, entry, context.pointer};
+            def.fields.erase("type");
             context.typeName = type->name();
-            if (type->Validate(spec.fields, context)) node.components.push_back(std::move(spec));
+            if (type->Validate(def.fields, context)) node.components.push_back(std::move(def));
             context.typeName.clear();
         } else {
             context.Error(fmt::format("unknown component type '{}'", typeIt->get<std::string>()));
@@ -211,106 +210,105 @@ void PrefabLibrary::Impl::ParseComponents(const nlohmann::json& list, NodeSpec& 
 
 // Phase 2: references by name, to this batch or to what was loaded before.
 
-void PrefabLibrary::Impl::Resolve(PrefabSpec& spec,
-                                  const std::map<std::string_view, PrefabSpec*>& batch) const {
-    ForEachReference(spec.root, [&](NodeSpec& node) {
+void PrefabLibrary::Impl::Resolve(PrefabDef& def,
+                                  const std::map<std::string_view, PrefabDef*>& batch) const {
+    ForEachReference(def.root, [&](NodeDef& node) {
         const std::string& name = *node.reference;
         if (auto it = batch.find(name); it != batch.end())
             node.target = it->second;
-        else if (auto old = specs.find(name); old != specs.end())
+        else if (auto old = defs.find(name); old != defs.end())
             node.target = old->second.get();
         else if (definedIn.count(name))
-            AddError(spec, node, fmt::format("refers to prefab '{}', which was refused", name));
+            AddError(def, node, fmt::format("refers to prefab '{}', which was refused", name));
         else
-            AddError(spec, node, fmt::format("prefab '{}' is never defined", name));
+            AddError(def, node, fmt::format("prefab '{}' is never defined", name));
     });
 }
 
 // Phase 3: a prefab is refused when it refers to a refused prefab, or back to itself.
 
-bool PrefabLibrary::Impl::CheckReferences(PrefabSpec& spec,
-                                          std::map<const PrefabSpec*, Mark>& marks,
-                                          std::vector<const PrefabSpec*>& path) const {
+bool PrefabLibrary::Impl::CheckReferences(PrefabDef& def, std::map<const PrefabDef*, Mark>& marks,
+                                          std::vector<const PrefabDef*>& path) const {
     enum { kUnseen, kVisiting, kGood, kBad };
-    if (Mark mark = marks[&spec]; mark == Mark::kGood || mark == Mark::kBad)
+    if (Mark mark = marks[&def]; mark == Mark::kGood || mark == Mark::kBad)
         return mark == Mark::kGood;
-    marks[&spec] = Mark::kVisiting;
-    path.push_back(&spec);
-    bool ok = spec.errors.empty();
-    ForEachReference(spec.root, [&](NodeSpec& node) {
+    marks[&def] = Mark::kVisiting;
+    path.push_back(&def);
+    bool ok = def.errors.empty();
+    ForEachReference(def.root, [&](NodeDef& node) {
         if (!node.target) return;  // unresolved: reported already
         if (marks[node.target] == Mark::kVisiting) {
             std::string cycle;
             for (auto it = std::find(path.begin(), path.end(), node.target); it != path.end(); ++it)
                 cycle += (*it)->name + " -> ";
-            AddError(spec, node, "prefab reference cycle: " + cycle + node.target->name);
+            AddError(def, node, "prefab reference cycle: " + cycle + node.target->name);
             ok = false;
         } else if (!CheckReferences(*node.target, marks, path)) {
-            AddError(spec, node,
+            AddError(def, node,
                      fmt::format("refers to prefab '{}', which was refused", node.target->name));
             ok = false;
         }
     });
     path.pop_back();
-    marks[&spec] = ok ? Mark::kGood : Mark::kBad;
+    marks[&def] = ok ? Mark::kGood : Mark::kBad;
     return ok;
 }
 
 bool PrefabLibrary::Load(const std::vector<Source>& sources) {
     Impl& im = *impl_;
     bool allGood = true;
-    std::vector<std::unique_ptr<PrefabSpec>> batch;
+    std::vector<std::unique_ptr<PrefabDef>> batch;
     for (const Source& source : sources)
         allGood &= im.ParseFile(source, batch);
 
-    std::map<std::string_view, PrefabSpec*> byName;
-    for (auto& spec : batch) {
-        if (spec->name.empty()) continue;  // refused already: it has no name
-        if (auto it = im.definedIn.find(spec->name); it != im.definedIn.end()) {
-            AddError(*spec, spec->root,
-                     fmt::format("prefab '{}' is already defined in {}", spec->name, it->second));
+    std::map<std::string_view, PrefabDef*> byName;
+    for (auto& def : batch) {
+        if (def->name.empty()) continue;  // refused already: it has no name
+        if (auto it = im.definedIn.find(def->name); it != im.definedIn.end()) {
+            AddError(*def, def->root,
+                     fmt::format("prefab '{}' is already defined in {}", def->name, it->second));
             continue;
         }
-        im.definedIn.emplace(spec->name, spec->file);
-        byName.emplace(spec->name, spec.get());
+        im.definedIn.emplace(def->name, def->file);
+        byName.emplace(def->name, def.get());
     }
-    for (auto& spec : batch)
-        im.Resolve(*spec, byName);
+    for (auto& def : batch)
+        im.Resolve(*def, byName);
 
-    std::map<const PrefabSpec*, Mark> marks;
-    for (auto& [name, spec] : im.specs)
-        marks[spec.get()] = Mark::kGood;  // loaded before
-    std::vector<const PrefabSpec*> path;
-    for (auto& spec : batch)
-        im.CheckReferences(*spec, marks, path);
+    std::map<const PrefabDef*, Mark> marks;
+    for (auto& [name, def] : im.defs)
+        marks[def.get()] = Mark::kGood;  // loaded before
+    std::vector<const PrefabDef*> path;
+    for (auto& def : batch)
+        im.CheckReferences(*def, marks, path);
 
-    for (auto& spec : batch) {
-        if (!spec->errors.empty()) {
-            for (const std::string& error : spec->errors)
+    for (auto& def : batch) {
+        if (!def->errors.empty()) {
+            for (const std::string& error : def->errors)
                 im.log.Error(error);
-            im.log.Errorf("Prefab '{}' from {} refused", spec->name, spec->file);
+            im.log.Errorf("Prefab '{}' from {} refused", def->name, def->file);
             allGood = false;
             continue;
         }
-        const PrefabSpec* raw = spec.get();
+        const PrefabDef* raw = def.get();
         const Impl* self = &im;
         auto build = [self, raw](GameObject& root) {
             self->Build(root, raw->root, raw->file, true);
         };
         im.prefabs.emplace(raw->name, Prefab(raw->name, build, Impl::RootActive(raw->root)));
-        im.specs.emplace(raw->name, std::move(spec));
+        im.defs.emplace(raw->name, std::move(def));
     }
     return allGood;
 }
 
 // Instantiation.
 
-bool PrefabLibrary::Impl::RootActive(const NodeSpec& node) {
+bool PrefabLibrary::Impl::RootActive(const NodeDef& node) {
     if (node.active) return *node.active;
     return node.target ? RootActive(node.target->root) : true;
 }
 
-void PrefabLibrary::Impl::Build(GameObject& object, const NodeSpec& node, const std::string& file,
+void PrefabLibrary::Impl::Build(GameObject& object, const NodeDef& node, const std::string& file,
                                 bool isRoot) const {
     if (node.target) Build(object, node.target->root, node.target->file, isRoot);
     if (node.name) object.name = *node.name;
@@ -321,13 +319,13 @@ void PrefabLibrary::Impl::Build(GameObject& object, const NodeSpec& node, const 
     if (node.scale) object.transform.localScale = *node.scale;
     // The root's activity is applied by Prefab::Instantiate once the tree is complete.
     if (node.active && !isRoot) object.SetActive(*node.active);
-    for (const ComponentSpec& c : node.components) {
+    for (const ComponentDef& c : node.components) {
         LoadContext context{file, c.pointer, c.type->name(), layers, {}};
         c.type->Add(object, c.fields, context);
         for (const std::string& error : context.errors)
             log.Error(error);
     }
-    for (const NodeSpec& child : node.children) {
+    for (const NodeDef& child : node.children) {
         GameObject* made = object.scene().CreateGameObject(child.name.value_or(""), &object);
         Build(*made, child, file, false);
     }
