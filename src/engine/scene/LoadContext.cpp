@@ -28,7 +28,8 @@ void LoadContext::Error(std::string_view message) {
 
 void LoadContext::ErrorAt(std::string_view key, std::string_view message) {
     std::string saved = pointer;
-    pointer += "/" + PointerToken(key);
+    pointer += '/';
+    pointer += PointerToken(key);
     Error(message);
     pointer = std::move(saved);
 }
