@@ -58,6 +58,21 @@ float InventorySlots::UpdateInventoryWeight(const CarrySkills& skills, ItemDropp
     return weight;
 }
 
+void InventorySlots::UpdateStats(PlayerStats& stats, bool calculateHeavyClothesSpeedPenalty) const {
+    stats.DefenceBonus.Reset();
+    stats.TemperatureBonus.Reset();
+    stats.SpeedBonus.Reset();
+    for (const auto& slot : equipmentSlots) {
+        const auto* worn = As<EquippableItem>(slot->item());
+        if (worn && worn->Durability > 0.0f) {
+            worn->AddModifiers(stats, calculateHeavyClothesSpeedPenalty);
+        }
+    }
+    stats.DefenceBonus.UpdateCharacterStat();
+    stats.TemperatureBonus.UpdateCharacterStat();
+    stats.SpeedBonus.UpdateCharacterStat();
+}
+
 void InventorySlots::UpdateItemIcons() {
     for (auto& slot : equipmentSlots)
         slot->UpdateSpriteIcon();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/items/CharacterStat.h"
 #include "game/items/ItemSlot.h"
 #include "game/items/SlotLayout.h"
 
@@ -28,6 +29,9 @@ public:
     /// and returns the kg carried: the slots holding an item or fixed count
     /// their storage and their own weight.
     float UpdateInventoryWeight(const CarrySkills& skills, ItemDropper& dropper);
+    /// Rebuilds the three stats from what is worn: every equipment slot's item
+    /// with durability above 0 adds its bonuses; then each stat is read once.
+    void UpdateStats(PlayerStats& stats, bool calculateHeavyClothesSpeedPenalty) const;
     /// Every slot holding an item shows that item's current icon again.
     void UpdateItemIcons();
     /// Every container's size label back to black, its error animation reset.

@@ -1,6 +1,8 @@
 #include "game/items/SlotLayout.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "game/items/JsonReader.h"
 
@@ -54,6 +56,18 @@ SlotLayout SlotLayout::Parse(const std::string& text, const std::string& file,
     }
     top.Finish();
     return layout;
+}
+
+SlotLayout SlotLayout::LoadFromFile(const std::filesystem::path& path, const std::string& shownName,
+                                    ContentErrors& errors) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        errors.push_back({shownName, "", "", "cannot be read"});
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), shownName, errors);
 }
 
 int SlotLayout::ItemSlotCount() const {

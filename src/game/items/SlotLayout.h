@@ -2,6 +2,7 @@
 // The authored arrangement of the player's slots: the equipment slots in their
 // fixed order, how many storage slots each container has, and which equipment
 // slots are the weapon slots. The slot numbers that saves refer to follow from it.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct SlotLayout {
     /// Reads the layout from JSON text; problems go to `errors` against `file`.
     static SlotLayout Parse(const std::string& text, const std::string& file,
                             ContentErrors& errors);
+    /// Reads a layout file; errors name it as `shownName` (e.g. "data/inventory_slots.json").
+    static SlotLayout LoadFromFile(const std::filesystem::path& path, const std::string& shownName,
+                                   ContentErrors& errors);
     /// Number of item slots all containers hold together.
     int ItemSlotCount() const;
 };
