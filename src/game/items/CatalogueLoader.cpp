@@ -264,6 +264,35 @@ struct ItemCatalogue::Loader {
         }
     }
 
+    /// A kit entry is an item ID, or {"Item": ID, "Amount": n} for n units of it.
+    std::vector<Ref> ReadKitItems(ObjectReader& kit) {
+        std::vector<Ref> refs;
+        const Json* list = kit.Child("ItemsInPack");
+        if (!list) return refs;
+        if (!list->is_array()) {
+            kit.Error("ItemsInPack", "expected an array");
+            return refs;
+        }
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Json& element = (*list)[i];
+            std::string path = kit.PathOf(Indexed("ItemsInPack", i));
+            if (element.is_string()) {
+                refs.push_back({element.get<std::string>(), kit.file(), kit.entry(), path});
+                continue;
+            }
+            ObjectReader r(element, errors, kit.file(), kit.entry(), path);
+            std::string id;
+            std::uint8_t amount = 1;
+            if (!r.Read("Item", id)) r.Error("Item", "missing");
+            r.Read("Amount", amount);
+            r.Finish();
+            if (amount < 1) r.Error("Amount", "must be at least 1");
+            for (int n = 0; n < amount; ++n)
+                refs.push_back({id, kit.file(), kit.entry(), r.PathOf("Item")});
+        }
+        return refs;
+    }
+
     void ParseStartingKits(const ContentFile& file) {
         kitsFile = file.name;
         auto json = ParseFile(file);
@@ -280,7 +309,7 @@ struct ItemCatalogue::Loader {
             ObjectReader named((*list)[i], errors, file.name,
                                EntryName((*list)[i], "kit", "Name", i));
             named.Read("Name", kit.Name);
-            PendingKit pending{ReadIdList(named, "ItemsInPack")};
+            PendingKit pending{ReadKitItems(named)};
             named.Finish();
             if (pending.items.empty()) named.Error("ItemsInPack", "a kit must hold items");
             cat.kits_.push_back(std::move(kit));
@@ -474,12 +503,14 @@ struct ItemCatalogue::Loader {
         auto fail = [&](const char* key, const std::string& message) {
             Fail(p.file, p.entry, key, message);
         };
-        bool mustNotStack = IsExactly<LiquidContainerItem>(&item) || As<RangeWeapon>(&item) ||
-                            As<PowerConsumableItem>(&item);
+        // A stack keeps one set of play state, so merging these would lose or
+        // duplicate their liquid, rounds, inserted source or charge.
+        bool mustNotStack = As<LiquidContainerItem>(&item) || As<RangeWeapon>(&item) ||
+                            As<PowerConsumableItem>(&item) || As<PowerSourceItem>(&item);
         if (mustNotStack && item.MaxAmount != 1) {
             fail("MaxAmount",
-                 "must be 1 for liquid containers, ranged weapons and powered devices: a stack "
-                 "would merge their contents");
+                 "must be 1 for liquid containers, ranged weapons, powered devices and power "
+                 "sources: a stack would merge their contents");
         }
         if (item.MaxAmount < 1) fail("MaxAmount", "must be at least 1");
         if (item.Amount < 1 || item.Amount > std::max<int>(item.MaxAmount, 1)) {

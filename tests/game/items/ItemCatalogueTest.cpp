@@ -50,8 +50,7 @@ TEST(ItemCatalogueTest, LoadsAndResolvesReferencesByIdIntoStablePointers) {
              "PickUpAsOtherItem": "{0}"}},
            {{"class": "LiquidContainerItem", "ID": "{3}", "MaxContainerSize": 1.5,
              "LiquidAmount": 1.5, "Liquid": "{4}"}},
-           {{"class": "PowerSourceItem", "ID": "{5}", "powerItemType": "AA", "MaxAmount": 4,
-             "Amount": 2}},
+           {{"class": "PowerSourceItem", "ID": "{5}", "powerItemType": "AA", "PowerAmount": 60}},
            {{"class": "PowerConsumableItem", "ID": "{6}", "EquipmentType": "Eyes",
              "PowerItemCompability": "AA", "PowerItem": "{5}"}},
            {{"class": "RecipeBook", "ID": "{7}", "Recipes": ["{8}"], "XpToAdd": 5}})",
@@ -66,11 +65,11 @@ TEST(ItemCatalogueTest, LoadsAndResolvesReferencesByIdIntoStablePointers) {
                                                      Id(8), Id(1), Id(2), Id(3), Id(8))};
     sources.dismantleTools =
         ContentFile{"data/dismantle_tools.json", fmt::format(R"({{"AxesDism": ["{}"]}})", Id(2))};
-    sources.startingKits = ContentFile{
-        "data/starting_kits.json",
-        fmt::format(
-            R"({{"StartingItems": [{{"Name": "Carpenter", "ItemsInPack": ["{}", "{}"]}}]}})", Id(2),
-            Id(1))};
+    sources.startingKits =
+        ContentFile{"data/starting_kits.json", fmt::format(
+                                                   R"({{"StartingItems": [{{"Name": "Carpenter",
+                    "ItemsInPack": ["{}", {{"Item": "{}", "Amount": 2}}]}}]}})",
+                                                   Id(2), Id(1))};
     sources.characterStats =
         ContentFile{"data/character_stats.json", R"({"DefenceBonus": 1.5, "SpeedBonus": 0.25})"};
 
@@ -102,7 +101,7 @@ TEST(ItemCatalogueTest, LoadsAndResolvesReferencesByIdIntoStablePointers) {
     auto* goggles = As<PowerConsumableItem>(catalogue.FindItem(Id(6)));
     ASSERT_NE(goggles->PowerItem, nullptr);
     EXPECT_NE(goggles->PowerItem.get(), catalogue.FindItem(Id(5)));  // a copy of its own
-    EXPECT_EQ(goggles->PowerItem->Amount, 1);                        // of one unit
+    EXPECT_FLOAT_EQ(goggles->PowerItem->PowerAmount, 60.0f);
 
     const Recipes* recipe = catalogue.FindRecipe(Id(8));
     ASSERT_NE(recipe, nullptr);
@@ -111,7 +110,8 @@ TEST(ItemCatalogueTest, LoadsAndResolvesReferencesByIdIntoStablePointers) {
     EXPECT_EQ(recipe->Materials[1].ChangeDurability, -5.0f);
     EXPECT_EQ(catalogue.StartRecipes(), std::vector<const Recipes*>{recipe});
     ASSERT_EQ(catalogue.StartingItems().size(), 1u);
-    EXPECT_EQ(catalogue.StartingItems()[0].ItemsInPack, (std::vector<const Item*>{hatchet, plank}));
+    EXPECT_EQ(catalogue.StartingItems()[0].ItemsInPack,
+              (std::vector<const Item*>{hatchet, plank, plank}));
 
     PlayerStats stats = catalogue.MakePlayerStats();
     EXPECT_FLOAT_EQ(stats.DefenceBonus.Value(), 1.5f);
@@ -175,6 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "EquipmentType": "MainRangedWeapon"}})",
                                Id(1)),
                    "MaxAmount: must be 1"},
+        BadFixture{
+            "StackingPowerSource",
+            fmt::format(R"({{"class": "PowerSourceItem", "ID": "{}", "MaxAmount": 4}})", Id(1)),
+            "power sources: a stack would merge"},
         BadFixture{"StackingDevice",
                    fmt::format(R"({{"class": "PowerConsumableItem", "ID": "{}", "MaxAmount": 5,
                        "EquipmentType": "Eyes"}})",
