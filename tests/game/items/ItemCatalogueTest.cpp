@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "InventoryFixture.h"
 
 namespace dw {
@@ -135,7 +137,8 @@ TEST_P(CatalogueCheckTest, RejectsTheFaultWithItsFileEntryAndKey) {
     EXPECT_NE(Joined(errors).find(GetParam().expected), std::string::npos) << Joined(errors);
 }
 
-const std::string kApple = fmt::format(R"({{"class": "FoodItem", "ID": "{}"}})", Id(1));
+const std::string kApple =
+    fmt::format(R"({{"class": "FoodItem", "ID": "{}", "MaxAmount": 5}})", Id(1));
 
 INSTANTIATE_TEST_SUITE_P(
     BadContent, CatalogueCheckTest,
@@ -270,14 +273,45 @@ TEST(ItemCatalogueTest, ADismantleFlagNeedsToolsOfThatKind) {
 class CatalogueLookupTest : public test::InventoryTest {
 protected:
     void SetUp() override {
+        CatalogueSources sources = WithItems(fmt::format(R"({},
+            {{"class": "PlaceableItem", "ID": "{}", "Name": "Crate", "ItemSize": 999}},
+            {{"class": "ClothesItem", "ID": "{}", "Name": "Cap", "EquipmentType": "Helmet"}})",
+                                                         kApple, Id(2), Id(3)));
+        sources.startingKits =
+            ContentFile{"data/starting_kits.json", fmt::format(R"({{"StartingItems": [
+                {{"Name": "Hatter", "ItemsInPack": ["{0}", "{1}"]}},
+                {{"Name": "Mover", "ItemsInPack": ["{2}", {{"Item": "{1}", "Amount": 2}}]}}]}})",
+                                                               Id(3), Id(1), Id(2))};
         ContentErrors errors;
-        catalogue = ItemCatalogue::Load(WithItems(fmt::format(R"({},
-                {{"class": "PlaceableItem", "ID": "{}", "Name": "Crate"}})",
-                                                              kApple, Id(2))),
-                                        errors);
+        catalogue = ItemCatalogue::Load(sources, errors);
         ASSERT_TRUE(errors.empty()) << Joined(errors);
     }
 };
+
+TEST_F(CatalogueLookupTest, TheStartingKitIsOneWholeKitChosenAtRandom) {
+    std::set<std::string> kitsSeen;
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+        for (auto& slot : slots.itemSlots)
+            slot->SetItem(nullptr);
+        for (auto& slot : slots.equipmentSlots)
+            slot->SetItem(nullptr);
+        random.Seed(seed);
+        inventory.SetStartingItems();
+
+        const Item* hat = slots.FirstEquipmentSlotOfType(EquipmentType::Helmet)->item();
+        const int apples = inventory.ItemCount(*catalogue.FindItem(Id(1)), true);
+        if (hat != nullptr) {
+            EXPECT_EQ(hat->ID, Id(3));  // worn, not stored
+            EXPECT_EQ(apples, 1);
+            kitsSeen.insert("Hatter");
+        } else {
+            EXPECT_EQ(Slot(test::kHand0).item()->ID, Id(2));
+            EXPECT_EQ(apples, 2);
+            kitsSeen.insert("Mover");
+        }
+    }
+    EXPECT_EQ(kitsSeen.size(), 2u);
+}
 
 TEST_F(CatalogueLookupTest, LookupsHandOutCopiesAndNeverCreate) {
     std::unique_ptr<Item> apple = inventory.GetItemById(Id(1));
@@ -289,13 +323,13 @@ TEST_F(CatalogueLookupTest, LookupsHandOutCopiesAndNeverCreate) {
     EXPECT_NE(inventory.GetPlaceableItemById(Id(2)), nullptr);
     EXPECT_NE(inventory.GetLiquidById(kFuelLiquidId), nullptr);
 
-    EXPECT_EQ(inventory.GetItemById(Id(3)), nullptr);
+    EXPECT_EQ(inventory.GetItemById(Id(4)), nullptr);
     EXPECT_TRUE(log.Contains("Requested item not found, returning null"));
     EXPECT_EQ(inventory.GetPlaceableItemById(Id(1)), nullptr);  // an item, not a placeable
     EXPECT_TRUE(log.Contains("Requested placeableItem not found, returning null"));
     EXPECT_EQ(inventory.GetLiquidById(Id(1)), nullptr);
     EXPECT_TRUE(log.Contains("Requested liquid not found, returning null"));
-    EXPECT_EQ(catalogue.AllItems().size(), 2u);
+    EXPECT_EQ(catalogue.AllItems().size(), 3u);
 }
 
 }  // namespace
