@@ -142,7 +142,7 @@ void DemoDayCycle::Update() {
         Color noon = Color::FromBytes(255, 248, 235);
         float warmth = std::clamp(1.0f - std::abs(day - 0.5f) * 2.0f, 0.0f, 1.0f);
         s->color = Color::Lerp(Color::Lerp(night, noon, day), dusk, warmth * 0.6f);
-        s->intensity = 0.16f + 0.9f * day;
+        s->intensity = 0.22f + 0.85f * day;
     }
     bool lampsOn = day < 0.35f;
     for (auto& lamp : lamps)

@@ -73,7 +73,7 @@ void BuildHouse(Scene& scene, GameObject* world) {
     GameObject* house = scene.CreateGameObject("House", world);
     for (float y = 0; y < kHouseSize.y; y += 2.0f)
         for (float x = 0; x < kHouseSize.x; x += 2.0f)
-            AddSprite(scene, house, "Floor", x < 4.0f ? "floor_wood_0" : "floor_tile_0",
+            AddSprite(scene, house, "Floor", x < 4.0f ? "wood_floor_0" : "floor_tile_0",
                       kHouseMin + Vec2{x + 1.0f, y + 1.0f}, "Ground", 5);
     // Walls: 2 m pieces, with the door in the middle of the south wall.
     for (float x = 0; x < kHouseSize.x; x += 2.0f) {
@@ -158,11 +158,12 @@ ParticleSystem* BuildRain(Scene& scene, GameObject* camera) {
     rain->main.startLifetimeMax = 0.7f;
     rain->main.startSpeedMin = 15.0f;
     rain->main.startSpeedMax = 19.0f;
-    rain->main.startSizeMin = 0.55f;
-    rain->main.startSizeMax = 0.8f;
-    rain->main.startColor = Color(0.75f, 0.82f, 1.0f, 0.55f);
+    // Width in metres; the streak sprite is about six times as long.
+    rain->main.startSizeMin = 0.05f;
+    rain->main.startSizeMax = 0.08f;
+    rain->main.startColor = Color(0.78f, 0.85f, 1.0f, 0.5f);
     rain->main.playOnAwake = false;
-    rain->emission.rateOverTime = 1500.0f;
+    rain->emission.rateOverTime = 900.0f;
     rain->shape.type = ParticleShapeType::Box;
     rain->shape.boxSize = {34.0f, 22.0f};
     rain->shape.direction = -105.0f;
@@ -222,6 +223,7 @@ void BuildHud(Scene& scene, DemoWalker* walker, DemoDayCycle* cycle) {
     clockPanel->gameObject().GetComponent<RectTransform>()->SetFixedSize({1, 0}, {190, 70}, {-10, 10});
     Text* clock = CreateText(clockPanel->gameObject(), "GameTimeText", "10: 00", 30);
     clock->bold = true;
+    clock->color = Color::FromBytes(240, 236, 220);
     clock->align = TextAlign::Center;
     clock->valign = TextVAlign::Middle;
     clock->gameObject().GetComponent<RectTransform>()->StretchToParent(0, 0, 0, 22);
@@ -244,6 +246,7 @@ void BuildHud(Scene& scene, DemoWalker* walker, DemoDayCycle* cycle) {
 
     Text* hint = CreateText(root, "Hint", "WASD / joystick to walk, Shift to run, N day/night, R rain", 14);
     hint->outline = true;
+    hint->color = Color::FromBytes(235, 235, 225);
     hint->align = TextAlign::Center;
     hint->gameObject().GetComponent<RectTransform>()->SetFixedSize({0.5f, 1}, {700, 24}, {0, -12});
 }
