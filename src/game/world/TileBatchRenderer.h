@@ -25,6 +25,17 @@ struct BatchTile {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
+/// A whole-frame tile of `sprites` at `center` (`size` zero: the sprite's own size).
+inline BatchTile MakeTile(const SpriteSet* sprites, Vec2 center, Vec2 size = {},
+                          int quarterTurns = 0) {
+    BatchTile t;
+    t.sprites = sprites;
+    t.center = center;
+    t.size = size;
+    t.quarterTurns = quarterTurns;
+    return t;
+}
+
 class TileBatchRenderer : public Renderer {
 public:
     Color color = Color::White();

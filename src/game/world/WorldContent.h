@@ -127,6 +127,8 @@ struct BuildingTemplate {
     /// Size in world units.
     Vec2 size;
     std::vector<BatchTile> floor, outerWalls, innerWalls, windows, roof;
+    /// The soft shadow the building casts on the ground.
+    std::vector<BatchTile> shadow;
     std::vector<DoorPlacement> doors;
     std::vector<PlacedObject> objects;
     std::vector<Vec2> spawnPoints;

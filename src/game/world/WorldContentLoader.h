@@ -1,0 +1,44 @@
+#pragma once
+// Loads the world's content from data/world in phases: parse every file, read
+// the world objects, road pieces, trees and legends, compile the buildings and
+// locations, then resolve the arrays of world.json by name and check the rules
+// a random draw relies on (no empty array, a spawn point somewhere, a building
+// for every footprint a location's slot asks for). Every problem is reported
+// with its file, entry and key path; a bad entry is left out.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/items/ContentError.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/world/WorldContent.h"
+
+namespace dw {
+
+struct WorldSources {
+    ContentFile manifest;                // world.json
+    ContentFile legend;                  // legend.json
+    ContentFile objects;                 // objects.json
+    ContentFile roads;                   // roads.json
+    ContentFile trees;                   // trees.json
+    std::optional<ContentFile> loot;     // loot.json
+    std::vector<ContentFile> buildings;  // buildings/*.json
+    std::vector<ContentFile> locations;  // locations/*.json
+
+    /// Reads the files of a data/world folder (folders in name order).
+    static WorldSources FromDirectory(const std::filesystem::path& worldDir, ContentErrors& errors);
+};
+
+/// Compiles the content; `catalogue` (may be null) resolves item IDs and loot pools.
+std::unique_ptr<WorldContent> LoadWorldContent(const WorldSources& sources,
+                                               const ItemCatalogue* catalogue,
+                                               ContentErrors& errors);
+
+/// Loads a data/world folder and writes every problem to the log as an error.
+std::unique_ptr<WorldContent> LoadWorldContentFromDirectory(const std::filesystem::path& worldDir,
+                                                            const ItemCatalogue* catalogue,
+                                                            Log& log,
+                                                            ContentErrors* errorsOut = nullptr);
+
+}  // namespace dw

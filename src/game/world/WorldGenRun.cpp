@@ -1,0 +1,85 @@
+#include "game/world/WorldGenRun.h"
+
+#include <chrono>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/world/Building.h"
+#include "game/world/MapController.h"
+#include "game/world/WorldContentLoader.h"
+#include "game/world/WorldScene.h"
+
+namespace dw {
+
+namespace {
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+}  // namespace
+
+WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options) {
+    WorldGenResult result;
+    EngineConfig config;
+    config.seed = options.seed;
+    config.echoLog = options.echoLog;
+    Engine engine(config);
+
+    const auto loadStart = std::chrono::steady_clock::now();
+    ItemCatalogue items = ItemCatalogue::LoadFromDirectory(options.dataDir, engine.log());
+    auto content = LoadWorldContentFromDirectory(options.dataDir / "world", &items, engine.log());
+    result.contentMs = MsSince(loadStart);
+
+    // A run is a new game of an application just started.
+    MapController::statics = {};
+    ApplyWorldSize(options.worldSize);
+    WorldSceneOptions sceneOptions;
+    sceneOptions.content = content.get();
+    sceneOptions.ScenarioNumber = options.scenario;
+    engine.scenes().Register(0, "World", [&sceneOptions](Scene& scene, SceneSteps&) {
+        BuildWorldScene(scene, sceneOptions);
+    });
+    engine.scenes().LoadScene(0);
+    engine.Frame(0.0f);
+    MapController* map = MapController::instance;
+    if (!map) return result;
+
+    const auto genStart = std::chrono::steady_clock::now();
+    StartWorldGeneration(*map);
+    while (!map->AlreadyInit && result.frames < options.maxFrames) {
+        engine.Frame(1.0f / 60.0f);
+        ++result.frames;
+    }
+    // The frame that entered the world ends with its destruction pass; one more
+    // frame lets the new objects start.
+    engine.Frame(1.0f / 60.0f);
+    ++result.frames;
+    result.worldgenMs = MsSince(genStart);
+
+    result.entered = map->AlreadyInit;
+    result.cities = static_cast<int>(MapController::statics.TempSitiesList.size());
+    result.roadPieces = map->roadPieceCount();
+    result.trees = map->treeCount();
+    for (auto& b : map->AllBuildings)
+        if (b) ++result.buildings;
+    if (map->player) result.player = map->player->transform.position();
+    return result;
+}
+
+void AddWorldGenStats(const WorldGenResult& r, nlohmann::json& stats) {
+    stats["worldgen_ms"] = r.worldgenMs;
+    stats["cities"] = r.cities;
+    stats["road_pieces"] = r.roadPieces;
+    stats["trees"] = r.trees;
+    stats["buildings"] = r.buildings;
+    stats["player_x"] = r.player.x;
+    stats["player_y"] = r.player.y;
+}
+
+}  // namespace dw

@@ -1,0 +1,87 @@
+#include "game/world/WorldScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/world/MapController.h"
+#include "game/world/WorldBuilders.h"
+#include "game/world/WorldContent.h"
+
+namespace dw {
+
+int CityLimit(int worldSize) {
+    switch (worldSize) {
+        case 0:
+            return 8;
+        case 1:
+            return 20;
+        case 2:
+            return 50;
+        default:
+            return 0;
+    }
+}
+
+void ApplyWorldSize(int worldSize) {
+    const int cities = CityLimit(worldSize);
+    if (cities == 0) return;
+    MapStatics& s = MapController::statics;
+    s.MapLength = worldSize == 0 ? 200 : worldSize == 1 ? 300 : 400;
+    // The menu's split: a third of the cities (rounded up) start the map.
+    const int started = (cities + 2) / 3;
+    s.StartedLocationsCount = static_cast<std::uint8_t>(started);
+    s.ProceduralLocationsCount = static_cast<std::uint8_t>(cities - started);
+}
+
+MapController* BuildWorldScene(Scene& scene, const WorldSceneOptions& options) {
+    GameObject* map = scene.CreateGameObject("Map");
+    GameObject* container = scene.FindWithTag("MapContainer");
+    if (!container) container = scene.Find("MapContainer");
+    if (!container) container = scene.CreateGameObject("MapContainer");
+
+    // The controller's object starts inactive so that everything it refers to
+    // is wired before it wakes (it keeps the scenario's ground when enabled).
+    GameObject* controllerObject = scene.CreateGameObject("MapController");
+    controllerObject->SetActive(false);
+    auto* controller = controllerObject->AddComponent<MapController>();
+    controller->MapTransf = map;
+    controller->MapContainer = container;
+    controller->NeedToLoadGame = options.NeedToLoadGame;
+    controller->ScenarioNumber = options.ScenarioNumber;
+    if (options.content) {
+        controller->UseContent(*options.content);
+        // The largest map the menu offers: every ground covers it.
+        const float half = 400.0f;
+        controller->GrassDefault = BuildGround(scene, options.content->GrassDefault, half, map);
+        controller->SandGrass = BuildGround(scene, options.content->SandGrass, half, map);
+        controller->SnowGrass = BuildGround(scene, options.content->SnowGrass, half, map);
+    }
+    if (options.standInPlayer) {
+        GameObject* player = scene.CreateGameObject("Player");
+        player->tag = "Player";
+        auto* body = player->AddComponent<SpriteRenderer>();
+        body->sprite = scene.engine().render().sprites().TryFind("player_walk_0");
+        body->SetSortingLayer("Characters");
+        GameObject* cameraObject = scene.CreateGameObject("MainCamera", player);
+        cameraObject->tag = "MainCamera";
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->orthographicSize = options.cameraSize;
+        camera->isMain = true;
+        camera->backgroundColor = Color::FromBytes(40, 52, 36);
+        controller->player = player;
+    }
+    controllerObject->SetActive(true);
+    return controller;
+}
+
+void StartWorldGeneration(MapController& map) {
+    if (map.NeedToLoadGame)
+        map.LoadStartCities();
+    else
+        map.GenerateStartCities();
+}
+
+}  // namespace dw
