@@ -1,0 +1,221 @@
+#include "game/core/GameController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
+#include "game/core/ClockText.h"
+#include "game/core/CoreContent.h"
+#include "game/core/Utils.h"
+#include "game/core/WeatherRules.h"
+#include "game/ui/GameHud.h"
+
+namespace dw {
+
+namespace {
+constexpr float kDarknessSunIntensity = 0.02f;
+constexpr int kRandomWorldSoundChance = 500;
+}  // namespace
+
+void GameController::Start() {
+    instance = this;
+    TurnOffSafetyBlock();
+
+    ResetDebugScales(engine());
+
+    if (statics.ScenarioNumber == 3) sunIntensity_ = kDarknessSunIntensity;
+
+    SetRandomWeather();
+    UpdateInputType();
+    UpdateTargetFPS();
+    UpdateDebugMode();
+    UpdateFPSCounter();
+    UpdateAutoDoors();
+    RecalculateDailyTemperatureForMidday();
+    RecalculateDailyTemperatureForMidnight();
+
+    if (hud) hud->SetDayCount(FormatDayCounter(Days));
+    ApplyClockDisplay();
+}
+
+void GameController::ResetDebugScales(Engine& engine) {
+    statics.TimeMod = 1.0f;
+    engine.time().timeScale = 1.0f;
+    statics.HpRegenSpeedMod = 1.0f;
+    statics.ItemSpawnChanceMod = 1.0f;
+    statics.XPGainMultiplier = 1.0f;
+    statics.GodMode = false;
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameController::StopTime() { engine().time().timeScale = 0.0f; }
+
+void GameController::UnStopTime() { engine().time().timeScale = 1.0f; }
+
+void GameController::UpdateInputType() {
+    if (!hud) return;
+    for (auto& button : hud->OnlyMobileButtons)
+        if (button) button->SetActive(!statics.PCController);
+}
+
+void GameController::UpdateTargetFPS() {}
+
+void GameController::UpdateDebugMode() {
+    if (!hud) return;
+    // With keyboard and mouse the debug button keeps whatever state it had.
+    if (!statics.PCController && hud->DebugButton) hud->DebugButton->SetActive(statics.DebugMode);
+    for (auto& button : hud->OnlyDebugButtons)
+        if (button) button->SetActive(statics.DebugMode);
+}
+
+void GameController::UpdateFPSCounter() {}
+
+void GameController::UpdateAutoDoors() {
+    if (hud && hud->DoorButton) hud->DoorButton->SetActive(!statics.AutoDoors);
+}
+
+// ---- World tick ----------------------------------------------------------
+
+void GameController::GameTick() {
+    if (AdvanceTickCountdown(statics.TickTime, engine().time().fixedDeltaTime, statics.TimeMod))
+        RunWorldTick();
+}
+
+void GameController::RunWorldTick() {
+    TickContext context;
+    context.days = Days;
+    context.hours = Hours;
+    context.minutes = Minutes;
+    context.scenario = statics.ScenarioNumber;
+    context.electricityPresent = IsElectricityPresent;
+    context.airDropEnabled = statics.AirDropEnabled;
+    context.airDropInterval = statics.AirDropInterval;
+    for (TickWork work : PlanWorldTick(context)) RunWork(work);
+    ++worldTicks_;
+}
+
+void GameController::RunWork(TickWork work) {
+    switch (work) {
+        case TickWork::Sun:
+            sunIntensity_ = AdvanceSunIntensity(sunIntensity_, Hours, NightVisionCoef());
+            break;
+        case TickWork::RainLevel:
+            statics.RainIntensity = AdvanceRainIntensity(statics.RainIntensity, RainToReach);
+            break;
+        case TickWork::ClockDisplay: ApplyClockDisplay(); break;
+        case TickWork::UpdateRain: UpdateRain(); break;
+        case TickWork::RandomWorldSound:
+            // The draw belongs to the tick; where the sound plays is the map's.
+            Utils::RandomCheck(engine().random(), kRandomWorldSoundChance);
+            break;
+        case TickWork::AdvanceMinute: ++Minutes; break;
+        case TickWork::HourChange:
+            Minutes = 0;
+            ++Hours;
+            break;
+        case TickWork::WeatherCountdown:
+            if (WeatherTime > 0)
+                --WeatherTime;
+            else
+                SetRandomWeather();
+            break;
+        case TickWork::NightTemperatureKeys: RecalculateDailyTemperatureForMidnight(); break;
+        case TickWork::DayNightIcon: ApplyDayNightIcon(); break;
+        case TickWork::DayChange:
+            Hours = 0;
+            ++Days;
+            break;
+        case TickWork::AfternoonTemperatureKey: RecalculateDailyTemperatureForMidday(); break;
+        case TickWork::DayCounterText:
+            if (hud) hud->SetDayCount(FormatDayCounter(Days));
+            break;
+        case TickWork::PowerCut: DisableLightSupply(); break;
+        default:
+            // The other works belong to subsystems that call in through the controller.
+            break;
+    }
+}
+
+void GameController::ApplyClockDisplay() {
+    float temperature = WorldTemperature();
+    if (!hud) return;
+    hud->SetGameTime(FormatGameTime(Hours, Minutes));
+    hud->SetTemperature(FormatTemperature(temperature));
+    ApplyDayNightIcon();
+}
+
+void GameController::ApplyDayNightIcon() {
+    if (hud) hud->ShowDayIcon(IsDayIconHour(Hours));
+}
+
+ShelterState GameController::Shelter() const { return {}; }
+
+float GameController::NightVisionCoef() const { return content ? content->sun.nightVisionCoef : 0.0f; }
+
+float GameController::WorldTemperature() {
+    float c = CurveTemperatureAt(DailyTemparatureCurve, Hours, Minutes);
+    auto t = CalculateWorldTemperature(c, Shelter(), IsElectricityPresent, statics.ScenarioNumber,
+                                       MainWind);
+    if (hud) hud->ShowWindDefense(t.windDefenceShown);
+    return t.celsius;
+}
+
+void GameController::RecalculateDailyTemperatureForMidday() {
+    if (!dw::RecalculateDailyTemperatureForMidday(DailyTemparatureCurve, engine().random(),
+                                                  statics.MaximumTemperatureScenarioSetting) &&
+        !curveWarningLogged_) {
+        curveWarningLogged_ = true;
+        engine().log().Error("The daily temperature curve needs three keys; it is left as it is");
+    }
+}
+
+void GameController::RecalculateDailyTemperatureForMidnight() {
+    if (!dw::RecalculateDailyTemperatureForMidnight(DailyTemparatureCurve, engine().random(),
+                                                    statics.MinimalTemperatureScenarioSetting) &&
+        !curveWarningLogged_) {
+        curveWarningLogged_ = true;
+        engine().log().Error("The daily temperature curve needs three keys; it is left as it is");
+    }
+}
+
+void GameController::DisableLightSupply() { IsElectricityPresent = false; }
+
+// ---- Weather -------------------------------------------------------------
+
+void GameController::SetRandomWeather() {
+    RainToReach = 0.0f;
+
+    WeatherDraw d = DrawWeather(engine().random(), Days, statics.DifficultyNumber,
+                                statics.ScenarioNumber);
+    LWindFactor = d.LWindFactor;
+    NWindFactor = d.NWindFactor;
+    HWindFactor = d.HWindFactor;
+    StormWindFactor = d.StormWindFactor;
+    Weather = d.weather;
+    WeatherTime = d.weatherTime;
+    if (hud) hud->ShowWeatherIcon(d.icon);
+
+    engine().log().Info(d.name);
+    MainWind = d.mainWind;
+    if (d.effect == WeatherEffect::Rain) RainToReach = d.rainToReach;
+    if (d.effect == WeatherEffect::SandStorm) DustTargetVolume = 1.0f;
+
+    UpdateWind(MainWind);
+    if (hud) hud->SetWindStrength(FormatWindStrength(MainWind));
+}
+
+void GameController::UpdateWind(float windStrength) {
+    WindTargetVolume = 1.0f;
+    windDirection_ = static_cast<float>(engine().random().Range(0, 360));
+    if (hud) hud->SetWindDirection(windDirection_);
+}
+
+void GameController::UpdateRain() {
+    if (statics.RainIntensity == lastRainIntensityValue) return;
+    lastRainIntensityValue = statics.RainIntensity;
+}
+
+}  // namespace dw

@@ -1,0 +1,124 @@
+#pragma once
+// The single controller of a running game scene: it owns the game-wide static
+// state (GameController::statics), the clock, weather and temperature of the
+// world, runs the world tick in the physics step, and holds the references to
+// the scene's other managers. Every other part reaches it through `instance`.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Curve.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "game/core/DailyTemperature.h"
+#include "game/core/GameConstants.h"
+#include "game/core/GameStatics.h"
+#include "game/core/WorldTick.h"
+
+namespace dw {
+
+struct CoreContent;
+class Engine;
+class GameHud;
+class Manager;
+
+class GameController : public Component, public GameConstants {
+public:
+    /// The controller of the current game scene; null outside one.
+    static inline GameController* instance = nullptr;
+    /// Settings, difficulty and scenario state: one copy for the application.
+    static inline GameStatics statics{};
+
+    // Clock and weather.
+    int Days = 1;
+    std::uint8_t Hours = 9;
+    std::uint8_t Minutes = 0;
+    std::uint8_t Weather = 1;
+    /// Game hours until the next weather draw.
+    std::uint8_t WeatherTime = 2;
+    float LWindFactor = 1.0f;
+    float NWindFactor = 3.0f;
+    float HWindFactor = 6.0f;
+    float StormWindFactor = 15.0f;
+    /// The wind strength in effect, metres per second.
+    float MainWind = 0.0f;
+    bool IsElectricityPresent = true;
+    float RainToReach = 0.0f;
+    float RainTargetVolume = 0.0f;
+    float WindTargetVolume = 0.0f;
+    float DustTargetVolume = 0.0f;
+    float lastRainIntensityValue = -1.0f;
+    /// Degrees Celsius over the hour of the day; keys 0, 1 and 2 are rewritten daily.
+    Curve DailyTemparatureCurve;
+
+    // References set by the scene builder (any may be missing).
+    const CoreContent* content = nullptr;
+    ObjectRef<Manager> manager;
+    ObjectRef<GameHud> hud;
+
+    /// Start-up of the game scene (see Start); public so that tests can replay it.
+    void Start() override;
+    void FixedUpdate() override { GameTick(); }
+    void OnDestroy() override;
+    const char* TypeName() const override { return "GameController"; }
+
+    // The safety block: while on, trigger-exit, trigger-stay and collision
+    // reactions do nothing, so a scene being torn down cannot change saved state.
+    static void TurnOnSafetyBlock() { statics.SafetyBlockerActive = true; }
+    static void TurnOffSafetyBlock() { statics.SafetyBlockerActive = false; }
+
+    /// The debug scales that live on the controller and the engine back to 1
+    /// (clock speed, time scale, regeneration, loot, experience) and god mode off.
+    static void ResetDebugScales(Engine& engine);
+
+    /// Time scale 0: physics steps, the world tick and scaled waits stop.
+    void StopTime();
+    /// Time scale 1.
+    void UnStopTime();
+
+    // Settings applied to the interface.
+    void UpdateInputType();
+    void UpdateTargetFPS();
+    void UpdateDebugMode();
+    void UpdateFPSCounter();
+    void UpdateAutoDoors();
+
+    // The world tick.
+    /// Counts down one physics step; runs one world tick (a game minute) when due.
+    void GameTick();
+    /// Runs the works of one world tick in order (what GameTick does when due).
+    void RunWorldTick();
+    bool IsNight() const { return IsNightHour(Hours); }
+    /// The temperature the player feels now, degrees Celsius.
+    float WorldTemperature();
+    void RecalculateDailyTemperatureForMidday();
+    void RecalculateDailyTemperatureForMidnight();
+    void DisableLightSupply();
+
+    // Weather.
+    /// Draws a new weather period and applies its wind, rain target and effects.
+    void SetRandomWeather();
+    /// Sets the wind strength and draws a new wind direction.
+    void UpdateWind(float windStrength);
+    void UpdateRain();
+
+    /// The wind direction drawn by the last UpdateWind, degrees.
+    float windDirection() const { return windDirection_; }
+    /// World ticks (game minutes) run since this controller started.
+    std::int64_t worldTicks() const { return worldTicks_; }
+    /// The sun's intensity (the global 2D light).
+    float sunIntensity() const { return sunIntensity_; }
+
+private:
+    void RunWork(TickWork work);
+    void ApplyClockDisplay();
+    void ApplyDayNightIcon();
+    ShelterState Shelter() const;
+    float NightVisionCoef() const;
+
+    float windDirection_ = 0.0f;
+    float sunIntensity_ = 1.0f;
+    bool curveWarningLogged_ = false;
+    std::int64_t worldTicks_ = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,76 @@
+// The headless entry of the game: the same scenes and loop as the window, at
+// full speed, stopping after a number of game minutes or frames.
+#include <cstdio>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Engine.h"
+#include "game/core/GameController.h"
+#include "game/core/GameScenes.h"
+#include "platform/headless/HeadlessRunner.h"
+
+namespace dw {
+
+HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
+    EngineConfig config;
+    config.seed = options.seed;
+    config.echoLog = true;
+    // A run is an application start: the static state begins at its defaults.
+    GameController::statics = {};
+    Engine engine(config);
+    RegisterGameScenes(engine, options);
+    StartGame(engine, options);
+
+    // Without a limit a headless run would never end: 600 frames is the default.
+    long long frames = options.frames >= 0 ? options.frames
+                       : options.gameMinutes >= 0 ? -1
+                                                  : 600;
+    auto done = [&] {
+        if (engine.quitRequested()) return true;
+        const GameController* c = GameController::instance;
+        return c && options.gameMinutes >= 0 && c->worldTicks() >= options.gameMinutes;
+    };
+    HeadlessRunResult run =
+        RunHeadless(engine, frames >= 0 ? frames : std::numeric_limits<std::int64_t>::max(),
+                    1.0f / 60.0f, done);
+
+    HeadlessGameResult result;
+    result.frames = run.frames;
+    result.fixedSteps = run.fixedSteps;
+    result.wallMs = run.wallMs;
+    if (GameController* c = GameController::instance) {
+        result.inGame = true;
+        result.day = c->Days;
+        result.hour = c->Hours;
+        result.minute = c->Minutes;
+        result.temperature = c->WorldTemperature();
+        result.weather = c->Weather;
+        result.rainIntensity = GameController::statics.RainIntensity;
+    }
+    return result;
+}
+
+int RunHeadlessGame(const GameOptions& options) {
+    HeadlessGameResult r = RunHeadlessGameFor(options);
+    if (options.stats) {
+        nlohmann::json stats = {
+            {"frames", r.frames},
+            {"fixed_steps", r.fixedSteps},
+            {"wall_ms", r.wallMs},
+            {"peak_rss_mb", PeakResidentMegabytes()},
+        };
+        if (r.inGame) {
+            stats["day"] = r.day;
+            stats["hour"] = r.hour;
+            stats["minute"] = r.minute;
+            stats["temperature"] = r.temperature;
+            stats["weather"] = r.weather;
+            stats["rain_intensity"] = r.rainIntensity;
+        }
+        std::printf("%s\n", stats.dump().c_str());
+    }
+    return 0;
+}
+
+}  // namespace dw
