@@ -1,0 +1,237 @@
+#include "game/core/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/core/CoreContent.h"
+#include "game/ui/GameHud.h"
+
+namespace dw {
+namespace {
+
+// A game scene of a controller and a HUD whose icons and buttons are plain objects.
+class GameControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameController::statics = {};
+        content.sun.nightVisionCoef = 0.1f;
+        engine.scenes().Register(1, "Game", [this](Scene& scene, SceneSteps&) { Build(scene); });
+        engine.scenes().LoadScene(1);
+        engine.Frame(0.0f);  // builds and activates the scene
+        scene = engine.activeScene();
+    }
+    void TearDown() override { GameController::statics = {}; }
+
+    GameObject* Child(Scene& scene, const char* name) { return scene.CreateGameObject(name); }
+
+    void Build(Scene& scene) {
+        hud = scene.CreateGameObject("MainCharacterPanel")->AddComponent<GameHud>();
+        hud->OnlyMobileButtons = {Child(scene, "Joystick"), Child(scene, "GrabButton")};
+        hud->OnlyDebugButtons = {Child(scene, "SpawnButton")};
+        hud->DebugButton = Child(scene, "DebugButton");
+        hud->DoorButton = Child(scene, "DoorButton");
+        hud->DayIcon = Child(scene, "DayIcon");
+        hud->NightIcon = Child(scene, "NightIcon");
+        hud->WindDefense = Child(scene, "WindDefense");
+        hud->CloundIcon = Child(scene, "CloundIcon");
+        hud->LightRainyIcon = Child(scene, "LightRainyIcon");
+        controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
+        controller->content = &content;
+        controller->hud = hud;
+        controller->DailyTemparatureCurve = Curve({{0, 18, 0, 0}, {14, 30, 0, 0}, {24, 18, 0, 0}});
+    }
+
+    /// Runs fixed steps one frame at a time (one 0.02 s step per frame).
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(0.02f);
+    }
+    /// Runs frames until `ticks` more world ticks have run.
+    void Ticks(std::int64_t ticks) {
+        std::int64_t target = controller->worldTicks() + ticks;
+        for (int guard = 0; controller->worldTicks() < target && guard < 10000000; ++guard)
+            engine.Frame(0.02f);
+    }
+
+    Engine engine;
+    CoreContent content;
+    Scene* scene = nullptr;
+    GameHud* hud = nullptr;
+    GameController* controller = nullptr;
+};
+
+TEST_F(GameControllerTest, StartUpPublishesTheInstanceClearsTheBlockAndResetsDebugScales) {
+    GameController::statics.SafetyBlockerActive = true;
+    GameController::statics.TimeMod = 50.0f;
+    GameController::statics.XPGainMultiplier = 3.0f;
+    GameController::statics.GodMode = true;
+    engine.time().timeScale = 0.5f;
+    EXPECT_EQ(GameController::instance, nullptr);  // Start has not run yet
+    Steps(1);
+    EXPECT_EQ(GameController::instance, controller);
+    EXPECT_FALSE(GameController::statics.SafetyBlockerActive);
+    EXPECT_EQ(GameController::statics.TimeMod, 1.0f);
+    EXPECT_EQ(GameController::statics.XPGainMultiplier, 1.0f);
+    EXPECT_FALSE(GameController::statics.GodMode);
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    // Weather was drawn and the daily keys rewritten around 18..30 degrees.
+    EXPECT_NE(controller->WeatherTime, 2);
+    const auto& keys = controller->DailyTemparatureCurve.Keys();
+    EXPECT_NE(keys[1].value, 30.0f);
+    EXPECT_EQ(keys[0].value, keys[2].value);
+    EXPECT_EQ(hud->dayCount(), "Day: 1");
+    // The instance goes with the scene.
+    engine.scenes().UnloadAll();
+    EXPECT_EQ(GameController::instance, nullptr);
+}
+
+TEST_F(GameControllerTest, TheFirstTickRunsOnTheFirstStepThenEvery51Steps) {
+    Steps(1);
+    EXPECT_EQ(controller->worldTicks(), 1);
+    EXPECT_EQ(controller->Minutes, 1);
+    EXPECT_EQ(hud->gameTime(), "09: 00");  // the clock shows the minute before the increment
+    Steps(50);
+    EXPECT_EQ(controller->worldTicks(), 1);
+    Steps(1);
+    EXPECT_EQ(controller->worldTicks(), 2);
+    EXPECT_EQ(hud->gameTime(), "09: 01");
+}
+
+TEST_F(GameControllerTest, TimeModAndTimeScaleSetTheTickRateAndStoppedTimeHasNone) {
+    Steps(1);  // start-up and the first tick
+    struct Case { float timeMod, timeScale; int frames; int ticks; };
+    // 100 frames of 0.02 real seconds: 100 steps at scale 1, 200 at scale 2, none at 0.
+    for (Case c : {Case{1, 1, 102, 2}, Case{2, 1, 100, 4}, Case{0.5f, 1, 202, 2},
+                   Case{1, 2, 51, 2}, Case{1, 0, 500, 0}}) {
+        GameController::statics.TickTime = 1.0f / c.timeMod;
+        GameController::statics.TimeMod = c.timeMod;
+        engine.time().timeScale = c.timeScale;
+        std::int64_t before = controller->worldTicks();
+        for (int i = 0; i < c.frames; ++i) engine.Frame(0.02f);
+        EXPECT_EQ(controller->worldTicks() - before, c.ticks)
+            << "TimeMod " << c.timeMod << " scale " << c.timeScale;
+    }
+}
+
+TEST_F(GameControllerTest, StopTimeHaltsTheTickAndUnStopTimeResumesIt) {
+    Steps(1);
+    controller->StopTime();
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+    std::int64_t before = controller->worldTicks();
+    Steps(500);
+    EXPECT_EQ(controller->worldTicks(), before);
+    controller->UnStopTime();
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    Steps(51);
+    EXPECT_EQ(controller->worldTicks(), before + 1);
+}
+
+TEST_F(GameControllerTest, SafetyBlockIsAStaticSwitch) {
+    GameController::TurnOnSafetyBlock();
+    EXPECT_TRUE(GameController::statics.SafetyBlockerActive);
+    GameController::TurnOffSafetyBlock();
+    EXPECT_FALSE(GameController::statics.SafetyBlockerActive);
+}
+
+TEST_F(GameControllerTest, MidnightRollsTheDayAndCutsThePowerOnce) {
+    Steps(1);
+    controller->Hours = 23;
+    controller->Minutes = 59;
+    controller->WeatherTime = 5;
+    Ticks(1);
+    EXPECT_EQ(controller->Days, 2);
+    EXPECT_EQ(controller->Hours, 0);
+    EXPECT_EQ(controller->Minutes, 0);
+    EXPECT_EQ(controller->WeatherTime, 4);
+    EXPECT_FALSE(controller->IsElectricityPresent);
+    EXPECT_EQ(hud->dayCount(), "Day: 2");
+    EXPECT_FALSE(hud->DayIcon->activeSelf());
+    EXPECT_TRUE(hud->NightIcon->activeSelf());
+}
+
+TEST_F(GameControllerTest, TheWeatherIsRedrawnWhenItsHoursRunOut) {
+    Steps(1);
+    controller->Minutes = 59;
+    controller->WeatherTime = 0;
+    engine.log().Clear();
+    Ticks(1);
+    EXPECT_GT(controller->WeatherTime, 0);
+    // Each draw logs the weather's name.
+    bool named = false;
+    for (const char* n : {"Sunny", "Cloudy", "Rainy", "Heavy Wind"}) named = named || engine.log().Contains(n);
+    EXPECT_TRUE(named);
+}
+
+TEST_F(GameControllerTest, NoonRedrawsTheNightKeysAndMidnightTheAfternoonKey) {
+    Steps(1);
+    Keyframe night = controller->DailyTemparatureCurve.Keys()[0];
+    Keyframe afternoon = controller->DailyTemparatureCurve.Keys()[1];
+    controller->Hours = 11;
+    controller->Minutes = 59;
+    Ticks(1);
+    EXPECT_NE(controller->DailyTemparatureCurve.Keys()[0].value, night.value);
+    EXPECT_EQ(controller->DailyTemparatureCurve.Keys()[1].value, afternoon.value);
+    night = controller->DailyTemparatureCurve.Keys()[0];
+    controller->Hours = 23;
+    controller->Minutes = 59;
+    Ticks(1);
+    EXPECT_EQ(controller->DailyTemparatureCurve.Keys()[0].value, night.value);
+    EXPECT_NE(controller->DailyTemparatureCurve.Keys()[1].value, afternoon.value);
+}
+
+TEST_F(GameControllerTest, TheSunDarkensFromFourPmDownToTheNightFloor) {
+    Steps(1);
+    controller->Hours = 16;
+    float before = controller->sunIntensity();
+    Ticks(300);  // to 21:00
+    EXPECT_NEAR(controller->sunIntensity(), before - 300 * 0.002775f, 1e-3f);
+    Ticks(100);  // held at the floor through the night
+    EXPECT_NEAR(controller->sunIntensity(), 0.1f, 0.003f);
+}
+
+TEST_F(GameControllerTest, ClockShowsTheWorldTemperatureWithWindChill) {
+    Steps(1);
+    controller->Hours = 14;
+    controller->Minutes = 0;
+    controller->MainWind = 3.0f;
+    float c = controller->DailyTemparatureCurve.Keys()[1].value;
+    EXPECT_FLOAT_EQ(controller->WorldTemperature(), c - 3.0f);
+    EXPECT_FALSE(hud->WindDefense->activeSelf());
+}
+
+TEST_F(GameControllerTest, InterfaceSettingsShowAndHideTheirButtons) {
+    Steps(1);
+    auto shown = [](const ObjectRef<GameObject>& o) { return o->activeSelf(); };
+    GameController::statics.PCController = true;
+    GameController::statics.DebugMode = true;
+    GameController::statics.AutoDoors = false;
+    hud->DebugButton->SetActive(false);
+    controller->UpdateInputType();
+    controller->UpdateDebugMode();
+    controller->UpdateAutoDoors();
+    EXPECT_FALSE(shown(hud->OnlyMobileButtons[0]));
+    EXPECT_FALSE(shown(hud->OnlyMobileButtons[1]));
+    EXPECT_FALSE(shown(hud->DebugButton));  // keyboard and mouse: left as it was
+    EXPECT_TRUE(shown(hud->OnlyDebugButtons[0]));
+    EXPECT_TRUE(shown(hud->DoorButton));
+
+    GameController::statics.PCController = false;
+    GameController::statics.DebugMode = false;
+    GameController::statics.AutoDoors = true;
+    controller->UpdateInputType();
+    controller->UpdateDebugMode();
+    controller->UpdateAutoDoors();
+    EXPECT_TRUE(shown(hud->OnlyMobileButtons[0]));
+    EXPECT_FALSE(shown(hud->DebugButton));
+    EXPECT_FALSE(shown(hud->OnlyDebugButtons[0]));
+    EXPECT_FALSE(shown(hud->DoorButton));
+    GameController::statics.DebugMode = true;
+    controller->UpdateDebugMode();
+    EXPECT_TRUE(shown(hud->DebugButton));  // touch controls: follows the debug mode
+}
+
+}  // namespace
+}  // namespace dw
