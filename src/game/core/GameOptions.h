@@ -15,6 +15,8 @@ struct GameOptions {
     long long frames = -1;
     /// Print the stats JSON as the last line on exit.
     bool stats = false;
+    /// Echo log messages to standard error (headless runs).
+    bool echoLog = true;
     /// Authored content (JSON).
     std::string contentDir = DUSTWARD_SOURCE_DIR "/data";
     /// Generated art and sound.

@@ -15,7 +15,7 @@ namespace dw {
 HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     EngineConfig config;
     config.seed = options.seed;
-    config.echoLog = true;
+    config.echoLog = options.echoLog;
     // A run is an application start: the static state begins at its defaults.
     GameController::statics = {};
     Engine engine(config);

@@ -1,0 +1,90 @@
+#include "game/core/Manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/core/GameController.h"
+#include "game/core/GameScenes.h"
+
+namespace dw {
+namespace {
+
+class ManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameController::statics = {};
+        RegisterGameScenes(engine, {});
+        StartGame(engine, {});
+        Frames(2);
+    }
+    void TearDown() override { GameController::statics = {}; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+    }
+    Engine engine;
+};
+
+TEST_F(ManagerTest, TheMenuHasAManagerAndNoContinueWithoutASave) {
+    ASSERT_NE(Manager::instance, nullptr);
+    EXPECT_FALSE(Manager::instance->IsInGame);
+    EXPECT_EQ(engine.activeScene()->buildIndex(), Manager::kMenuScene);
+    bool continueShown = true;
+    Manager::instance->onContinueButton = [&](bool interactable) { continueShown = interactable; };
+    Manager::instance->UpdateContinueButton();
+    EXPECT_FALSE(continueShown);
+    Manager::instance->saveExists = [] { return true; };
+    Manager::instance->UpdateContinueButton();
+    EXPECT_TRUE(continueShown);
+}
+
+TEST_F(ManagerTest, NewGameLoadsTheGameSceneAsynchronouslyThenLeavingReturnsToTheMenu) {
+    GameController::statics.ScenarioNumber = 2;  // a menu choice
+    Manager::instance->CreateNewGameScene();
+    auto loading = Manager::instance->loading();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->isDone);
+    Frames(1);
+    EXPECT_TRUE(loading->isDone);
+    EXPECT_FLOAT_EQ(loading->progress, 1.0f);
+    Frames(1);
+    ASSERT_NE(GameController::instance, nullptr);
+    ASSERT_NE(Manager::instance, nullptr);
+    EXPECT_TRUE(Manager::instance->IsInGame);
+
+    GameController::instance->StopTime();  // an open in-game menu
+    GameController::statics.TimeMod = 50;
+    Manager::instance->CloseGameScene();
+    EXPECT_TRUE(GameController::statics.SafetyBlockerActive);
+    Frames(1);
+    EXPECT_EQ(engine.activeScene()->buildIndex(), Manager::kMenuScene);
+    EXPECT_EQ(GameController::instance, nullptr);
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    EXPECT_EQ(GameController::statics.TimeMod, 1.0f);
+
+    // A new game clears the block again; the menu's choices survived the scenes.
+    Frames(1);
+    Manager::instance->OpenGameScene();
+    Frames(3);
+    ASSERT_NE(GameController::instance, nullptr);
+    EXPECT_FALSE(GameController::statics.SafetyBlockerActive);
+    EXPECT_EQ(GameController::statics.ScenarioNumber, 2);
+}
+
+TEST_F(ManagerTest, QuittingOnlyBlocksAndAsksTheLoopToEnd) {
+    Manager::instance->QuitApplication();
+    EXPECT_TRUE(GameController::statics.SafetyBlockerActive);
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(ManagerTest, TheManagerAppliesTheTargetFrameRate) {
+    GameController::statics.TargetFPS = 120;
+    Manager::instance->OpenGameScene();
+    Frames(3);
+    EXPECT_EQ(engine.targetFrameRate(), 120);
+}
+
+}  // namespace
+}  // namespace dw
