@@ -1,0 +1,64 @@
+#include "engine/ui/Joystick.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace dw {
+
+Vec2 Joystick::direction() const {
+    float m = raw_.Length();
+    if (m <= deadZone || m <= 0.0f) return {};
+    return m > 1.0f ? raw_ / m : raw_;
+}
+
+float Joystick::EffectiveRadius() const {
+    if (radius > 0) return radius;
+    const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+    if (!rt) return 1.0f;
+    Rect r = rt->rect();
+    float half = std::min(r.w, r.h) * 0.5f;
+    return half > 0 ? half : 1.0f;
+}
+
+void Joystick::Track(Vec2 screen) {
+    const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+    if (!rt) return;
+    std::optional<Vec2> local = rt->ScreenToLocal(screen);
+    if (!local) return;
+    Vec2 offset = *local - rt->rect().Center();
+    float r = EffectiveRadius();
+    raw_ = {offset.x / r, -offset.y / r};  // y up, like the movement axes
+    if (RectTransform* h = handle.Get()) {
+        float m = raw_.Length();
+        Vec2 shown = m > handleRange ? raw_ * (handleRange / m) : raw_;
+        h->anchoredPosition = {shown.x * r, -shown.y * r};
+    }
+}
+
+void Joystick::Reset() {
+    raw_ = {};
+    pointerId_ = kNoPointer;
+    if (RectTransform* h = handle.Get()) h->anchoredPosition = {};
+}
+
+void Joystick::OnPointerDown(PointerEventData& data) {
+    if (isHeld() || data.button != MouseButton::Left) return;
+    pointerId_ = data.pointerId;
+    data.useDragThreshold = false;
+    Track(data.position);
+}
+
+void Joystick::OnDrag(PointerEventData& data) {
+    if (data.pointerId == pointerId_) Track(data.position);
+}
+
+void Joystick::OnPointerUp(PointerEventData& data) {
+    if (data.pointerId == pointerId_) Reset();
+}
+
+void Joystick::OnEndDrag(PointerEventData& data) {
+    if (data.pointerId == pointerId_) Reset();
+}
+
+}  // namespace dw
