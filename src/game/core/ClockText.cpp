@@ -27,8 +27,12 @@ std::string FormatWindStrength(float metresPerSecond) {
     return fmt::format("{} mps", RoundOneDecimal(metresPerSecond));
 }
 
-std::string FormatDayCounter(int days) { return fmt::format("Day: {}", days); }
+std::string FormatDayCounter(int days) {
+    return fmt::format("Day: {}", days);
+}
 
-std::string FormatSleepEstimate(int hours) { return fmt::format("Estimated time: ~{}", hours); }
+std::string FormatSleepEstimate(int hours) {
+    return fmt::format("Estimated time: ~{}", hours);
+}
 
 }  // namespace dw

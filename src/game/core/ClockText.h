@@ -14,6 +14,8 @@ std::string FormatWindStrength(float metresPerSecond);
 std::string FormatDayCounter(int days);
 std::string FormatSleepEstimate(int hours);
 /// The day icon shows from 06 to 21 h, the night icon otherwise.
-constexpr bool IsDayIconHour(int hours) { return hours >= 6 && hours <= 21; }
+constexpr bool IsDayIconHour(int hours) {
+    return hours >= 6 && hours <= 21;
+}
 
 }  // namespace dw

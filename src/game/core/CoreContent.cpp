@@ -25,7 +25,8 @@ public:
         bool ok = true;
         for (auto it = object_.begin(); it != object_.end(); ++it) {
             bool found = false;
-            for (const char* k : known) found = found || it.key() == k;
+            for (const char* k : known)
+                found = found || it.key() == k;
             if (!found) {
                 Error(it.key(), "unknown key");
                 ok = false;

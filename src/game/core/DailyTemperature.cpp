@@ -10,7 +10,8 @@ constexpr float kMiddayHour = 14.0f;
 constexpr float kDayHours = 24.0f;
 
 float DrawAround(Random& rng, float base) {
-    return base + rng.Range(-GameConstants::MAX_TEMPERATURE_RANGE, GameConstants::MAX_TEMPERATURE_RANGE);
+    return base +
+           rng.Range(-GameConstants::MAX_TEMPERATURE_RANGE, GameConstants::MAX_TEMPERATURE_RANGE);
 }
 }  // namespace
 

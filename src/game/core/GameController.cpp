@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ClockText.h"
 #include "game/core/CoreContent.h"
 #include "game/core/Utils.h"
@@ -51,9 +53,13 @@ void GameController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void GameController::StopTime() { engine().time().timeScale = 0.0f; }
+void GameController::StopTime() {
+    engine().time().timeScale = 0.0f;
+}
 
-void GameController::UnStopTime() { engine().time().timeScale = 1.0f; }
+void GameController::UnStopTime() {
+    engine().time().timeScale = 1.0f;
+}
 
 void GameController::UpdateInputType() {
     if (!hud) return;
@@ -61,7 +67,22 @@ void GameController::UpdateInputType() {
         if (button) button->SetActive(!statics.PCController);
 }
 
-void GameController::UpdateTargetFPS() {}
+int GameController::TargetFPSDropdownIndex(int targetFps) {
+    switch (targetFps) {
+        case 30:
+            return 0;
+        case 60:
+            return 1;
+        case 120:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+void GameController::UpdateTargetFPS() {
+    if (TargetFPSDropdown) TargetFPSDropdown->SetValue(TargetFPSDropdownIndex(statics.TargetFPS));
+}
 
 void GameController::UpdateDebugMode() {
     if (!hud) return;
@@ -71,7 +92,11 @@ void GameController::UpdateDebugMode() {
         if (button) button->SetActive(statics.DebugMode);
 }
 
-void GameController::UpdateFPSCounter() {}
+void GameController::UpdateFPSCounter() {
+    if (!FPSCounter) return;
+    FPSCounter->gameObject().SetActive(statics.UseFPSCounter);
+    FPSCounter->anchoredPosition = statics.PCController ? Vec2{0, 0} : Vec2{-300, 0};
+}
 
 void GameController::UpdateAutoDoors() {
     if (hud && hud->DoorButton) hud->DoorButton->SetActive(!statics.AutoDoors);
@@ -93,7 +118,8 @@ void GameController::RunWorldTick() {
     context.electricityPresent = IsElectricityPresent;
     context.airDropEnabled = statics.AirDropEnabled;
     context.airDropInterval = statics.AirDropInterval;
-    for (TickWork work : PlanWorldTick(context)) RunWork(work);
+    for (TickWork work : PlanWorldTick(context))
+        RunWork(work);
     ++worldTicks_;
 }
 
@@ -105,13 +131,19 @@ void GameController::RunWork(TickWork work) {
         case TickWork::RainLevel:
             statics.RainIntensity = AdvanceRainIntensity(statics.RainIntensity, RainToReach);
             break;
-        case TickWork::ClockDisplay: ApplyClockDisplay(); break;
-        case TickWork::UpdateRain: UpdateRain(); break;
+        case TickWork::ClockDisplay:
+            ApplyClockDisplay();
+            break;
+        case TickWork::UpdateRain:
+            UpdateRain();
+            break;
         case TickWork::RandomWorldSound:
             // The draw belongs to the tick; where the sound plays is the map's.
             Utils::RandomCheck(engine().random(), kRandomWorldSoundChance);
             break;
-        case TickWork::AdvanceMinute: ++Minutes; break;
+        case TickWork::AdvanceMinute:
+            ++Minutes;
+            break;
         case TickWork::HourChange:
             Minutes = 0;
             ++Hours;
@@ -122,17 +154,25 @@ void GameController::RunWork(TickWork work) {
             else
                 SetRandomWeather();
             break;
-        case TickWork::NightTemperatureKeys: RecalculateDailyTemperatureForMidnight(); break;
-        case TickWork::DayNightIcon: ApplyDayNightIcon(); break;
+        case TickWork::NightTemperatureKeys:
+            RecalculateDailyTemperatureForMidnight();
+            break;
+        case TickWork::DayNightIcon:
+            ApplyDayNightIcon();
+            break;
         case TickWork::DayChange:
             Hours = 0;
             ++Days;
             break;
-        case TickWork::AfternoonTemperatureKey: RecalculateDailyTemperatureForMidday(); break;
+        case TickWork::AfternoonTemperatureKey:
+            RecalculateDailyTemperatureForMidday();
+            break;
         case TickWork::DayCounterText:
             if (hud) hud->SetDayCount(FormatDayCounter(Days));
             break;
-        case TickWork::PowerCut: DisableLightSupply(); break;
+        case TickWork::PowerCut:
+            DisableLightSupply();
+            break;
         default:
             // The other works belong to subsystems that call in through the controller.
             break;
@@ -151,9 +191,13 @@ void GameController::ApplyDayNightIcon() {
     if (hud) hud->ShowDayIcon(IsDayIconHour(Hours));
 }
 
-ShelterState GameController::Shelter() const { return {}; }
+ShelterState GameController::Shelter() const {
+    return {};
+}
 
-float GameController::NightVisionCoef() const { return content ? content->sun.nightVisionCoef : 0.0f; }
+float GameController::NightVisionCoef() const {
+    return content ? content->sun.nightVisionCoef : 0.0f;
+}
 
 float GameController::WorldTemperature() {
     float c = CurveTemperatureAt(DailyTemparatureCurve, Hours, Minutes);
@@ -181,15 +225,17 @@ void GameController::RecalculateDailyTemperatureForMidnight() {
     }
 }
 
-void GameController::DisableLightSupply() { IsElectricityPresent = false; }
+void GameController::DisableLightSupply() {
+    IsElectricityPresent = false;
+}
 
 // ---- Weather -------------------------------------------------------------
 
 void GameController::SetRandomWeather() {
     RainToReach = 0.0f;
 
-    WeatherDraw d = DrawWeather(engine().random(), Days, statics.DifficultyNumber,
-                                statics.ScenarioNumber);
+    WeatherDraw d =
+        DrawWeather(engine().random(), Days, statics.DifficultyNumber, statics.ScenarioNumber);
     LWindFactor = d.LWindFactor;
     NWindFactor = d.NWindFactor;
     HWindFactor = d.HWindFactor;

@@ -18,8 +18,10 @@ namespace dw {
 
 struct CoreContent;
 class Engine;
+class Dropdown;
 class GameHud;
 class Manager;
+class RectTransform;
 
 class GameController : public Component, public GameConstants {
 public:
@@ -54,6 +56,10 @@ public:
     const CoreContent* content = nullptr;
     ObjectRef<Manager> manager;
     ObjectRef<GameHud> hud;
+    /// The settings screen's frame-rate choice (30, 60, 120, unlimited).
+    ObjectRef<Dropdown> TargetFPSDropdown;
+    /// The frame-rate counter overlay.
+    ObjectRef<RectTransform> FPSCounter;
 
     /// Start-up of the game scene (see Start); public so that tests can replay it.
     void Start() override;
@@ -78,6 +84,9 @@ public:
     // Settings applied to the interface.
     void UpdateInputType();
     void UpdateTargetFPS();
+    /// The frame-rate dropdown's entry for a target: 0 for 30, 1 for 60, 2 for
+    /// 120, 3 for anything else (no cap).
+    static int TargetFPSDropdownIndex(int targetFps);
     void UpdateDebugMode();
     void UpdateFPSCounter();
     void UpdateAutoDoors();

@@ -34,7 +34,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
     manager->IsInGame = true;
 
-    auto* hud = scene.CreateGameObject("MainCharacterPanel")->AddComponent<GameHud>();
+    GameHud* hud = CreateGameHud(scene);
 
     // The controller is made last so that everything it refers to exists when it starts.
     auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
@@ -50,12 +50,12 @@ void RegisterGameScenes(Engine& engine, const GameOptions& options) {
     auto session = std::make_shared<GameSession>();
     session->options = options;
     session->content = LoadCoreContent(options.contentDir, engine.log());
-    engine.scenes().Register(Manager::kMenuScene, "Menu", [session](Scene& scene, SceneSteps& steps) {
-        BuildMenuScene(*session, scene, steps);
-    });
-    engine.scenes().Register(Manager::kGameScene, "Game", [session](Scene& scene, SceneSteps& steps) {
-        BuildGameScene(*session, scene, steps);
-    });
+    engine.scenes().Register(
+        Manager::kMenuScene, "Menu",
+        [session](Scene& scene, SceneSteps& steps) { BuildMenuScene(*session, scene, steps); });
+    engine.scenes().Register(
+        Manager::kGameScene, "Game",
+        [session](Scene& scene, SceneSteps& steps) { BuildGameScene(*session, scene, steps); });
 }
 
 void StartGame(Engine& engine, const GameOptions& options) {

@@ -23,9 +23,7 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     StartGame(engine, options);
 
     // Without a limit a headless run would never end: 600 frames is the default.
-    long long frames = options.frames >= 0 ? options.frames
-                       : options.gameMinutes >= 0 ? -1
-                                                  : 600;
+    long long frames = options.frames >= 0 ? options.frames : options.gameMinutes >= 0 ? -1 : 600;
     auto done = [&] {
         if (engine.quitRequested()) return true;
         const GameController* c = GameController::instance;

@@ -22,7 +22,9 @@ void Manager::OpenGameScene() {
     loading_ = engine().scenes().LoadSceneAsync(kGameScene);
 }
 
-void Manager::CreateNewGameScene() { OpenGameScene(); }
+void Manager::CreateNewGameScene() {
+    OpenGameScene();
+}
 
 void Manager::CloseGameScene() {
     GameController::TurnOnSafetyBlock();

@@ -46,10 +46,14 @@ const WeatherKind& KindFor(std::uint8_t code, std::uint8_t scenario) {
 
 float WindFor(const WeatherDraw& d, WindKind kind) {
     switch (kind) {
-        case WindKind::Light: return d.LWindFactor;
-        case WindKind::Normal: return d.NWindFactor;
-        case WindKind::Heavy: return d.HWindFactor;
-        case WindKind::Storm: return d.StormWindFactor;
+        case WindKind::Light:
+            return d.LWindFactor;
+        case WindKind::Normal:
+            return d.NWindFactor;
+        case WindKind::Heavy:
+            return d.HWindFactor;
+        case WindKind::Storm:
+            return d.StormWindFactor;
     }
     return d.LWindFactor;
 }

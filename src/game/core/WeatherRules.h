@@ -68,6 +68,8 @@ RainClip RainClipFor(float rainIntensity);
 float ApproachVolume(float volume, float target, float stepSeconds);
 
 /// The wind particles play only above 5 metres per second.
-constexpr bool WindParticlesPlay(float windStrength) { return windStrength > 5.0f; }
+constexpr bool WindParticlesPlay(float windStrength) {
+    return windStrength > 5.0f;
+}
 
 }  // namespace dw

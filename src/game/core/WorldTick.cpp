@@ -26,56 +26,96 @@ float AdvanceRainIntensity(float rainIntensity, float rainToReach) {
 
 const char* TickWorkName(TickWork work) {
     switch (work) {
-        case TickWork::Sun: return "Sun";
-        case TickWork::RainLevel: return "RainLevel";
-        case TickWork::Music: return "Music";
-        case TickWork::Vehicles: return "Vehicles";
-        case TickWork::PlayerMinute: return "PlayerMinute";
-        case TickWork::ClockDisplay: return "ClockDisplay";
-        case TickWork::ClothesWetness: return "ClothesWetness";
-        case TickWork::PowerItems: return "PowerItems";
-        case TickWork::HealthSmallTick: return "HealthSmallTick";
-        case TickWork::TooltipRefresh: return "TooltipRefresh";
-        case TickWork::NearObjectsRefresh: return "NearObjectsRefresh";
-        case TickWork::RecalcInteractables: return "RecalcInteractables";
-        case TickWork::RecalcZombies: return "RecalcZombies";
-        case TickWork::UpdateRain: return "UpdateRain";
-        case TickWork::DustAudio: return "DustAudio";
-        case TickWork::RainAudio: return "RainAudio";
-        case TickWork::WindAudio: return "WindAudio";
-        case TickWork::RandomWorldSound: return "RandomWorldSound";
-        case TickWork::AdvanceMinute: return "AdvanceMinute";
-        case TickWork::HourChange: return "HourChange";
-        case TickWork::WeatherCountdown: return "WeatherCountdown";
-        case TickWork::NightTemperatureKeys: return "NightTemperatureKeys";
-        case TickWork::AirDrop: return "AirDrop";
-        case TickWork::MapSigns: return "MapSigns";
-        case TickWork::DayNightIcon: return "DayNightIcon";
-        case TickWork::FoodTick: return "FoodTick";
-        case TickWork::HealthBigTick: return "HealthBigTick";
-        case TickWork::HourlyExperience: return "HourlyExperience";
-        case TickWork::SleepEstimate: return "SleepEstimate";
-        case TickWork::LoadAds: return "LoadAds";
-        case TickWork::DayChange: return "DayChange";
-        case TickWork::SurvivalCounters: return "SurvivalCounters";
-        case TickWork::Achievements: return "Achievements";
-        case TickWork::AfternoonTemperatureKey: return "AfternoonTemperatureKey";
-        case TickWork::DayCounterText: return "DayCounterText";
-        case TickWork::DailyExperience: return "DailyExperience";
-        case TickWork::PowerCut: return "PowerCut";
-        case TickWork::InterstitialAd: return "InterstitialAd";
+        case TickWork::Sun:
+            return "Sun";
+        case TickWork::RainLevel:
+            return "RainLevel";
+        case TickWork::Music:
+            return "Music";
+        case TickWork::Vehicles:
+            return "Vehicles";
+        case TickWork::PlayerMinute:
+            return "PlayerMinute";
+        case TickWork::ClockDisplay:
+            return "ClockDisplay";
+        case TickWork::ClothesWetness:
+            return "ClothesWetness";
+        case TickWork::PowerItems:
+            return "PowerItems";
+        case TickWork::HealthSmallTick:
+            return "HealthSmallTick";
+        case TickWork::TooltipRefresh:
+            return "TooltipRefresh";
+        case TickWork::NearObjectsRefresh:
+            return "NearObjectsRefresh";
+        case TickWork::RecalcInteractables:
+            return "RecalcInteractables";
+        case TickWork::RecalcZombies:
+            return "RecalcZombies";
+        case TickWork::UpdateRain:
+            return "UpdateRain";
+        case TickWork::DustAudio:
+            return "DustAudio";
+        case TickWork::RainAudio:
+            return "RainAudio";
+        case TickWork::WindAudio:
+            return "WindAudio";
+        case TickWork::RandomWorldSound:
+            return "RandomWorldSound";
+        case TickWork::AdvanceMinute:
+            return "AdvanceMinute";
+        case TickWork::HourChange:
+            return "HourChange";
+        case TickWork::WeatherCountdown:
+            return "WeatherCountdown";
+        case TickWork::NightTemperatureKeys:
+            return "NightTemperatureKeys";
+        case TickWork::AirDrop:
+            return "AirDrop";
+        case TickWork::MapSigns:
+            return "MapSigns";
+        case TickWork::DayNightIcon:
+            return "DayNightIcon";
+        case TickWork::FoodTick:
+            return "FoodTick";
+        case TickWork::HealthBigTick:
+            return "HealthBigTick";
+        case TickWork::HourlyExperience:
+            return "HourlyExperience";
+        case TickWork::SleepEstimate:
+            return "SleepEstimate";
+        case TickWork::LoadAds:
+            return "LoadAds";
+        case TickWork::DayChange:
+            return "DayChange";
+        case TickWork::SurvivalCounters:
+            return "SurvivalCounters";
+        case TickWork::Achievements:
+            return "Achievements";
+        case TickWork::AfternoonTemperatureKey:
+            return "AfternoonTemperatureKey";
+        case TickWork::DayCounterText:
+            return "DayCounterText";
+        case TickWork::DailyExperience:
+            return "DailyExperience";
+        case TickWork::PowerCut:
+            return "PowerCut";
+        case TickWork::InterstitialAd:
+            return "InterstitialAd";
     }
     return "?";
 }
 
-bool TickPlan::Contains(TickWork work) const { return std::find(begin(), end(), work) != end(); }
+bool TickPlan::Contains(TickWork work) const {
+    return std::find(begin(), end(), work) != end();
+}
 
 TickPlan PlanWorldTick(const TickContext& c) {
     TickPlan plan;
     if (c.scenario != 3) plan.Add(TickWork::Sun);
-    for (TickWork w : {TickWork::RainLevel, TickWork::Music, TickWork::Vehicles, TickWork::PlayerMinute,
-                       TickWork::ClockDisplay, TickWork::ClothesWetness, TickWork::PowerItems,
-                       TickWork::HealthSmallTick})
+    for (TickWork w : {TickWork::RainLevel, TickWork::Music, TickWork::Vehicles,
+                       TickWork::PlayerMinute, TickWork::ClockDisplay, TickWork::ClothesWetness,
+                       TickWork::PowerItems, TickWork::HealthSmallTick})
         plan.Add(w);
     if (!c.playerSleeping) {
         plan.Add(TickWork::TooltipRefresh);
@@ -110,9 +150,9 @@ TickPlan PlanWorldTick(const TickContext& c) {
     if (hour == 18) plan.Add(TickWork::LoadAds);
     if (hour < 24) return plan;
 
-    for (TickWork w : {TickWork::DayChange, TickWork::SurvivalCounters, TickWork::Achievements,
-                       TickWork::AfternoonTemperatureKey, TickWork::DayCounterText,
-                       TickWork::DailyExperience})
+    for (TickWork w :
+         {TickWork::DayChange, TickWork::SurvivalCounters, TickWork::Achievements,
+          TickWork::AfternoonTemperatureKey, TickWork::DayCounterText, TickWork::DailyExperience})
         plan.Add(w);
     // The day counter after the change must pass 1: the first midnight of a game cuts the power.
     if (c.electricityPresent && c.days + 1 > 1) plan.Add(TickWork::PowerCut);

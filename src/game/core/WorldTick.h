@@ -22,7 +22,9 @@ float AdvanceSunIntensity(float intensity, int hours, float nightVisionCoef);
 float AdvanceRainIntensity(float rainIntensity, float rainToReach);
 
 /// True between 23:00 and 03:59 (the night music is chosen then).
-constexpr bool IsNightHour(int hours) { return hours <= 3 || hours >= 23; }
+constexpr bool IsNightHour(int hours) {
+    return hours <= 3 || hours >= 23;
+}
 
 /// One piece of work of a world tick. The tick runs them in the order planned.
 enum class TickWork : std::uint8_t {

@@ -1,28 +1,80 @@
 #include "game/ui/GameHud.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
 namespace dw {
 
 namespace {
+
 void Show(const ObjectRef<GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+constexpr Color kPanel{0.05f, 0.06f, 0.07f, 0.55f};
+constexpr Color kLabel{0.93f, 0.92f, 0.88f, 1.0f};
+
+Text* Label(GameObject& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 offset,
+            float fontSize, TextAlign align) {
+    Text* text = CreateText(parent, name, "", fontSize);
+    text->rectTransform()->SetFixedSize(anchor, size, offset);
+    text->color = kLabel;
+    text->align = align;
+    text->outline = true;
+    return text;
+}
+
+GameObject* Icon(GameObject& parent, const char* name, const char* sprite, Vec2 offset) {
+    Image* image = CreateImage(parent, name, sprite);
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    image->rectTransform()->SetFixedSize({0, 0}, {34, 34}, offset);
+    return &image->gameObject();
+}
+
 }  // namespace
 
+void GameHud::SetText(const ObjectRef<Text>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
 void GameHud::ShowWeatherIcon(WeatherIcon icon) {
-    const ObjectRef<GameObject>* icons[] = {&CloundIcon,     &VeryCloundIcon, &LightRainyIcon,
+    const ObjectRef<GameObject>* icons[] = {&CloundIcon,      &VeryCloundIcon, &LightRainyIcon,
                                             &NormalRainyIcon, &HeavyRainyIcon, &SnowfallIcon,
-                                            &DustStormIcon,  &SnowStormIcon};
-    for (const auto* i : icons) Show(*i, false);
+                                            &DustStormIcon,   &SnowStormIcon};
+    for (const auto* i : icons)
+        Show(*i, false);
     switch (icon) {
-        case WeatherIcon::None: break;
-        case WeatherIcon::Cloudy: Show(CloundIcon, true); break;
-        case WeatherIcon::VeryCloudy: Show(VeryCloundIcon, true); break;
-        case WeatherIcon::LightRain: Show(LightRainyIcon, true); break;
-        case WeatherIcon::NormalRain: Show(NormalRainyIcon, true); break;
-        case WeatherIcon::HeavyRain: Show(HeavyRainyIcon, true); break;
-        case WeatherIcon::Snowfall: Show(SnowfallIcon, true); break;
-        case WeatherIcon::DustStorm: Show(DustStormIcon, true); break;
-        case WeatherIcon::SnowStorm: Show(SnowStormIcon, true); break;
+        case WeatherIcon::None:
+            break;
+        case WeatherIcon::Cloudy:
+            Show(CloundIcon, true);
+            break;
+        case WeatherIcon::VeryCloudy:
+            Show(VeryCloundIcon, true);
+            break;
+        case WeatherIcon::LightRain:
+            Show(LightRainyIcon, true);
+            break;
+        case WeatherIcon::NormalRain:
+            Show(NormalRainyIcon, true);
+            break;
+        case WeatherIcon::HeavyRain:
+            Show(HeavyRainyIcon, true);
+            break;
+        case WeatherIcon::Snowfall:
+            Show(SnowfallIcon, true);
+            break;
+        case WeatherIcon::DustStorm:
+            Show(DustStormIcon, true);
+            break;
+        case WeatherIcon::SnowStorm:
+            Show(SnowStormIcon, true);
+            break;
     }
 }
 
@@ -31,10 +83,49 @@ void GameHud::ShowDayIcon(bool day) {
     Show(NightIcon, !day);
 }
 
-void GameHud::ShowWindDefense(bool shown) { Show(WindDefense, shown); }
+void GameHud::ShowWindDefense(bool shown) {
+    Show(WindDefense, shown);
+}
 
 void GameHud::SetWindDirection(float degrees) {
     if (WindArrow) WindArrow->transform.localRotation = degrees;
+}
+
+GameHud* CreateGameHud(Scene& scene) {
+    Canvas* canvas = CreateCanvas(scene, "MainCharacterPanel");
+    GameObject& root = canvas->gameObject();
+    auto* hud = root.AddComponent<GameHud>();
+
+    // The clock and weather panel in the top-right corner.
+    Image* panel = CreateImage(root, "ClockPanel", "ui_panel", kPanel);
+    panel->type = Image::Type::Sliced;
+    panel->raycastTarget = false;
+    panel->rectTransform()->SetFixedSize({1, 0}, {236, 118}, {-12, 12});
+    GameObject& p = panel->gameObject();
+
+    hud->GameTimeText = Label(p, "GameTimeText", {0, 0}, {120, 40}, {12, 8}, 30, TextAlign::Left);
+    hud->GameTimeText->bold = true;
+    hud->DayCountText = Label(p, "DayCountText", {0, 0}, {100, 24}, {14, 48}, 17, TextAlign::Left);
+    hud->TemperatureText =
+        Label(p, "TemperatureText", {0, 0}, {90, 28}, {134, 12}, 21, TextAlign::Left);
+    hud->WindStrengthText =
+        Label(p, "WindStrengthText", {0, 0}, {90, 24}, {56, 82}, 16, TextAlign::Left);
+
+    hud->DayIcon = Icon(p, "DayIcon", "icon_hud_day", {190, 48});
+    hud->NightIcon = Icon(p, "NightIcon", "icon_hud_night", {190, 48});
+    hud->CloundIcon = Icon(p, "CloundIcon", "icon_weather_cloudy", {150, 48});
+    hud->VeryCloundIcon = Icon(p, "VeryCloundIcon", "icon_weather_very_cloudy", {150, 48});
+    hud->LightRainyIcon = Icon(p, "LightRainyIcon", "icon_weather_rain_light", {150, 48});
+    hud->NormalRainyIcon = Icon(p, "NormalRainyIcon", "icon_weather_rain_normal", {150, 48});
+    hud->HeavyRainyIcon = Icon(p, "HeavyRainyIcon", "icon_weather_rain_heavy", {150, 48});
+    hud->SnowfallIcon = Icon(p, "SnowfallIcon", "icon_weather_snowfall", {150, 48});
+    hud->DustStormIcon = Icon(p, "DustStormIcon", "icon_weather_dust_storm", {150, 48});
+    hud->SnowStormIcon = Icon(p, "SnowStormIcon", "icon_weather_snow_storm", {150, 48});
+    hud->WindArrow = Icon(p, "WindArrow", "icon_hud_wind_arrow", {14, 78});
+    hud->WindDefense = Icon(p, "WindDefense", "icon_hud_wind_shelter", {190, 78});
+    hud->ShowWeatherIcon(WeatherIcon::None);
+    hud->ShowWindDefense(false);
+    return hud;
 }
 
 }  // namespace dw

@@ -2,7 +2,7 @@
 // The in-game HUD readouts the world tick and the weather drive: the clock,
 // day counter, temperature and wind texts, the weather, day and night icons,
 // the wind arrow and the shelter indicator, plus the button groups that the
-// interface settings show or hide. The scene builder creates and wires it.
+// interface settings show or hide. CreateGameHud builds and wires it.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,9 @@
 
 namespace dw {
 
+class Scene;
+class Text;
+
 class GameHud : public Component {
 public:
     // Button groups and single buttons shown or hidden by the settings.
@@ -21,33 +24,34 @@ public:
     ObjectRef<GameObject> DebugButton;
     ObjectRef<GameObject> DoorButton;
 
-    // Icons.
+    // Readouts.
+    ObjectRef<Text> GameTimeText, DayCountText, TemperatureText, WindStrengthText;
     ObjectRef<GameObject> CloundIcon, VeryCloundIcon, LightRainyIcon, NormalRainyIcon,
         HeavyRainyIcon, SnowfallIcon, DustStormIcon, SnowStormIcon;
     ObjectRef<GameObject> DayIcon, NightIcon;
     ObjectRef<GameObject> WindDefense;
     ObjectRef<GameObject> WindArrow;
 
-    void SetGameTime(const std::string& text) { gameTime_ = text; }
-    void SetDayCount(const std::string& text) { dayCount_ = text; }
-    void SetTemperature(const std::string& text) { temperature_ = text; }
-    void SetWindStrength(const std::string& text) { windStrength_ = text; }
+    void SetGameTime(std::string text) { SetText(GameTimeText, std::move(text)); }
+    void SetDayCount(std::string text) { SetText(DayCountText, std::move(text)); }
+    void SetTemperature(std::string text) { SetText(TemperatureText, std::move(text)); }
+    void SetWindStrength(std::string text) { SetText(WindStrengthText, std::move(text)); }
     /// Hides all eight weather icons, then shows the one for `icon` (none for None).
     void ShowWeatherIcon(WeatherIcon icon);
     void ShowDayIcon(bool day);
     void ShowWindDefense(bool shown);
-    /// Turns the wind arrow to `degrees`.
+    /// Turns the wind arrow to `degrees` (counter-clockwise from east).
     void SetWindDirection(float degrees);
-
-    const std::string& gameTime() const { return gameTime_; }
-    const std::string& dayCount() const { return dayCount_; }
-    const std::string& temperature() const { return temperature_; }
-    const std::string& windStrength() const { return windStrength_; }
 
     const char* TypeName() const override { return "GameHud"; }
 
 private:
-    std::string gameTime_, dayCount_, temperature_, windStrength_;
+    static void SetText(const ObjectRef<Text>& label, std::string text);
 };
+
+/// Builds the HUD canvas (clock and weather panel at the top right) and returns
+/// its GameHud. The button groups start empty: the screens that own the buttons
+/// add them.
+GameHud* CreateGameHud(Scene& scene);
 
 }  // namespace dw

@@ -32,8 +32,7 @@ protected:
     }
     int Walk(float threshold, std::string_view warning = {}) {
         return ApplyActivationByDistance(
-            entries, Vec2{0, 0}, threshold,
-            [](Activatable& a) { return a.transform().position(); },
+            entries, Vec2{0, 0}, threshold, [](Activatable& a) { return a.transform().position(); },
             [](Activatable& a, bool on) {
                 a.on = on;
                 ++a.calls;
@@ -48,7 +47,7 @@ protected:
 TEST_F(ActivationByDistanceTest, StrictlyInsideTheSquaredDistanceIsActive) {
     // On foot, zombies are active below 260: (16, 2) is exactly 260 away, squared.
     Activatable* onLimit = Make({16, 2});
-    Activatable* inside = Make({12, 10});  // 244
+    Activatable* inside = Make({12, 10});    // 244
     Activatable* outside = Make({-16, -3});  // 265
     Walk(GameConstants::SQT_DISTANCE_TO_ACTIVATE_ZOMB);
     EXPECT_FALSE(onLimit->on);

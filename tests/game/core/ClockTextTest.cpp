@@ -13,9 +13,12 @@ TEST(ClockTextTest, TimeIsPaddedAndJoinedByColonSpace) {
 }
 
 TEST(ClockTextTest, TemperatureHasOneDecimalTiesToEvenAndAPlusAboveZero) {
-    struct Case { float celsius; const char* text; };
-    for (Case c : {Case{0.0f, "0"}, Case{21.5f, "+21.5"}, Case{17.0f, "+17"},
-                   Case{2.25f, "+2.2"}, Case{2.75f, "+2.8"}, Case{-3.25f, "-3.2"},
+    struct Case {
+        float celsius;
+        const char* text;
+    };
+    for (Case c : {Case{0.0f, "0"}, Case{21.5f, "+21.5"}, Case{17.0f, "+17"}, Case{2.25f, "+2.2"},
+                   Case{2.75f, "+2.8"}, Case{-3.25f, "-3.2"},
                    Case{0.04f, "+0"},  // above zero before rounding
                    Case{-0.04f, "0"}, Case{-12.0f, "-12"}})
         EXPECT_EQ(FormatTemperature(c.celsius), c.text) << c.celsius;
@@ -30,7 +33,8 @@ TEST(ClockTextTest, WindDayAndSleepTexts) {
 }
 
 TEST(ClockTextTest, DayIconFromSixToTwentyOne) {
-    for (int h = 0; h < 24; ++h) EXPECT_EQ(IsDayIconHour(h), h >= 6 && h <= 21) << h;
+    for (int h = 0; h < 24; ++h)
+        EXPECT_EQ(IsDayIconHour(h), h >= 6 && h <= 21) << h;
 }
 
 }  // namespace

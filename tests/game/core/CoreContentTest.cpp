@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 TEST(CoreContentTest, TheShippedContentLoadsCleanly) {
     Log log;
     CoreContent c = LoadCoreContent(DUSTWARD_SOURCE_DIR "/data", log);
-    for (const auto& m : log.Messages()) ADD_FAILURE() << m.text;
+    for (const auto& m : log.Messages())
+        ADD_FAILURE() << m.text;
     ASSERT_EQ(c.temperatureKeys.size(), 3u);
     EXPECT_EQ(c.temperatureKeys[1].time, 14.0f);
     EXPECT_FALSE(c.audio.dayMusic.empty());
@@ -33,7 +34,9 @@ protected:
         fs::create_directories(dir / "tuning");
     }
     void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    }
     fs::path dir;
     Log log;
 };
@@ -46,7 +49,8 @@ TEST_F(CoreContentFiles, ErrorsNameTheFileAndKeyAndKeepTheDefaults) {
     CoreContent c = LoadCoreContent(dir.string(), log);
     EXPECT_TRUE(log.Contains("sun.json: /nightVisoinCoef: unknown key"));
     EXPECT_TRUE(log.Contains("sun.json: /startIntensity: wrong type"));
-    EXPECT_TRUE(log.Contains("temperature.json: /initialKeys: the curve needs at least three keys"));
+    EXPECT_TRUE(
+        log.Contains("temperature.json: /initialKeys: the curve needs at least three keys"));
     EXPECT_TRUE(log.Contains("audio.json: /rainLight: wrong type"));
     EXPECT_TRUE(log.Contains("weather.json: not a JSON object"));
     EXPECT_EQ(c.sun.startIntensity, SunTuning{}.startIntensity);

@@ -13,7 +13,10 @@ Curve ThreeKeys(float night, float afternoon) {
 
 TEST(DailyTemperatureTest, FlatKeysGiveTheSmoothStep) {
     Curve curve = ThreeKeys(10, 20);
-    struct Case { int hours, minutes; float celsius; };
+    struct Case {
+        int hours, minutes;
+        float celsius;
+    };
     for (Case c : {Case{0, 0, 10}, Case{7, 0, 15}, Case{14, 0, 20}, Case{19, 0, 15},
                    Case{3, 30, 10 + 10 * (3 * 0.0625f - 2 * 0.015625f)}})  // s = 0.25
         EXPECT_NEAR(CurveTemperatureAt(curve, c.hours, c.minutes), c.celsius, 1e-4f)

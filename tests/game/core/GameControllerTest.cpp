@@ -7,6 +7,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "game/core/CoreContent.h"
 #include "game/ui/GameHud.h"
 
@@ -29,25 +34,27 @@ protected:
     GameObject* Child(Scene& scene, const char* name) { return scene.CreateGameObject(name); }
 
     void Build(Scene& scene) {
-        hud = scene.CreateGameObject("MainCharacterPanel")->AddComponent<GameHud>();
+        hud = CreateGameHud(scene);
         hud->OnlyMobileButtons = {Child(scene, "Joystick"), Child(scene, "GrabButton")};
         hud->OnlyDebugButtons = {Child(scene, "SpawnButton")};
         hud->DebugButton = Child(scene, "DebugButton");
         hud->DoorButton = Child(scene, "DoorButton");
-        hud->DayIcon = Child(scene, "DayIcon");
-        hud->NightIcon = Child(scene, "NightIcon");
-        hud->WindDefense = Child(scene, "WindDefense");
-        hud->CloundIcon = Child(scene, "CloundIcon");
-        hud->LightRainyIcon = Child(scene, "LightRainyIcon");
+        Canvas* settings = CreateCanvas(scene, "Settings");
+        fpsDropdown = CreateDropdown(settings->gameObject(), "TargetFPSDropdown",
+                                     {"30", "60", "120", "Unlimited"});
+        fpsCounter = CreateWidget(settings->gameObject(), "FPSCounter");
         controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->content = &content;
         controller->hud = hud;
+        controller->TargetFPSDropdown = fpsDropdown;
+        controller->FPSCounter = fpsCounter;
         controller->DailyTemparatureCurve = Curve({{0, 18, 0, 0}, {14, 30, 0, 0}, {24, 18, 0, 0}});
     }
 
     /// Runs fixed steps one frame at a time (one 0.02 s step per frame).
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(0.02f);
+        for (int i = 0; i < n; ++i)
+            engine.Frame(0.02f);
     }
     /// Runs frames until `ticks` more world ticks have run.
     void Ticks(std::int64_t ticks) {
@@ -60,6 +67,8 @@ protected:
     CoreContent content;
     Scene* scene = nullptr;
     GameHud* hud = nullptr;
+    Dropdown* fpsDropdown = nullptr;
+    RectTransform* fpsCounter = nullptr;
     GameController* controller = nullptr;
 };
 
@@ -82,7 +91,7 @@ TEST_F(GameControllerTest, StartUpPublishesTheInstanceClearsTheBlockAndResetsDeb
     const auto& keys = controller->DailyTemparatureCurve.Keys();
     EXPECT_NE(keys[1].value, 30.0f);
     EXPECT_EQ(keys[0].value, keys[2].value);
-    EXPECT_EQ(hud->dayCount(), "Day: 1");
+    EXPECT_EQ(hud->DayCountText->text, "Day: 1");
     // The instance goes with the scene.
     engine.scenes().UnloadAll();
     EXPECT_EQ(GameController::instance, nullptr);
@@ -92,25 +101,31 @@ TEST_F(GameControllerTest, TheFirstTickRunsOnTheFirstStepThenEvery51Steps) {
     Steps(1);
     EXPECT_EQ(controller->worldTicks(), 1);
     EXPECT_EQ(controller->Minutes, 1);
-    EXPECT_EQ(hud->gameTime(), "09: 00");  // the clock shows the minute before the increment
+    EXPECT_EQ(hud->GameTimeText->text,
+              "09: 00");  // the clock shows the minute before the increment
     Steps(50);
     EXPECT_EQ(controller->worldTicks(), 1);
     Steps(1);
     EXPECT_EQ(controller->worldTicks(), 2);
-    EXPECT_EQ(hud->gameTime(), "09: 01");
+    EXPECT_EQ(hud->GameTimeText->text, "09: 01");
 }
 
 TEST_F(GameControllerTest, TimeModAndTimeScaleSetTheTickRateAndStoppedTimeHasNone) {
     Steps(1);  // start-up and the first tick
-    struct Case { float timeMod, timeScale; int frames; int ticks; };
+    struct Case {
+        float timeMod, timeScale;
+        int frames;
+        int ticks;
+    };
     // 100 frames of 0.02 real seconds: 100 steps at scale 1, 200 at scale 2, none at 0.
-    for (Case c : {Case{1, 1, 102, 2}, Case{2, 1, 100, 4}, Case{0.5f, 1, 202, 2},
-                   Case{1, 2, 51, 2}, Case{1, 0, 500, 0}}) {
+    for (Case c : {Case{1, 1, 102, 2}, Case{2, 1, 100, 4}, Case{0.5f, 1, 202, 2}, Case{1, 2, 51, 2},
+                   Case{1, 0, 500, 0}}) {
         GameController::statics.TickTime = 1.0f / c.timeMod;
         GameController::statics.TimeMod = c.timeMod;
         engine.time().timeScale = c.timeScale;
         std::int64_t before = controller->worldTicks();
-        for (int i = 0; i < c.frames; ++i) engine.Frame(0.02f);
+        for (int i = 0; i < c.frames; ++i)
+            engine.Frame(0.02f);
         EXPECT_EQ(controller->worldTicks() - before, c.ticks)
             << "TimeMod " << c.timeMod << " scale " << c.timeScale;
     }
@@ -147,7 +162,7 @@ TEST_F(GameControllerTest, MidnightRollsTheDayAndCutsThePowerOnce) {
     EXPECT_EQ(controller->Minutes, 0);
     EXPECT_EQ(controller->WeatherTime, 4);
     EXPECT_FALSE(controller->IsElectricityPresent);
-    EXPECT_EQ(hud->dayCount(), "Day: 2");
+    EXPECT_EQ(hud->DayCountText->text, "Day: 2");
     EXPECT_FALSE(hud->DayIcon->activeSelf());
     EXPECT_TRUE(hud->NightIcon->activeSelf());
 }
@@ -161,7 +176,8 @@ TEST_F(GameControllerTest, TheWeatherIsRedrawnWhenItsHoursRunOut) {
     EXPECT_GT(controller->WeatherTime, 0);
     // Each draw logs the weather's name.
     bool named = false;
-    for (const char* n : {"Sunny", "Cloudy", "Rainy", "Heavy Wind"}) named = named || engine.log().Contains(n);
+    for (const char* n : {"Sunny", "Cloudy", "Rainy", "Heavy Wind"})
+        named = named || engine.log().Contains(n);
     EXPECT_TRUE(named);
 }
 
@@ -231,6 +247,41 @@ TEST_F(GameControllerTest, InterfaceSettingsShowAndHideTheirButtons) {
     GameController::statics.DebugMode = true;
     controller->UpdateDebugMode();
     EXPECT_TRUE(shown(hud->DebugButton));  // touch controls: follows the debug mode
+}
+
+TEST_F(GameControllerTest, FrameRateChoiceAndCounterFollowTheSettings) {
+    Steps(1);
+    struct Case {
+        int fps, entry;
+    };
+    for (Case c : {Case{30, 0}, Case{60, 1}, Case{120, 2}, Case{999999, 3}, Case{45, 3}}) {
+        GameController::statics.TargetFPS = c.fps;
+        controller->UpdateTargetFPS();
+        EXPECT_EQ(fpsDropdown->value(), c.entry) << c.fps;
+    }
+    GameController::statics.UseFPSCounter = true;
+    GameController::statics.PCController = false;
+    controller->UpdateFPSCounter();
+    EXPECT_TRUE(fpsCounter->gameObject().activeSelf());
+    EXPECT_EQ(fpsCounter->anchoredPosition, Vec2(-300, 0));
+    GameController::statics.PCController = true;
+    controller->UpdateFPSCounter();
+    EXPECT_EQ(fpsCounter->anchoredPosition, Vec2(0, 0));
+    GameController::statics.UseFPSCounter = false;
+    controller->UpdateFPSCounter();
+    EXPECT_FALSE(fpsCounter->gameObject().activeSelf());
+}
+
+TEST_F(GameControllerTest, WeatherIconsShowAtMostOne) {
+    hud->ShowWeatherIcon(WeatherIcon::LightRain);
+    hud->ShowWeatherIcon(WeatherIcon::Cloudy);
+    EXPECT_TRUE(hud->CloundIcon->activeSelf());
+    EXPECT_FALSE(hud->LightRainyIcon->activeSelf());
+    hud->ShowWeatherIcon(WeatherIcon::None);
+    for (auto* icon :
+         {&hud->CloundIcon, &hud->VeryCloundIcon, &hud->LightRainyIcon, &hud->NormalRainyIcon,
+          &hud->HeavyRainyIcon, &hud->SnowfallIcon, &hud->DustStormIcon, &hud->SnowStormIcon})
+        EXPECT_FALSE((*icon)->activeSelf());
 }
 
 }  // namespace

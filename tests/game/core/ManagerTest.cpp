@@ -22,7 +22,8 @@ protected:
     }
     void TearDown() override { GameController::statics = {}; }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Frame(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i)
+            engine.Frame(1.0f / 60.0f);
     }
     Engine engine;
 };

@@ -14,7 +14,8 @@ TEST(WeatherRulesTest, TheFirstDayAtEasierDifficultiesHasNoRainSnowOrStorm) {
     Random rng(1);
     for (std::uint8_t difficulty : {0, 1, 2}) {
         std::set<int> day1;
-        for (int i = 0; i < 500; ++i) day1.insert(DrawWeather(rng, 1, difficulty, 0).weather);
+        for (int i = 0; i < 500; ++i)
+            day1.insert(DrawWeather(rng, 1, difficulty, 0).weather);
         EXPECT_EQ(day1, (std::set<int>{0, 1, 2, 3})) << int(difficulty);
     }
     std::set<int> day2, hardDay1;
@@ -68,8 +69,10 @@ TEST(WeatherRulesTest, EachCodeHasItsNameWindAndEffectByScenario) {
         {4, 1, "Very Cloudy", WindKind::Light, WeatherEffect::None, WeatherIcon::VeryCloudy, false},
         {4, 2, "Snowy", WindKind::Normal, WeatherEffect::Snowfall, WeatherIcon::Snowfall, false},
         {5, 0, "Heavy Wind", WindKind::Heavy, WeatherEffect::None, WeatherIcon::None, false},
-        {5, 1, "SandStorm", WindKind::Storm, WeatherEffect::SandStorm, WeatherIcon::DustStorm, true},
-        {5, 2, "SnowStorm", WindKind::Storm, WeatherEffect::SnowStorm, WeatherIcon::SnowStorm, true},
+        {5, 1, "SandStorm", WindKind::Storm, WeatherEffect::SandStorm, WeatherIcon::DustStorm,
+         true},
+        {5, 2, "SnowStorm", WindKind::Storm, WeatherEffect::SnowStorm, WeatherIcon::SnowStorm,
+         true},
         {5, 4, "Heavy Wind", WindKind::Heavy, WeatherEffect::None, WeatherIcon::None, false},
     };
     for (const Case& c : cases) {
@@ -108,10 +111,14 @@ TEST(WeatherRulesTest, RainSetsATargetAndTheIconForItsLevel) {
 
 TEST(WeatherRulesTest, DurationGrowsWithDifficulty) {
     Random rng(5);
-    struct Case { std::uint8_t difficulty; int min, max; };
+    struct Case {
+        std::uint8_t difficulty;
+        int min, max;
+    };
     for (Case c : {Case{0, 1, 4}, Case{2, 3, 14}, Case{4, 5, 24}}) {
         std::set<int> seen;
-        for (int i = 0; i < 3000; ++i) seen.insert(DrawWeather(rng, 3, c.difficulty, 0).weatherTime);
+        for (int i = 0; i < 3000; ++i)
+            seen.insert(DrawWeather(rng, 3, c.difficulty, 0).weatherTime);
         EXPECT_EQ(*seen.begin(), c.min) << int(c.difficulty);
         EXPECT_EQ(*seen.rbegin(), c.max) << int(c.difficulty);
     }
@@ -119,9 +126,13 @@ TEST(WeatherRulesTest, DurationGrowsWithDifficulty) {
 
 TEST(WeatherRulesTest, WinterWindScalesWithDifficultyButNeverCalms) {
     Random rng(9);
-    struct Case { std::uint8_t difficulty; float stormMin, stormMax; };
+    struct Case {
+        std::uint8_t difficulty;
+        float stormMin, stormMax;
+    };
     // Custom difficulty 0 would give a factor of (0 + 1) div 2 = 0: a storm at 0 m/s.
-    for (Case c : {Case{0, 8, 16}, Case{1, 8, 16}, Case{2, 8, 16}, Case{3, 16, 32}, Case{4, 16, 32}}) {
+    for (Case c :
+         {Case{0, 8, 16}, Case{1, 8, 16}, Case{2, 8, 16}, Case{3, 16, 32}, Case{4, 16, 32}}) {
         for (int i = 0; i < 300; ++i) {
             WeatherDraw d = DrawWeather(rng, 3, c.difficulty, 2);
             EXPECT_GE(d.StormWindFactor, c.stormMin) << int(c.difficulty);
@@ -130,11 +141,15 @@ TEST(WeatherRulesTest, WinterWindScalesWithDifficultyButNeverCalms) {
         }
     }
     // Outside winter the difficulty does not scale the wind.
-    for (int i = 0; i < 300; ++i) EXPECT_LE(DrawWeather(rng, 3, 4, 0).StormWindFactor, 16.0f);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_LE(DrawWeather(rng, 3, 4, 0).StormWindFactor, 16.0f);
 }
 
 TEST(WeatherRulesTest, RainClipThresholds) {
-    struct Case { float level; RainClip clip; };
+    struct Case {
+        float level;
+        RainClip clip;
+    };
     for (Case c : {Case{0.02f, RainClip::Light}, Case{0.329f, RainClip::Light},
                    Case{0.33f, RainClip::Medium}, Case{0.669f, RainClip::Medium},
                    Case{0.67f, RainClip::Heavy}, Case{1.0f, RainClip::Heavy}})

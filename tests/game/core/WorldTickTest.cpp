@@ -17,7 +17,10 @@ int StepsToTick(float tickTime, float timeMod) {
 TEST(WorldTickTest, CountdownLastsJustOverOneOverTimeModInPhysicsSteps) {
     // A tick is due on the first step whose durations add up to more than 1 / TimeMod
     // (in 32-bit floats, as the countdown is kept).
-    struct Case { float timeMod; int steps; };
+    struct Case {
+        float timeMod;
+        int steps;
+    };
     for (Case c : {Case{1.0f, 51}, Case{2.0f, 25}, Case{0.5f, 101}, Case{50.0f, 2}}) {
         float tickTime = 1.0f / c.timeMod;
         EXPECT_EQ(StepsToTick(tickTime, c.timeMod), c.steps) << "TimeMod " << c.timeMod;
@@ -38,15 +41,19 @@ TEST(WorldTickTest, CountdownFiresAtOnceFromZeroAndDiscardsTheOvershoot) {
 }
 
 TEST(WorldTickTest, SunBrightensByDayAndDarkensToTheNightFloor) {
-    struct Case { float intensity; int hour; float floor; float expected; };
-    for (Case c : {Case{1.0f, 3, 0.1f, 1.00275f},    // morning: brighter
-                   Case{1.0f, 15, 0.1f, 1.00275f},
-                   Case{1.2f, 10, 0.1f, 1.2f},        // at the cap: no change
-                   Case{1.25f, 9, 0.1f, 1.25f},       // above the cap: no change, not darker
-                   Case{1.0f, 16, 0.1f, 0.997225f},   // evening: darker
-                   Case{1.0f, 2, 0.1f, 0.997225f},
-                   Case{0.1f, 23, 0.1f, 0.1f},        // at the floor: no change
-                   Case{0.101f, 23, 0.1f, 0.098225f}})  // may overshoot the floor once
+    struct Case {
+        float intensity;
+        int hour;
+        float floor;
+        float expected;
+    };
+    for (Case c :
+         {Case{1.0f, 3, 0.1f, 1.00275f},                               // morning: brighter
+          Case{1.0f, 15, 0.1f, 1.00275f}, Case{1.2f, 10, 0.1f, 1.2f},  // at the cap: no change
+          Case{1.25f, 9, 0.1f, 1.25f},      // above the cap: no change, not darker
+          Case{1.0f, 16, 0.1f, 0.997225f},  // evening: darker
+          Case{1.0f, 2, 0.1f, 0.997225f}, Case{0.1f, 23, 0.1f, 0.1f},  // at the floor: no change
+          Case{0.101f, 23, 0.1f, 0.098225f}})  // may overshoot the floor once
         EXPECT_FLOAT_EQ(AdvanceSunIntensity(c.intensity, c.hour, c.floor), c.expected)
             << "hour " << c.hour << " intensity " << c.intensity;
 }
@@ -59,20 +66,22 @@ TEST(WorldTickTest, RainLevelAlwaysMovesAndSwingsAroundItsTarget) {
 }
 
 TEST(WorldTickTest, NightIsFrom23To3) {
-    for (int h = 0; h < 24; ++h) EXPECT_EQ(IsNightHour(h), h <= 3 || h >= 23) << h;
+    for (int h = 0; h < 24; ++h)
+        EXPECT_EQ(IsNightHour(h), h <= 3 || h >= 23) << h;
 }
 
 std::vector<std::string> Names(const TickPlan& plan) {
     std::vector<std::string> out;
-    for (TickWork w : plan) out.push_back(TickWorkName(w));
+    for (TickWork w : plan)
+        out.push_back(TickWorkName(w));
     return out;
 }
 
 using Works = std::vector<std::string>;
 
-const Works kMinuteHead = {"Sun",           "RainLevel",      "Music",     "Vehicles",
-                           "PlayerMinute",  "ClockDisplay",   "ClothesWetness",
-                           "PowerItems",    "HealthSmallTick"};
+const Works kMinuteHead = {
+    "Sun",          "RainLevel",      "Music",      "Vehicles",       "PlayerMinute",
+    "ClockDisplay", "ClothesWetness", "PowerItems", "HealthSmallTick"};
 const Works kMinuteTail = {"UpdateRain", "RainAudio", "WindAudio", "RandomWorldSound",
                            "AdvanceMinute"};
 const Works kHour = {"HourChange", "WeatherCountdown"};
@@ -81,7 +90,8 @@ const Works kHourTail = {"MapSigns", "DayNightIcon", "FoodTick", "HealthBigTick"
 
 Works Join(std::initializer_list<Works> parts) {
     Works out;
-    for (const Works& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const Works& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
@@ -89,7 +99,8 @@ TEST(WorldTickTest, PlanOfEachMinuteHourAndDay) {
     const Works awake = {"TooltipRefresh", "NearObjectsRefresh"};
     const Works objects = {"TooltipRefresh", "NearObjectsRefresh", "RecalcInteractables"};
     const Works zombies = {"TooltipRefresh", "NearObjectsRefresh", "RecalcZombies"};
-    const Works day = {"DayChange",      "SurvivalCounters", "Achievements", "AfternoonTemperatureKey",
+    const Works day = {"DayChange",      "SurvivalCounters",
+                       "Achievements",   "AfternoonTemperatureKey",
                        "DayCounterText", "DailyExperience"};
     struct Case {
         const char* what;
@@ -127,7 +138,8 @@ TEST(WorldTickTest, PlanOfEachMinuteHourAndDay) {
         {"minute 25: zombies", at(1, 9, 25), Join({kMinuteHead, zombies, kMinuteTail})},
         {"asleep: no panels, no activation", sleeping, Join({kMinuteHead, kMinuteTail})},
         {"desert: dust audio before rain audio", desert,
-         Join({kMinuteHead, awake,
+         Join({kMinuteHead,
+               awake,
                {"UpdateRain", "DustAudio", "RainAudio", "WindAudio", "RandomWorldSound",
                 "AdvanceMinute"}})},
         {"darkness: no sun", darkness,
@@ -138,7 +150,11 @@ TEST(WorldTickTest, PlanOfEachMinuteHourAndDay) {
         {"noon of day 1: night keys, no air drop", at(1, 11, 59),
          Join({kMinuteHead, awake, kMinuteTail, kHour, {"NightTemperatureKeys"}, kHourTail})},
         {"noon of day 3: air drop", at(3, 11, 59),
-         Join({kMinuteHead, awake, kMinuteTail, kHour, {"NightTemperatureKeys", "AirDrop"},
+         Join({kMinuteHead,
+               awake,
+               kMinuteTail,
+               kHour,
+               {"NightTemperatureKeys", "AirDrop"},
                kHourTail})},
         {"noon of day 3, air drops off", noAirDrops,
          Join({kMinuteHead, awake, kMinuteTail, kHour, {"NightTemperatureKeys"}, kHourTail})},
@@ -147,12 +163,18 @@ TEST(WorldTickTest, PlanOfEachMinuteHourAndDay) {
         {"18:00: ads load", at(2, 17, 59),
          Join({kMinuteHead, awake, kMinuteTail, kHour, kHourTail, {"LoadAds"}})},
         {"first midnight: power cut", at(1, 23, 59),
-         Join({kMinuteHead, awake, kMinuteTail, kHour, kHourTail, day,
+         Join({kMinuteHead,
+               awake,
+               kMinuteTail,
+               kHour,
+               kHourTail,
+               day,
                {"PowerCut", "InterstitialAd"}})},
         {"later midnight without power", noPower,
          Join({kMinuteHead, awake, kMinuteTail, kHour, kHourTail, day, {"InterstitialAd"}})},
     };
-    for (const Case& c : cases) EXPECT_EQ(Names(PlanWorldTick(c.context)), c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(Names(PlanWorldTick(c.context)), c.expected) << c.what;
 }
 
 }  // namespace
