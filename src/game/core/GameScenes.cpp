@@ -9,6 +9,7 @@
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/TitleScreen.h"
 
 namespace dw {
 
@@ -24,24 +25,27 @@ void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     GameObject* managerObject = scene.CreateGameObject("Manager");
     auto* manager = managerObject->AddComponent<Manager>();
     manager->IsInGame = false;
+    CreateTitleScreen(scene, *manager);
 }
 
 void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     for (const char* container :
          {"PlayersContainer", "MapContainer", "WhereToSpawnItems", "TempObjectsContainer"})
         scene.CreateGameObject(container);
-
     auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
     manager->IsInGame = true;
 
-    GameHud* hud = CreateGameHud(scene);
-
-    // The controller is made last so that everything it refers to exists when it starts.
-    auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
-    controller->content = &session.content;
-    controller->manager = manager;
-    controller->hud = hud;
-    controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
+    // One build step per frame, so the loading screen shows the scene coming up.
+    auto hud = std::make_shared<ObjectRef<GameHud>>();
+    steps.Add([&scene, hud] { *hud = CreateGameHud(scene); });
+    // The controller comes last so that everything it refers to exists when it starts.
+    steps.Add([&session, &scene, manager, hud] {
+        auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
+        controller->content = &session.content;
+        controller->manager = manager;
+        controller->hud = *hud;
+        controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
+    });
 }
 
 }  // namespace

@@ -48,9 +48,11 @@ TEST_F(ManagerTest, NewGameLoadsTheGameSceneAsynchronouslyThenLeavingReturnsToTh
     ASSERT_NE(loading, nullptr);
     EXPECT_FALSE(loading->isDone);
     Frames(1);
+    EXPECT_GT(loading->progress, 0.0f);  // one build step per frame
+    EXPECT_LT(loading->progress, 1.0f);
+    Frames(3);
     EXPECT_TRUE(loading->isDone);
     EXPECT_FLOAT_EQ(loading->progress, 1.0f);
-    Frames(1);
     ASSERT_NE(GameController::instance, nullptr);
     ASSERT_NE(Manager::instance, nullptr);
     EXPECT_TRUE(Manager::instance->IsInGame);
@@ -68,7 +70,7 @@ TEST_F(ManagerTest, NewGameLoadsTheGameSceneAsynchronouslyThenLeavingReturnsToTh
     // A new game clears the block again; the menu's choices survived the scenes.
     Frames(1);
     Manager::instance->OpenGameScene();
-    Frames(3);
+    Frames(5);
     ASSERT_NE(GameController::instance, nullptr);
     EXPECT_FALSE(GameController::statics.SafetyBlockerActive);
     EXPECT_EQ(GameController::statics.ScenarioNumber, 2);
@@ -83,7 +85,7 @@ TEST_F(ManagerTest, QuittingOnlyBlocksAndAsksTheLoopToEnd) {
 TEST_F(ManagerTest, TheManagerAppliesTheTargetFrameRate) {
     GameController::statics.TargetFPS = 120;
     Manager::instance->OpenGameScene();
-    Frames(3);
+    Frames(5);
     EXPECT_EQ(engine.targetFrameRate(), 120);
 }
 
