@@ -1,15 +1,22 @@
 // Dustward: command line, backend choice, the loop.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlOffscreen.h"
+#include "platform/sdl/TestPattern.h"
 
 namespace {
 
@@ -22,15 +29,38 @@ struct Options {
     std::string size = "1280x720";
     std::string screenshot;
     std::string dataDir;
+    int fps = 60;
+    bool touch = false;
+    bool fullscreen = false;
+    bool software = false;
 };
 
-int RunHeadlessMode(const Options& opt) {
+/// "WxH" with both at least 1; false on anything else.
+bool ParseSize(const std::string& text, dw::Vec2i& size) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
+        w < 1 || h < 1)
+        return false;
+    size = {w, h};
+    return true;
+}
+
+dw::EngineConfig MakeEngineConfig(const Options& opt) {
     dw::EngineConfig config;
     config.seed = opt.seed;
     config.echoLog = true;
-    dw::Engine engine(config);
+    return config;
+}
+
+void RegisterScenes(dw::Engine& engine) {
     engine.scenes().Register(0, "Empty", [](dw::Scene&, dw::SceneSteps&) {});
     engine.scenes().LoadScene(0);
+}
+
+int RunHeadlessMode(const Options& opt) {
+    dw::Engine engine(MakeEngineConfig(opt));
+    RegisterScenes(engine);
     long long frames = opt.frames >= 0 ? opt.frames : 600;
     dw::HeadlessRunResult run = dw::RunHeadless(engine, frames);
     if (opt.stats) {
@@ -38,6 +68,76 @@ int RunHeadlessMode(const Options& opt) {
             {"frames", run.frames},
             {"fixed_steps", run.fixedSteps},
             {"wall_ms", run.wallMs},
+            {"peak_rss_mb", dw::PeakResidentMegabytes()},
+        };
+        std::printf("%s\n", stats.dump().c_str());
+    }
+    return 0;
+}
+
+// Runs the frames without a window, then draws the last one into a PNG.
+int RunScreenshotMode(const Options& opt, dw::Vec2i size) {
+    // Nothing here needs video; if something probes it, it must not look for a display.
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    dw::Engine engine(MakeEngineConfig(opt));
+    RegisterScenes(engine);
+    dw::TextureRegistry textures;
+    dw::TestPattern pattern(textures);
+    long long frames = opt.frames >= 1 ? opt.frames : 1;
+    dw::RunHeadless(engine, frames);
+
+    dw::SdlFonts fonts(engine.log());
+    dw::SdlOffscreen target(size, fonts, engine.log());
+    if (!target.ok()) return 1;
+    dw::DrawList list;
+    pattern.Build(list, engine.time().unscaledTime, size);
+    target.Render(list, textures);
+    if (!target.SavePng(opt.screenshot)) return 1;
+    std::printf("Saved %s (%dx%d, frame %lld)\n", opt.screenshot.c_str(), size.x, size.y, frames);
+    return 0;
+}
+
+int RunWindowMode(const Options& opt, dw::Vec2i size) {
+    dw::Engine engine(MakeEngineConfig(opt));
+    RegisterScenes(engine);
+
+    dw::SdlAppConfig config;
+    config.window.size = size;
+    config.window.fullscreen = opt.fullscreen;
+    config.window.forceSoftware = opt.software;
+    config.targetFps = opt.fps;
+    config.touchFromMouse = opt.touch;
+    config.maxFrames = opt.frames;
+    dw::SdlApp app(engine.log(), config);
+    if (!app.Open()) {
+        std::fprintf(stderr,
+                     "No display to open a window on (%s).\n"
+                     "Run with --headless to play without a window, or --screenshot FILE.png "
+                     "to render offscreen.\n",
+                     app.error().c_str());
+        return 2;
+    }
+    dw::SdlAudio audio(engine.log());
+    audio.Open();
+
+    dw::TextureRegistry textures;
+    dw::TestPattern pattern(textures);
+    dw::SdlAppCallbacks callbacks;
+    callbacks.frame = [&](float dt) {
+        engine.Frame(dt);
+        audio.Update(engine.time().unscaledDeltaTime);
+    };
+    callbacks.draw = [&](dw::DrawList& list, dw::Vec2i output) {
+        pattern.Build(list, engine.time().unscaledTime, output);
+    };
+    callbacks.pause = [&](bool paused) { audio.SetPaused(paused); };
+    dw::SdlRunResult run = app.Run(engine.input(), textures, callbacks);
+    if (opt.stats) {
+        nlohmann::json stats = {
+            {"frames", run.frames},
+            {"wall_ms", run.wallSeconds * 1000.0},
+            {"fps", run.wallSeconds > 0 ? run.frames / run.wallSeconds : 0.0},
+            {"renderer", app.window().rendererName()},
             {"peak_rss_mb", dw::PeakResidentMegabytes()},
         };
         std::printf("%s\n", stats.dump().c_str());
@@ -54,12 +154,23 @@ int main(int argc, char** argv) {
     app.add_option("--frames", opt.frames, "Stop after this many frames");
     app.add_flag("--stats", opt.stats, "Print timings and counts as JSON on exit (last line)");
     app.add_option("--seed", opt.seed, "Seed of the shared random generator");
-    app.add_option("--size", opt.size, "Window size WxH")->default_val("1280x720");
-    app.add_option("--screenshot", opt.screenshot, "Render offscreen and save the last frame as PNG");
+    app.add_option("--size", opt.size, "Window or screenshot size WxH")->default_val("1280x720");
+    app.add_option("--screenshot", opt.screenshot,
+                   "Render offscreen (no display needed) and save the last frame as PNG");
     app.add_option("--data-dir", opt.dataDir, "Folder for saves and settings");
+    app.add_option("--fps", opt.fps, "Target frame rate: 30, 60, 120, or 0 for unlimited")
+        ->default_val(60);
+    app.add_flag("--touch", opt.touch, "The mouse drives touch 0 (try the touch controls)");
+    app.add_flag("--fullscreen", opt.fullscreen, "Start fullscreen (F11 toggles)");
+    app.add_flag("--software", opt.software, "Use SDL's software renderer in the window");
     CLI11_PARSE(app, argc, argv);
 
     if (opt.headless) return RunHeadlessMode(opt);
-    std::fprintf(stderr, "The windowed game is not built yet; run with --headless.\n");
-    return 1;
+    dw::Vec2i size;
+    if (!ParseSize(opt.size, size)) {
+        std::fprintf(stderr, "--size wants WxH, e.g. 1280x720 (got \"%s\")\n", opt.size.c_str());
+        return 1;
+    }
+    if (!opt.screenshot.empty()) return RunScreenshotMode(opt, size);
+    return RunWindowMode(opt, size);
 }

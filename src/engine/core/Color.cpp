@@ -1,7 +1,5 @@
 #include "engine/core/Color.h"
 
-#include <cstring>
-
 namespace dw {
 
 namespace {
@@ -15,13 +13,17 @@ int HexDigit(char c) {
 
 Color Color::FromHex(const char* hex) {
     if (hex == nullptr) return White();
-    if (*hex == '#') ++hex;
-    std::size_t len = std::strlen(hex);
-    if (len != 6 && len != 8) return White();
+    return ParseHex(hex).value_or(White());
+}
+
+std::optional<Color> Color::ParseHex(std::string_view hex) {
+    if (hex.starts_with('#')) hex.remove_prefix(1);
+    std::size_t len = hex.size();
+    if (len != 6 && len != 8) return std::nullopt;
     int bytes[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i < len / 2; ++i) {
         int hi = HexDigit(hex[2 * i]), lo = HexDigit(hex[2 * i + 1]);
-        if (hi < 0 || lo < 0) return White();
+        if (hi < 0 || lo < 0) return std::nullopt;
         bytes[i] = hi * 16 + lo;
     }
     return FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace dw {
 
@@ -35,6 +37,8 @@ struct Color {
     }
     /// Parses "#rrggbb" or "#rrggbbaa"; returns white on malformed input.
     static Color FromHex(const char* hex);
+    /// As FromHex ("#" optional), but nullopt on malformed input.
+    static std::optional<Color> ParseHex(std::string_view hex);
 
     constexpr Color32 ToBytes() const {
         return {ChannelToByte(r), ChannelToByte(g), ChannelToByte(b), ChannelToByte(a)};

@@ -26,7 +26,8 @@ int Curve::MoveKey(int index, Keyframe key) {
 
 float Curve::Evaluate(float t) const {
     if (keys_.empty()) return 0.0f;
-    if (t <= keys_.front().time) return keys_.front().value;
+    // Written as "not after the first key" so that NaN lands here too.
+    if (!(t > keys_.front().time)) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
     auto hi = std::upper_bound(keys_.begin(), keys_.end(), t,
                                [](float x, const Keyframe& k) { return x < k.time; });

@@ -17,7 +17,7 @@ public:
     Curve() = default;
     explicit Curve(std::vector<Keyframe> keys);
 
-    /// Value at `t`; an empty curve gives 0.
+    /// Value at `t`; an empty curve gives 0, a NaN `t` the first key's value.
     float Evaluate(float t) const;
 
     /// Adds a key, keeping keys sorted by time; returns its index.

@@ -10,10 +10,13 @@ void Log::Write(LogLevel level, std::string text) {
         const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
         std::fprintf(stderr, "[%s] %s\n", tag, text.c_str());
     }
-    messages_.push_back({level, std::move(text)});
-    if (messages_.size() > keep_) messages_.pop_front();
-    const LogMessage& msg = messages_.back();
-    // Copy so a listener may (un)subscribe during the call.
+    // Listeners get their own copy: one may log in turn and evict this message from the
+    // kept ones. They are called from a copy of the list so that they may (un)subscribe.
+    const LogMessage msg{level, std::move(text)};
+    if (keep_ > 0) {
+        messages_.push_back(msg);
+        if (messages_.size() > keep_) messages_.pop_front();
+    }
     auto listeners = listeners_;
     for (auto& [id, fn] : listeners) {
         bool stillSubscribed = std::any_of(listeners_.begin(), listeners_.end(),

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Scheduler.h"
@@ -21,7 +22,8 @@ Engine::Engine(EngineConfig config)
       scheduler_(std::make_unique<Scheduler>(*time_, *log_)),
       input_(std::make_unique<Input>()),
       eventSystem_(std::make_unique<EventSystem>()),
-      audio_(std::make_unique<AudioSystem>()),
+      audio_(std::make_unique<AudioSystem>(*log_)),
+      render_(std::make_unique<RenderSystem>(*log_)),
       scenes_(std::make_unique<SceneManager>(*this)) {
     log_->SetEcho(config.echoLog);
 }

@@ -13,6 +13,7 @@ class FixedStepAccumulator;
 class Input;
 class Log;
 class Random;
+class RenderSystem;
 class Scene;
 class SceneManager;
 class Scheduler;
@@ -39,6 +40,7 @@ public:
     Input& input() { return *input_; }
     EventSystem& eventSystem() { return *eventSystem_; }
     AudioSystem& audio() { return *audio_; }
+    RenderSystem& render() { return *render_; }
     SceneManager& scenes() { return *scenes_; }
     /// The active scene, or nullptr before the first load has finished.
     Scene* activeScene() const;
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<SceneManager> scenes_;
     int fixedStepsLastFrame_ = 0;
     std::uint64_t totalFixedSteps_ = 0;

@@ -13,13 +13,18 @@ Scene& Component::scene() const { return owner_->scene(); }
 Engine& Component::engine() const { return owner_->scene().engine(); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_ && owner_->activeInHierarchy() && !IsDestroyRequested();
+    return enabled_ && owner_ && owner_->activeInHierarchy() && !IsBeingDestroyed();
+}
+
+bool Component::IsBeingDestroyed() const {
+    return IsDestroyRequested() || (owner_ && owner_->IsDestroyRequested());
 }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (!owner_ || !owner_->activeInHierarchy() || !scene().isActivated() || IsDestroyRequested()) return;
+    if (!owner_ || !owner_->activeInHierarchy() || !scene().isActivated() || IsBeingDestroyed())
+        return;
     if (enabled)
         scene().EnableComponent(this);
     else
@@ -27,7 +32,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 CoroutineId Component::StartCoroutine(Task task) {
-    if (!owner_ || IsDestroyRequested() || !owner_->activeInHierarchy()) {
+    if (!owner_ || IsBeingDestroyed() || !owner_->activeInHierarchy()) {
         engine().log().Errorf("Coroutine couldn't be started because the game object '{}' is inactive!",
                               owner_ ? owner_->name : std::string("?"));
         return 0;

@@ -35,6 +35,9 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    /// Destruction was requested for this component or its object: it gets no
+    /// more callbacks, tasks or delayed calls and is freed at the end of the frame.
+    bool IsBeingDestroyed() const;
 
     // Lifecycle.
     virtual void Awake() {}
@@ -55,7 +58,8 @@ public:
 
     /// Starts a coroutine owned by this component: it runs at once up to its first
     /// wait and is stopped when the component is destroyed or its object deactivated.
-    /// On an inactive object nothing starts; the refusal is logged and 0 returned.
+    /// On an inactive object (or one being destroyed) nothing starts; the refusal
+    /// is logged and 0 returned.
     CoroutineId StartCoroutine(Task task);
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();

@@ -28,18 +28,24 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::PropagateActivity(bool nowActive) {
     if (!scene_.isActivated()) return;  // the scene wakes everything when it activates
-    for (auto& c : components_) {
+    // Index loops: a callback may add components or children. One may also flip this
+    // object's activity back; that nested change has done the rest, so stop here.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (activeInHierarchy() != nowActive) return;
+        Component* c = components_[i].get();
         if (c->IsDestroyRequested()) continue;
         if (nowActive) {
-            scene_.WakeComponent(c.get());
-            if (c->enabled_) scene_.EnableComponent(c.get());
+            scene_.WakeComponent(c);
+            if (c->enabled_ && activeInHierarchy()) scene_.EnableComponent(c);
         } else {
-            scene_.DisableComponent(c.get());
+            scene_.DisableComponent(c);
             c->StopAllCoroutines();
         }
     }
-    for (GameObject* child : std::vector<GameObject*>(children_))
-        if (child->activeSelf_) child->PropagateActivity(nowActive);
+    for (GameObject* child : std::vector<GameObject*>(children_)) {
+        if (activeInHierarchy() != nowActive) return;
+        if (child->activeSelf_ && child->parent_ == this) child->PropagateActivity(nowActive);
+    }
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
@@ -50,6 +56,12 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) return;
+    if (newParent && &newParent->scene_ != &scene_) {
+        scene_.engine().log().Errorf(
+            "SetParent refused: '{}' cannot become a child of '{}', which belongs to another scene",
+            name, newParent->name);
+        return;
+    }
     if (newParent == this || (newParent && newParent->IsChildOf(this))) {
         scene_.engine().log().Errorf("SetParent refused: '{}' cannot become a child of its own descendant",
                                      name);

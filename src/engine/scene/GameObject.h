@@ -37,7 +37,7 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     /// Re-parents (nullptr makes it a root). Keeps the world position when
-    /// `keepWorldPosition`. Refuses cycles (logged).
+    /// `keepWorldPosition`. Refuses cycles and parents from another scene (logged).
     void SetParent(GameObject* newParent, bool keepWorldPosition = true);
     int GetSiblingIndex() const;
     void SetAsLastSibling();
@@ -86,11 +86,13 @@ public:
         CollectInChildren<T>(out, includeInactive);
         return out;
     }
-    /// Searches this object, then its ancestors.
+    /// Searches this object, then its ancestors. Objects inactive in the hierarchy
+    /// are skipped unless `includeInactive`.
     template <typename T>
-    T* GetComponentInParent() const {
+    T* GetComponentInParent(bool includeInactive = false) const {
         for (const GameObject* go = this; go; go = go->parent_)
-            if (T* t = go->GetComponent<T>()) return t;
+            if (includeInactive || go->activeInHierarchy())
+                if (T* t = go->GetComponent<T>()) return t;
         return nullptr;
     }
 

@@ -13,12 +13,11 @@ GameObject* Prefab::Instantiate(Scene& scene, Vec2 position, float rotation, Gam
     }
     GameObject* root = scene.CreateGameObject(name_, parent);
     // The recipe runs with the root inactive so that Awake sees a complete tree.
-    bool wasActive = root->activeSelf();
     root->SetActive(false);
     builder_(*root);
     root->transform.SetPosition(position);
     root->transform.SetRotation(rotation);
-    root->SetActive(wasActive);
+    root->SetActive(rootActive_);
     return root;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A prefab is a recipe that builds an object tree. Instantiate creates the root
 // under `parent` at a world position and lets the recipe fill it in; the
-// lifecycle then runs as for any new object.
+// lifecycle then runs as for any new object. Data prefabs come from PrefabLibrary.
 #include <functional>
 #include <string>
 
@@ -17,7 +17,9 @@ public:
     using Builder = std::function<void(GameObject& root)>;
 
     Prefab() = default;
-    Prefab(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
+    /// `rootActive` false leaves the new root inactive (its tree built but not woken).
+    Prefab(std::string name, Builder builder, bool rootActive = true)
+        : name_(std::move(name)), builder_(std::move(builder)), rootActive_(rootActive) {}
 
     const std::string& name() const { return name_; }
     bool IsValid() const { return static_cast<bool>(builder_); }
@@ -29,6 +31,7 @@ public:
 private:
     std::string name_;
     Builder builder_;
+    bool rootActive_ = true;
 };
 
 }  // namespace dw

@@ -42,7 +42,7 @@ void Scene::WakeComponent(Component* c) {
 }
 
 void Scene::EnableComponent(Component* c) {
-    if (c->enableCalled_ || !c->awoken_ || c->IsDestroyRequested()) return;
+    if (c->enableCalled_ || !c->awoken_ || c->IsBeingDestroyed()) return;
     c->enableCalled_ = true;
     c->OnEnable();
     if (!c->started_) pendingStart_.push_back(c);
@@ -60,9 +60,10 @@ void Scene::Activate() {
     // Awake for everything first, then OnEnable, as a freshly loaded scene does.
     std::vector<Component*> snapshot = components_;
     for (Component* c : snapshot)
-        if (!c->IsDestroyRequested() && c->gameObject().activeInHierarchy()) WakeComponent(c);
+        if (!c->IsBeingDestroyed() && c->gameObject().activeInHierarchy()) WakeComponent(c);
     for (Component* c : snapshot)
-        if (!c->IsDestroyRequested() && c->enabled_ && c->gameObject().activeInHierarchy()) EnableComponent(c);
+        if (!c->IsBeingDestroyed() && c->enabled_ && c->gameObject().activeInHierarchy())
+            EnableComponent(c);
 }
 
 void Scene::RunPendingStarts() {
@@ -71,13 +72,12 @@ void Scene::RunPendingStarts() {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
         for (Component* c : batch) {
-            if (c->started_ || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+            if (c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             c->Start();
         }
     }
 }
-
 
 template <typename Fn>
 void Scene::ForEachRunnable(Fn&& fn) {
@@ -86,7 +86,7 @@ void Scene::ForEachRunnable(Fn&& fn) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enableCalled_ && !c->IsDestroyRequested()) fn(c);
+        if (c->started_ && c->enableCalled_ && !c->IsBeingDestroyed()) fn(c);
     }
 }
 
@@ -96,17 +96,26 @@ void Scene::LateUpdate() { ForEachRunnable([](Component* c) { c->LateUpdate(); }
 
 void Scene::Destroy(GameObject* object, float delay) {
     if (!object || object->IsDestroyRequested()) return;
+    if (&object->scene() != this) {
+        engine_.log().Errorf("Destroy refused: '{}' belongs to another scene", object->name);
+        return;
+    }
     if (delay < 0.0f) {
         engine_.log().Warningf("Destroy of '{}' with a negative delay ({}); destroying at the end of the frame",
                                object->name, delay);
         delay = 0.0f;
     }
-    if (delay == 0.0f) object->destroyRequested_ = true;
+    if (delay == 0.0f) MarkSubtree(object);
     destroyQueue_.push_back({object, true, engine_.time().time + delay, object->Life()});
 }
 
 void Scene::Destroy(Component* component, float delay) {
     if (!component || component->IsDestroyRequested()) return;
+    if (&component->scene() != this) {
+        engine_.log().Errorf("Destroy refused: a {} of '{}' belongs to another scene",
+                             component->TypeName(), component->gameObject().name);
+        return;
+    }
     if (delay < 0.0f) {
         engine_.log().Warningf("Destroy of a {} with a negative delay ({}); destroying at the end of the frame",
                                component->TypeName(), delay);
@@ -136,6 +145,10 @@ void Scene::ProcessDestroyQueue(float now) {
         else if (doomed.insert(p.target).second)
             doomedComponents.push_back(static_cast<Component*>(p.target));
     }
+    // A marked object that was moved out of its dying parent since still goes.
+    for (auto& go : objects_)
+        if (go->destroyRequested_)
+            CollectSubtree(go.get(), doomed, doomedObjects, doomedComponents);
     for (Component* c : doomedComponents) {
         c->destroyRequested_ = true;
         DisableComponent(c);
@@ -155,15 +168,33 @@ void Scene::ProcessDestroyQueue(float now) {
             if (ptr.get() == c) graveyard.push_back(std::move(ptr));
         std::erase_if(owned, [](const std::unique_ptr<Component>& ptr) { return !ptr; });
     }
+    // Children that OnDestroy put under a dying object outlive it as roots until
+    // their own destruction, one frame later.
+    std::vector<GameObject*> orphans;
     for (GameObject* go : doomedObjects) {
         if (go->parent_ && !isDoomed(go->parent_)) std::erase(go->parent_->children_, go);
+        for (GameObject* child : go->children_)
+            if (!isDoomed(child)) {
+                child->parent_ = nullptr;
+                orphans.push_back(child);
+            }
     }
+    // Components that OnDestroy added to a dying object go with it, unwoken.
+    auto isGone = [&](const Component* c) { return isDoomed(c) || isDoomed(c->owner_); };
+    std::erase_if(components_, isGone);
+    std::erase_if(pendingStart_, isGone);
     for (auto& ptr : objects_)
         if (isDoomed(ptr.get())) graveyard.push_back(std::move(ptr));
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& ptr) { return !ptr; });
-    std::erase_if(components_, isDoomed);
-    std::erase_if(pendingStart_, isDoomed);
     graveyard.clear();
+    for (GameObject* orphan : orphans)
+        Destroy(orphan);
+}
+
+void Scene::MarkSubtree(GameObject* object) {
+    object->destroyRequested_ = true;
+    for (GameObject* child : object->children_)
+        MarkSubtree(child);
 }
 
 void Scene::CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
@@ -177,6 +208,7 @@ void Scene::CollectSubtree(GameObject* object, std::unordered_set<const Object*>
 }
 
 void Scene::DestroyAll() {
+    activated_ = false;  // what OnDestroy creates now is torn down unwoken
     for (Component* c : std::vector<Component*>(components_))
         if (c) DisableComponent(c);
     for (Component* c : std::vector<Component*>(components_))

@@ -31,8 +31,9 @@ public:
     GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
 
     /// Requests destruction at the end of the frame, or once `delay` scaled
-    /// seconds have passed. Children go with their parent. Null is ignored; a
-    /// negative delay is logged and treated as 0.
+    /// seconds have passed. Children go with their parent; from the request on
+    /// (once due) they get no more callbacks and are not found. Null is ignored; a
+    /// negative delay or a target of another scene is logged.
     void Destroy(GameObject* object, float delay = 0.0f);
     void Destroy(Component* component, float delay = 0.0f);
 
@@ -88,6 +89,8 @@ private:
         std::shared_ptr<LifeToken> life;
     };
 
+    /// Flags an object and its descendants as going at the end of the frame.
+    static void MarkSubtree(GameObject* object);
     static void CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
                                std::vector<GameObject*>& objects, std::vector<Component*>& components);
     template <typename Fn>

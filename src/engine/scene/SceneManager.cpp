@@ -36,7 +36,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 void SceneManager::RunNextStep(Loading& loading) {
     if (!loading.builderRan) {
         loading.builderRan = true;
-        builders_[loading.scene->buildIndex()].second(*loading.scene, *loading.steps);
+        auto builder = builders_[loading.scene->buildIndex()].second;  // it may re-register
+        builder(*loading.scene, *loading.steps);
     } else if (loading.nextStep < loading.steps->steps_.size()) {
         auto step = loading.steps->steps_[loading.nextStep++];
         step();
@@ -50,16 +51,23 @@ void SceneManager::RunNextStep(Loading& loading) {
 
 void SceneManager::EndOfFrame() {
     if (!loading_) return;
-    if (loading_->async) {
-        RunNextStep(*loading_);
-    } else {
-        while (!loading_->builderRan || loading_->nextStep < loading_->steps->steps_.size()) RunNextStep(*loading_);
-    }
-    if (loading_->builderRan && loading_->nextStep >= loading_->steps->steps_.size()) Switch();
+    // The build runs out of loading_ so that a step may request another load: the
+    // new request then replaces this one, which is dropped unfinished.
+    std::unique_ptr<Loading> current = std::move(loading_);
+    auto finished = [&] {
+        return current->builderRan && current->nextStep >= current->steps->steps_.size();
+    };
+    do {
+        RunNextStep(*current);
+    } while (!current->async && !loading_ && !finished());
+    if (loading_) return;
+    if (finished())
+        Switch(std::move(current));
+    else
+        loading_ = std::move(current);
 }
 
-void SceneManager::Switch() {
-    std::unique_ptr<Loading> loading = std::move(loading_);
+void SceneManager::Switch(std::unique_ptr<Loading> loading) {
     if (active_) {
         active_->DestroyAll();
         active_.reset();

@@ -62,7 +62,7 @@ private:
         std::shared_ptr<AsyncOperation> operation;
     };
     void RunNextStep(Loading& loading);
-    void Switch();
+    void Switch(std::unique_ptr<Loading> loading);
 
     Engine& engine_;
     std::map<int, std::pair<std::string, Builder>> builders_;

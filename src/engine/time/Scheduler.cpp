@@ -104,6 +104,8 @@ std::size_t Scheduler::RunningCount() const {
 }
 
 void Scheduler::Collect() {
+    // A pass over the entries holds indices into them: it collects once it is done.
+    if (passDepth_ > 0) return;
     // A frame that is executing right now (a task stopping itself) is destroyed
     // once it has suspended, on a later collect.
     std::erase_if(entries_, [](const std::unique_ptr<TaskEntry>& e) {
@@ -113,12 +115,17 @@ void Scheduler::Collect() {
     });
 }
 
+bool Scheduler::OwnerGone(const TaskEntry& entry) {
+    return entry.hasOwner && (entry.owner == nullptr || entry.owner->IsBeingDestroyed());
+}
+
 void Scheduler::ResumeFrame() {
+    ++passDepth_;
     std::size_t count = entries_.size();  // tasks started during this pass already ran
     for (std::size_t i = 0; i < count; ++i) {
         TaskEntry& e = *entries_[i];
         if (e.finished || e.stopped || e.running) continue;
-        if (e.hasOwner && e.owner == nullptr) {
+        if (OwnerGone(e)) {
             e.stopped = true;
             continue;
         }
@@ -133,13 +140,14 @@ void Scheduler::ResumeFrame() {
         }
         if (due) ResumeEntry(e);
     }
+    --passDepth_;
     Collect();
 
     std::size_t callCount = calls_.size();
     for (std::size_t i = 0; i < callCount; ++i) {
         if (calls_[i].cancelled || time_.time < calls_[i].due) continue;
         Component* owner = calls_[i].owner.Get();
-        if (!owner) {
+        if (!owner || owner->IsBeingDestroyed()) {
             calls_[i].cancelled = true;
             continue;
         }
@@ -154,16 +162,18 @@ void Scheduler::ResumeFrame() {
 }
 
 void Scheduler::ResumeFixedStep() {
+    ++passDepth_;
     std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TaskEntry& e = *entries_[i];
         if (e.finished || e.stopped || e.running || e.wait != WaitKind::NextFixedStep) continue;
-        if (e.hasOwner && e.owner == nullptr) {
+        if (OwnerGone(e)) {
             e.stopped = true;
             continue;
         }
         if (time_.fixedStepCount > e.waitFixedStep) ResumeEntry(e);
     }
+    --passDepth_;
     Collect();
 }
 

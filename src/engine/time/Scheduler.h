@@ -1,7 +1,7 @@
 #pragma once
 // Runs timed tasks (coroutines) and delayed calls by name. Tasks owned by a
-// component stop when it is destroyed or its object deactivated; delayed calls
-// stop when it is destroyed or they are cancelled.
+// component stop when its destruction is requested or its object deactivated;
+// delayed calls stop when its destruction is requested or they are cancelled.
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,10 +53,13 @@ private:
 
     void ResumeEntry(detail::TaskEntry& entry);
     void Collect();
+    /// The owning component is freed or on its way out.
+    static bool OwnerGone(const detail::TaskEntry& entry);
 
     const Time& time_;
     Log& log_;
     CoroutineId nextId_ = 1;
+    int passDepth_ = 0;  // > 0 while a resume pass iterates the entries
     std::vector<std::unique_ptr<detail::TaskEntry>> entries_;
     std::vector<DelayedCall> calls_;
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -26,7 +30,8 @@ protected:
         host = scene->CreateGameObject("Host")->AddComponent<Recorder>();
     }
     void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) engine.Frame(dt);
+        for (int i = 0; i < n; ++i)
+            engine.Frame(dt);
     }
     Engine engine;
     Scene* scene = nullptr;
@@ -43,8 +48,13 @@ Task WaitThenMark(float seconds, bool realtime, int* marks) {
 
 TEST_F(SchedulerTest, ScaledWaitHonoursTimeScale) {
     // Table: time scale, real seconds elapsed, whether a 1 s scaled wait has ended.
-    struct Case { float scale; int frames; bool done; };
-    for (Case c : {Case{1.0f, 9, false}, Case{1.0f, 11, true}, Case{2.0f, 6, true}, Case{0.0f, 50, false}}) {
+    struct Case {
+        float scale;
+        int frames;
+        bool done;
+    };
+    for (Case c :
+         {Case{1.0f, 9, false}, Case{1.0f, 11, true}, Case{2.0f, 6, true}, Case{0.0f, 50, false}}) {
         int marks = 0;
         engine.time().timeScale = c.scale;
         host->StartCoroutine(WaitThenMark(1.0f, false, &marks));
@@ -137,6 +147,100 @@ TEST_F(SchedulerTest, BadDelayedCallsAreLoggedNotFatal) {
     host->InvokeRepeating("Missing", 0.0f, 0.0f);
     EXPECT_TRUE(engine.log().Contains("repeat rate"));
     EXPECT_FALSE(host->IsInvoking());
+}
+
+Task MarkNextFrame(std::vector<std::string>* out, std::string label) {
+    co_await NextFrame{};
+    out->push_back(label);
+}
+
+Task RunThen(std::vector<std::string>* out, std::string label, std::function<void()> action) {
+    co_await NextFrame{};
+    action();
+    out->push_back(label);
+    co_await NextFrame{};
+}
+
+TEST_F(SchedulerTest, TaskThatChangesTheTaskListKeepsTheOthersOnSchedule) {
+    // A task that ends, then one that starts, stops or orphans tasks in the same pass:
+    // every other waiting task must still resume in that frame.
+    Recorder* other = scene->CreateGameObject("Other")->AddComponent<Recorder>();
+    CoroutineId victim = 0;
+    std::vector<std::string> out;
+    std::vector<std::pair<std::string, std::function<void()>>> actions = {
+        {"start", [&] { host->StartCoroutine(MarkNextFrame(&out, "spawned")); }},
+        {"stop", [&] { host->StopCoroutine(victim); }},
+        {"deactivate", [&] { other->gameObject().SetActive(false); }},
+    };
+    for (auto& [name, action] : actions) {
+        out.clear();
+        other->gameObject().SetActive(true);
+        host->StartCoroutine(MarkNextFrame(&out, "ends first"));
+        victim = other->StartCoroutine(MarkNextFrame(&out, "victim"));
+        host->StartCoroutine(RunThen(&out, "actor", action));
+        host->StartCoroutine(MarkNextFrame(&out, "last"));
+        Frames(1);
+        EXPECT_NE(std::find(out.begin(), out.end(), "last"), out.end()) << name;
+        EXPECT_NE(std::find(out.begin(), out.end(), "ends first"), out.end()) << name;
+        Frames(2);
+        host->StopAllCoroutines();
+        other->StopAllCoroutines();
+    }
+}
+
+Task Throws() {
+    co_await NextFrame{};
+    throw std::runtime_error("boom");
+}
+
+Task AwaitsThrower(bool* after) {
+    co_await Throws();
+    *after = true;
+}
+
+TEST_F(SchedulerTest, ExceptionInANestedTaskIsLoggedAndEndsTheTask) {
+    bool after = false;
+    host->StartCoroutine(AwaitsThrower(&after));
+    Frames(2);
+    EXPECT_TRUE(engine.log().Contains("A timed task failed: boom"));
+    EXPECT_FALSE(after);
+    EXPECT_EQ(engine.scheduler().RunningCount(), 0u);
+}
+
+Task Forever(int* ticks) {
+    for (;;) {
+        ++*ticks;
+        co_await NextFrame{};
+    }
+}
+
+Task NestsForever(int* ticks) {
+    co_await Forever(ticks);
+}
+
+TEST_F(SchedulerTest, OwnerDestroyedWhileInANestedTaskFreesBothFrames) {
+    int ticks = 0;
+    host->StartCoroutine(NestsForever(&ticks));
+    Frames(3);
+    EXPECT_EQ(ticks, 4);
+    scene->Destroy(&host->gameObject());
+    Frames(2);
+    EXPECT_EQ(ticks, 4);  // the destroy request stops it before the frame's task pass
+    EXPECT_EQ(engine.scheduler().RunningCount(), 0u);
+}
+
+TEST_F(SchedulerTest, OwnerlessTaskOutlivesScenesUntilStopped) {
+    int ticks = 0;
+    CoroutineId id = engine.scheduler().Start(Forever(&ticks));
+    ASSERT_NE(id, 0u);
+    engine.scenes().LoadScene(0);
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(engine.scheduler().IsRunning(id));
+    engine.scheduler().Stop(id);
+    Frames(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(engine.scheduler().IsRunning(id));
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Affine2.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
+
+namespace dw {
+
+namespace {
+
+// The local rectangle [left, right] x [bottom, top] of a sprite of `size` about
+// its pivot, mirrored about the pivot when flipped.
+struct LocalRect {
+    float left, bottom, right, top;
+};
+
+LocalRect PivotRect(Vec2 size, Vec2 pivot, bool flipX, bool flipY) {
+    LocalRect r{-pivot.x * size.x, -pivot.y * size.y, 0, 0};
+    r.right = r.left + size.x;
+    r.top = r.bottom + size.y;
+    if (flipX) r = {-r.right, r.bottom, -r.left, r.top};
+    if (flipY) r = {r.left, -r.top, r.right, -r.bottom};
+    return r;
+}
+
+Rect Bounds(const Vec2 (&p)[4]) {
+    float minX = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+    float maxX = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float minY = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    float maxY = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    return Rect::FromMinMax({minX, minY}, {maxX, maxY});
+}
+
+bool Intersects(const Vec2 (&p)[4], const Rect& view) {
+    const Rect b = Bounds(p);
+    return b.xMax() >= view.x && b.x <= view.xMax() && b.yMax() >= view.y && b.y <= view.yMax();
+}
+
+}  // namespace
+
+bool SpriteRenderer::SetSprite(const std::string& name) {
+    sprite = engine().render().sprites().Find(name);
+    return sprite != nullptr;
+}
+
+bool SpriteRenderer::GetWorldCorners(Vec2 out[4]) const {
+    if (!sprite) return false;
+    const Affine2 m = Affine2::World(transform());
+    const LocalRect r = PivotRect(sprite->size, sprite->pivot, flipX, flipY);
+    out[0] = m.Apply({r.left, r.bottom});
+    out[1] = m.Apply({r.right, r.bottom});
+    out[2] = m.Apply({r.right, r.top});
+    out[3] = m.Apply({r.left, r.top});
+    return true;
+}
+
+bool SpriteRenderer::WorldBounds(Rect& out) const {
+    if (!sprite) return false;
+    Vec2 p[4];
+    if (drawMode == SpriteDrawMode::Tiled) {
+        const Affine2 m = Affine2::World(transform());
+        const LocalRect area = PivotRect(size, sprite->pivot, false, false);
+        p[0] = m.Apply({area.left, area.bottom});
+        p[1] = m.Apply({area.right, area.bottom});
+        p[2] = m.Apply({area.right, area.top});
+        p[3] = m.Apply({area.left, area.top});
+    } else {
+        GetWorldCorners(p);
+    }
+    out = Bounds(p);
+    return true;
+}
+
+void SpriteRenderer::AppendQuads(const Rect& view, std::vector<DrawQuad>& out) const {
+    if (!sprite || color.a <= 0.0f) return;
+    if (drawMode == SpriteDrawMode::Tiled) {
+        AppendTiled(view, out);
+        return;
+    }
+    DrawQuad q;
+    GetWorldCorners(q.pos);
+    if (!Intersects(q.pos, view)) return;
+    float u0 = sprite->u0, u1 = sprite->u1, v0 = sprite->v0, v1 = sprite->v1;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    // v0 is the top row of the frame, so the bottom corners take v1.
+    q.uv[0] = {u0, v1};
+    q.uv[1] = {u1, v1};
+    q.uv[2] = {u1, v0};
+    q.uv[3] = {u0, v0};
+    q.texture = sprite->texture;
+    q.color = color;
+    q.blend = blend;
+    q.lit = lit;
+    out.push_back(q);
+}
+
+void SpriteRenderer::AppendTiled(const Rect& view, std::vector<DrawQuad>& out) const {
+    const float tileW = sprite->size.x, tileH = sprite->size.y;
+    if (tileW < 1e-4f || tileH < 1e-4f || size.x <= 0 || size.y <= 0) return;
+    const Affine2 m = Affine2::World(transform());
+    const LocalRect area = PivotRect(size, sprite->pivot, false, false);
+    const int columns = static_cast<int>(std::ceil(size.x / tileW - 1e-4f));
+    const int rows = static_cast<int>(std::ceil(size.y / tileH - 1e-4f));
+
+    // Only the tiles under the view: bound the view in local space.
+    const Affine2 inv = m.Inverse();
+    Vec2 c[4] = {inv.Apply({view.x, view.y}), inv.Apply({view.xMax(), view.y}),
+                 inv.Apply({view.xMax(), view.yMax()}), inv.Apply({view.x, view.yMax()})};
+    float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}),
+          maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+          maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    const int i0 = std::max(0, static_cast<int>(std::floor((minX - area.left) / tileW)));
+    const int i1 = std::min(columns - 1, static_cast<int>(std::floor((maxX - area.left) / tileW)));
+    const int j0 = std::max(0, static_cast<int>(std::floor((minY - area.bottom) / tileH)));
+    const int j1 = std::min(rows - 1, static_cast<int>(std::floor((maxY - area.bottom) / tileH)));
+
+    const float du = sprite->u1 - sprite->u0, dv = sprite->v1 - sprite->v0;
+    for (int j = j0; j <= j1; ++j) {
+        const float y0 = area.bottom + j * tileH, y1 = std::min(y0 + tileH, area.top);
+        // Cropped rows keep the bottom of the frame (v grows downwards).
+        float vb = sprite->v1, vt = sprite->v1 - dv * (y1 - y0) / tileH;
+        if (flipY) std::swap(vb, vt);
+        for (int i = i0; i <= i1; ++i) {
+            const float x0 = area.left + i * tileW, x1 = std::min(x0 + tileW, area.right);
+            float ul = sprite->u0, ur = sprite->u0 + du * (x1 - x0) / tileW;
+            if (flipX) std::swap(ul, ur);
+            DrawQuad q;
+            q.pos[0] = m.Apply({x0, y0});
+            q.pos[1] = m.Apply({x1, y0});
+            q.pos[2] = m.Apply({x1, y1});
+            q.pos[3] = m.Apply({x0, y1});
+            if (!Intersects(q.pos, view)) continue;
+            q.uv[0] = {ul, vb};
+            q.uv[1] = {ur, vb};
+            q.uv[2] = {ur, vt};
+            q.uv[3] = {ul, vt};
+            q.texture = sprite->texture;
+            q.color = color;
+            q.blend = blend;
+            q.lit = lit;
+            out.push_back(q);
+        }
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,59 @@
+#pragma once
+// Prefabs described by data. Each JSON file holds one object tree, or an array of
+// them, and a library loads them in phases: parse and check every file, resolve
+// references to other prefabs by name, then report references never defined (and
+// cycles). A prefab with any error is refused whole; every error is logged with
+// its file and JSON key path.
+//
+// An object entry: {"name", "tag", "layer" (name or 0..31), "active", "position":
+// [x, y], "rotation" (degrees), "scale": [x, y], "components": [{"type": "Name",
+// ...its fields}], "children": [entries], "prefab": "other prefab"}. With
+// "prefab", the named prefab is built in place first; the entry's own keys then
+// override it (name, position, ...) and add to it (components, children). Every
+// entry that is not a reference needs a "name"; the root's name is the prefab's.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/Prefab.h"
+
+namespace dw {
+
+class ComponentRegistry;
+class Log;
+
+class PrefabLibrary {
+public:
+    /// A file's text with the name to show in messages.
+    struct Source {
+        std::string file;
+        std::string text;
+    };
+
+    /// Both `registry` and `log` must outlive the library; `layers` resolves layer names.
+    PrefabLibrary(const ComponentRegistry& registry, Log& log, LayerLookup layers = {});
+    ~PrefabLibrary();
+    PrefabLibrary(const PrefabLibrary&) = delete;
+    PrefabLibrary& operator=(const PrefabLibrary&) = delete;
+
+    /// Loads every "*.json" file of `folder` in name order; messages name the files
+    /// as `folder` / file name. True when every prefab loaded.
+    bool LoadFolder(const std::filesystem::path& folder);
+    /// Loads texts already read. References may name prefabs loaded earlier.
+    bool Load(const std::vector<Source>& sources);
+
+    /// The prefab called `name`, or nullptr. Valid for the library's life, and so
+    /// are the prefabs it instantiates from (their recipes live in the library).
+    const Prefab* Find(std::string_view name) const;
+    /// Names of every loaded prefab, sorted.
+    std::vector<std::string> Names() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace dw

@@ -1,0 +1,39 @@
+#pragma once
+// Collects quads into one SDL_RenderGeometry call per run of the same texture
+// and blend mode, keeping list order (a change of either flushes the batch).
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vec2.h"
+#include "engine/render/DrawList.h"
+
+namespace dw {
+
+SDL_BlendMode ToSdlBlend(BlendMode mode);
+SDL_Color ToSdlColor(const Color& c);
+
+class QuadBatcher {
+public:
+    explicit QuadBatcher(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// Queues a quad whose corners are already in screen pixels; `texture`
+    /// nullptr draws the vertex colour alone.
+    void Add(SDL_Texture* texture, BlendMode blend, const Vec2 (&pixels)[4], const Vec2 (&uv)[4],
+             SDL_Color color);
+    /// Draws what is queued; call before any other drawing on the renderer.
+    void Flush();
+    int drawCalls() const { return drawCalls_; }
+    void ResetStats() { drawCalls_ = 0; }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    BlendMode blend_ = BlendMode::Alpha;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace dw

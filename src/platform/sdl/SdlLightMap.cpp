@@ -1,0 +1,114 @@
+#include "platform/sdl/SdlLightMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace dw {
+namespace {
+
+constexpr int kGradientSize = 128;
+constexpr int kShapeSteps = 8;  // quantisation of inner ratio and falloff for the cache
+constexpr int kMaxLightPasses = 4;
+
+float Smoothstep(float a, float b, float x) {
+    float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+int Quantise(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * kShapeSteps));
+}
+
+}  // namespace
+
+float LightProfile(float t, float innerRatio, float falloff) {
+    if (t >= 1.0f) return 0.0f;
+    innerRatio = std::clamp(innerRatio, 0.0f, 0.999f);
+    if (t <= innerRatio) return 1.0f;
+    float s = (t - innerRatio) / (1.0f - innerRatio);
+    float soft = std::clamp(falloff, 0.02f, 1.0f);
+    return 1.0f - Smoothstep(1.0f - soft, 1.0f, s);
+}
+
+bool SdlLightMap::Needed(const DrawList& list) {
+    Color32 ambient = (list.ambient * list.ambientIntensity).ToBytes();
+    return !list.lights.empty() || ambient.r < 255 || ambient.g < 255 || ambient.b < 255;
+}
+
+bool SdlLightMap::EnsureTarget(Vec2i size) {
+    if (target_ && targetSize_ == size) return true;
+    if (targetFailed_) return false;
+    target_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    size.x, size.y));
+    if (!target_) {
+        // Without render targets the world is drawn unlit rather than not at all.
+        log_.Errorf("Lighting is off: no render target ({})", SDL_GetError());
+        targetFailed_ = true;
+        return false;
+    }
+    SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_MOD);
+    targetSize_ = size;
+    return true;
+}
+
+SDL_Texture* SdlLightMap::Gradient(float innerRatio, float falloff) {
+    int qi = Quantise(innerRatio), qf = Quantise(falloff);
+    int key = qi * (kShapeSteps + 1) + qf;
+    if (auto it = gradients_.find(key); it != gradients_.end()) return it->second.get();
+
+    float inner = static_cast<float>(qi) / kShapeSteps, soft = static_cast<float>(qf) / kShapeSteps;
+    std::vector<Color32> pixels(kGradientSize * kGradientSize);
+    float half = kGradientSize * 0.5f;
+    for (int y = 0; y < kGradientSize; ++y)
+        for (int x = 0; x < kGradientSize; ++x) {
+            float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
+            float v = LightProfile(std::sqrt(dx * dx + dy * dy), inner, soft);
+            pixels[y * kGradientSize + x] = {255, 255, 255, ChannelToByte(v)};
+        }
+    TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, kGradientSize, kGradientSize));
+    if (texture) {
+        SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kGradientSize * 4);
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_ADD);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    return gradients_.emplace(key, std::move(texture)).first->second.get();
+}
+
+void SdlLightMap::Apply(const DrawList& list, const ViewTransform& view, Vec2i output) {
+    Vec2i size{std::max(1, output.x / downscale_), std::max(1, output.y / downscale_)};
+    if (!EnsureTarget(size)) return;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_.get());
+
+    Color32 ambient = (list.ambient * list.ambientIntensity).ToBytes();
+    SDL_SetRenderDrawColor(renderer_, ambient.r, ambient.g, ambient.b, 255);
+    SDL_RenderClear(renderer_);
+
+    float scale = static_cast<float>(size.y) / output.y;
+    for (const PointLightDraw& light : list.lights) {
+        if (light.outerRadius <= 0.0f || light.intensity <= 0.0f) continue;
+        Vec2 c = view.ToScreen(light.position) * scale;
+        float r = light.outerRadius * view.pixelsPerUnit * scale;
+        if (c.x + r < 0 || c.y + r < 0 || c.x - r > size.x || c.y - r > size.y) continue;
+        SDL_Texture* gradient = Gradient(light.innerRadius / light.outerRadius, light.falloff);
+        if (!gradient) continue;
+        // A colour modulation tops out at 1, so brighter lights add in several passes.
+        int passes = std::clamp(static_cast<int>(std::ceil(light.intensity)), 1, kMaxLightPasses);
+        Color32 tint = (light.color * (light.intensity / passes)).ToBytes();
+        SDL_SetTextureColorMod(gradient, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(gradient, 255);
+        SDL_FRect dst{c.x - r, c.y - r, 2 * r, 2 * r};
+        for (int i = 0; i < passes; ++i)
+            SDL_RenderCopyF(renderer_, gradient, nullptr, &dst);
+    }
+
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
+}
+
+}  // namespace dw

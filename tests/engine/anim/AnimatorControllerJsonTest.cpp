@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/Log.h"
+#include "engine/render/SceneFixture.h"
+
+namespace dw {
+namespace {
+
+const char* kZombie = R"({
+  "name": "zombie",
+  "parameters": {"X": "float", "Y": "float", "IsMoving": {"type": "bool", "default": true},
+                 "Die": "trigger", "Kind": {"type": "int", "default": 2}},
+  "defaultState": "Walk",
+  "facing": ["X", "Y"],
+  "states": [
+    {"name": "Idle", "frames": ["walk_0"], "fps": 1},
+    {"name": "Walk", "frameBase": "walk", "frameCount": 4, "fps": 8, "speed": 1.5},
+    {"name": "Dead", "frames": ["dead_0"], "loop": false}
+  ],
+  "transitions": [
+    {"from": "*", "to": "Dead", "conditions": [{"param": "Die"}]},
+    {"from": "Walk", "to": "Idle", "conditions": [{"param": "IsMoving", "is": false}, {"param": "X", "less": 0.5}]},
+    {"from": "Idle", "to": "Walk", "conditions": [{"param": "Kind", "notEquals": 3}], "exitTime": 1}
+  ]
+})";
+
+TEST(AnimatorControllerJsonTest, ParsesEveryPart) {
+    Log log;
+    auto c = ParseAnimatorController(kZombie, "zombie.json", log);
+    ASSERT_NE(c, nullptr) << (log.Messages().empty() ? "" : log.Messages().back().text);
+    EXPECT_TRUE(c->finalized());
+    EXPECT_EQ(c->name, "zombie");
+    ASSERT_EQ(c->parameters.size(), 5u);
+    const AnimatorParameterDef& moving = c->parameters[c->FindParameter("IsMoving")];
+    EXPECT_EQ(moving.type, AnimatorParamType::Bool);
+    EXPECT_EQ(moving.defaultValue, 1.0f);
+    EXPECT_EQ(c->parameters[c->FindParameter("Kind")].type, AnimatorParamType::Int);
+    EXPECT_EQ(c->parameters[c->FindParameter("Die")].type, AnimatorParamType::Trigger);
+    EXPECT_EQ(c->defaultStateIndex(), 1);
+    EXPECT_GE(c->facingXIndex(), 0);
+
+    const AnimatorState& walk = c->states[1];
+    EXPECT_EQ(walk.clip.frames, (std::vector<std::string>{"walk_0", "walk_1", "walk_2", "walk_3"}));
+    EXPECT_FLOAT_EQ(walk.clip.fps, 8.0f);
+    EXPECT_FLOAT_EQ(walk.speed, 1.5f);
+    EXPECT_FALSE(c->states[2].clip.loop);
+
+    ASSERT_EQ(c->transitions.size(), 3u);
+    EXPECT_EQ(c->transitions[0].fromIndex, -1);
+    EXPECT_EQ(c->transitions[0].conditions[0].mode, ConditionMode::If);
+    const AnimatorTransition& stop = c->transitions[1];
+    EXPECT_EQ(stop.conditions[0].mode, ConditionMode::IfNot);
+    EXPECT_EQ(stop.conditions[1].mode, ConditionMode::Less);
+    EXPECT_FLOAT_EQ(stop.conditions[1].threshold, 0.5f);
+    EXPECT_FALSE(stop.hasExitTime);
+    EXPECT_TRUE(c->transitions[2].hasExitTime);
+    EXPECT_EQ(c->transitions[2].conditions[0].mode, ConditionMode::NotEqual);
+}
+
+TEST(AnimatorControllerJsonTest, RejectsMistakesWithTheirPath) {
+    // Table: a broken document and what the log must name.
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"{", "not valid JSON"},
+        {R"({"states": [{"name": "A", "fsp": 8}]})", "/states/0: unknown key 'fsp'"},
+        {R"({"states": [{"fps": 8}]})", "/states/0: a state needs a \"name\""},
+        {R"({"parameters": {"X": "double"}, "states": [{"name": "A"}]})",
+         "/parameters/X: type must be"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B"}]})",
+         "to-state 'B'"},
+        {R"({"parameters": {"X": "float"}, "states": [{"name": "A"}],
+             "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "X", "equals": 1}]}]})",
+         "does not suit parameter 'X'"},
+        {R"({"parameters": {"K": "int"}, "states": [{"name": "A"}],
+             "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "K", "equals": 1.5}]}]})",
+         "/transitions/0/conditions/0/equals: expected an integer"},
+        {R"({"parameters": {"K": "int"}, "states": [{"name": "A"}],
+             "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "K", "equals": 1, "greater": 0}]}]})",
+         "a condition has one test"},
+        {R"({"states": [{"name": "A", "frames": ["a"], "frameBase": "a", "frameCount": 1}]})",
+         "not both"},
+        {R"({"states": []})", "it has no states"},
+        {R"({"defaultState": "Z", "states": [{"name": "A"}]})", "default state 'Z'"},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        EXPECT_EQ(ParseAnimatorController(c.json, "bad.json", log), nullptr) << c.json;
+        EXPECT_TRUE(log.Contains(c.fragment))
+            << c.json << "\n-> " << (log.Messages().empty() ? "" : log.Messages().back().text);
+        EXPECT_TRUE(log.Contains("bad.json")) << c.json;
+    }
+}
+
+TEST(AnimatorControllerJsonTest, LoadsFromAFile) {
+    Log log;
+    test::TempFolder folder;
+    std::string path = folder.Write("zombie.json", kZombie);
+    EXPECT_NE(LoadAnimatorController(path, log), nullptr);
+    EXPECT_EQ(LoadAnimatorController(folder.path() + "/missing.json", log), nullptr);
+    EXPECT_TRUE(log.Contains("missing.json"));
+}
+
+}  // namespace
+}  // namespace dw
