@@ -35,6 +35,8 @@ public:
         return ok;
     }
 
+    bool Has(const char* key) const { return object_.contains(key); }
+
     template <typename T>
     void Read(const char* key, T& out) const {
         auto it = object_.find(key);
@@ -69,6 +71,26 @@ std::optional<json> ReadJsonFile(const std::string& path, Log& log) {
         return std::nullopt;
     }
     return doc;
+}
+
+void ReadPair(const StrictObject& o, const char* key, Vec2& out) {
+    std::vector<float> v;
+    if (!o.Has(key)) return;
+    o.Read(key, v);
+    if (v.size() == 2)
+        out = {v[0], v[1]};
+    else
+        o.Error(key, "expected [a, b]");
+}
+
+void ReadColor(const StrictObject& o, const char* key, Color& out) {
+    std::string hex;
+    if (!o.Has(key)) return;
+    o.Read(key, hex);
+    if (hex.size() == 7 || hex.size() == 9)
+        out = Color::FromHex(hex.c_str());
+    else
+        o.Error(key, "expected \"#rrggbb\" or \"#rrggbbaa\"");
 }
 
 void LoadTemperature(const std::string& file, Log& log, CoreContent& out) {
@@ -107,18 +129,63 @@ void LoadSun(const std::string& file, Log& log, CoreContent& out) {
     auto doc = ReadJsonFile(file, log);
     if (!doc) return;
     StrictObject root(*doc, file, "", log);
-    root.OnlyKeys({"startIntensity", "nightVisionCoef"});
+    root.OnlyKeys({"startIntensity", "color", "nightVisionCoef"});
     root.Read("startIntensity", out.sun.startIntensity);
+    ReadColor(root, "color", out.sun.color);
     root.Read("nightVisionCoef", out.sun.nightVisionCoef);
+}
+
+void LoadParticles(const json& object, const std::string& file, const std::string& path, Log& log,
+                   ParticleSettings& out) {
+    if (!object.is_object()) {
+        log.Errorf("{}: {}: expected an object", file, path);
+        return;
+    }
+    StrictObject o(object, file, path, log);
+    o.OnlyKeys({"sprite", "rate", "maxParticles", "lifetime", "speed", "size", "color", "fadeShare",
+                "box", "direction", "spread", "force", "drag", "windInfluence", "alignToVelocity",
+                "prewarm", "sortingLayer"});
+    o.Read("sprite", out.sprite);
+    o.Read("rate", out.rate);
+    o.Read("maxParticles", out.maxParticles);
+    ReadPair(o, "lifetime", out.lifetime);
+    ReadPair(o, "speed", out.speed);
+    ReadPair(o, "size", out.size);
+    ReadColor(o, "color", out.color);
+    o.Read("fadeShare", out.fadeShare);
+    ReadPair(o, "box", out.box);
+    o.Read("direction", out.direction);
+    o.Read("spread", out.spread);
+    ReadPair(o, "force", out.force);
+    o.Read("drag", out.drag);
+    o.Read("windInfluence", out.windInfluence);
+    o.Read("alignToVelocity", out.alignToVelocity);
+    o.Read("prewarm", out.prewarm);
+    o.Read("sortingLayer", out.sortingLayer);
 }
 
 void LoadWeather(const std::string& file, Log& log, CoreContent& out) {
     auto doc = ReadJsonFile(file, log);
     if (!doc) return;
     StrictObject root(*doc, file, "", log);
-    root.OnlyKeys({"snowStormFadeInSeconds", "fadeOutSeconds"});
+    root.OnlyKeys({"snowStormFadeInSeconds", "fadeOutSeconds", "particles"});
     root.Read("snowStormFadeInSeconds", out.weatherSounds.snowStormFadeInSeconds);
     root.Read("fadeOutSeconds", out.weatherSounds.fadeOutSeconds);
+    auto particles = doc->find("particles");
+    if (particles == doc->end()) return;
+    if (!particles->is_object()) {
+        root.Error("particles", "expected an object");
+        return;
+    }
+    StrictObject list(*particles, file, "/particles", log);
+    list.OnlyKeys({"rain", "dust", "snow", "snowStorm", "mist", "wind"});
+    WeatherParticles& p = out.particles;
+    std::pair<const char*, ParticleSettings*> systems[] = {
+        {"rain", &p.rain},           {"dust", &p.dust}, {"snow", &p.snow},
+        {"snowStorm", &p.snowStorm}, {"mist", &p.mist}, {"wind", &p.wind}};
+    for (auto [name, settings] : systems)
+        if (auto it = particles->find(name); it != particles->end())
+            LoadParticles(*it, file, std::string("/particles/") + name, log, *settings);
 }
 
 void LoadAudio(const std::string& file, Log& log, CoreContent& out) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Curve.h"
+#include "engine/core/Vec2.h"
 
 namespace dw {
 
@@ -14,6 +16,7 @@ class Log;
 struct SunTuning {
     /// The sun light's intensity when a game scene starts.
     float startIntensity = 1.0f;
+    Color color = Color::White();
     /// The darkest the sun gets while no player carries its own night vision.
     float nightVisionCoef = 0.0f;
 };
@@ -34,11 +37,42 @@ struct WeatherSoundTuning {
     float fadeOutSeconds = 3.0f;
 };
 
+/// How one weather particle system looks and moves (rain, snow, sand, mist, wind).
+struct ParticleSettings {
+    /// Empty draws plain quads in the colour.
+    std::string sprite;
+    float rate = 10.0f;
+    int maxParticles = 1000;
+    Vec2 lifetime{1.0f, 1.0f};
+    Vec2 speed{1.0f, 1.0f};
+    Vec2 size{0.1f, 0.1f};
+    Color color = Color::White();
+    /// Particles fade in over the first and out over the last share of their life.
+    float fadeShare = 0.0f;
+    /// A box of this size centred on the view; zero for a point.
+    Vec2 box{0.0f, 0.0f};
+    /// Start direction (90 = up) and the width of the cone around it, degrees.
+    float direction = 90.0f;
+    float spread = 0.0f;
+    Vec2 force{0.0f, 0.0f};
+    float drag = 0.0f;
+    /// Share of the wind strength (metres per second) pushing the particles.
+    float windInfluence = 0.0f;
+    bool alignToVelocity = false;
+    bool prewarm = false;
+    std::string sortingLayer = "Effects";
+};
+
+struct WeatherParticles {
+    ParticleSettings rain, dust, snow, snowStorm, mist, wind;
+};
+
 struct CoreContent {
     std::vector<Keyframe> temperatureKeys;
     SunTuning sun;
     AudioNames audio;
     WeatherSoundTuning weatherSounds;
+    WeatherParticles particles;
 };
 
 /// Reads data/tuning/temperature.json, data/tuning/sun.json,

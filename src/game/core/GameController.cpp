@@ -1,8 +1,13 @@
 #include "game/core/GameController.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
@@ -22,10 +27,12 @@ constexpr int kRandomWorldSoundChance = 500;
 void GameController::Start() {
     instance = this;
     TurnOffSafetyBlock();
+    statics.NeedToLoadGame = saveExists && saveExists();
 
     ResetDebugScales(engine());
 
-    if (statics.ScenarioNumber == 3) sunIntensity_ = kDarknessSunIntensity;
+    if (statics.ScenarioNumber == 3 && SunLight) SunLight->intensity = kDarknessSunIntensity;
+    if (statics.ScenarioNumber == 4 && MistParticleSystem) MistParticleSystem->Play();
 
     SetRandomWeather();
     UpdateInputType();
@@ -126,16 +133,30 @@ void GameController::RunWorldTick() {
 void GameController::RunWork(TickWork work) {
     switch (work) {
         case TickWork::Sun:
-            sunIntensity_ = AdvanceSunIntensity(sunIntensity_, Hours, NightVisionCoef());
+            if (SunLight)
+                SunLight->intensity =
+                    AdvanceSunIntensity(SunLight->intensity, Hours, NightVisionCoef());
             break;
         case TickWork::RainLevel:
             statics.RainIntensity = AdvanceRainIntensity(statics.RainIntensity, RainToReach);
+            break;
+        case TickWork::Music:
+            UpdateMusicSystem();
             break;
         case TickWork::ClockDisplay:
             ApplyClockDisplay();
             break;
         case TickWork::UpdateRain:
             UpdateRain();
+            break;
+        case TickWork::DustAudio:
+            UpdDustAudio();
+            break;
+        case TickWork::RainAudio:
+            UpdRainAudio();
+            break;
+        case TickWork::WindAudio:
+            UpdWindAudio();
             break;
         case TickWork::RandomWorldSound:
             // The draw belongs to the tick; where the sound plays is the map's.
@@ -225,43 +246,26 @@ void GameController::RecalculateDailyTemperatureForMidnight() {
     }
 }
 
+void GameController::UpdateMusicSystem() {
+    statics.TimeToEndMusic -= engine().time().fixedDeltaTime;
+    if (!(statics.TimeToEndMusic < 0.0f)) return;
+    if (MusicHandler) MusicHandler->Stop();
+    const auto& tracks = IsNight() ? AllNightMusic : AllDayMusic;
+    if (tracks.empty()) return;
+    const AudioClip* track = tracks[engine().random().Range(0, static_cast<int>(tracks.size()))];
+    statics.TimeToEndMusic = track->length;
+    if (!MusicHandler) return;
+    MusicHandler->SetClip(track);
+    MusicHandler->Play();
+}
+
 void GameController::DisableLightSupply() {
     IsElectricityPresent = false;
-}
-
-// ---- Weather -------------------------------------------------------------
-
-void GameController::SetRandomWeather() {
-    RainToReach = 0.0f;
-
-    WeatherDraw d =
-        DrawWeather(engine().random(), Days, statics.DifficultyNumber, statics.ScenarioNumber);
-    LWindFactor = d.LWindFactor;
-    NWindFactor = d.NWindFactor;
-    HWindFactor = d.HWindFactor;
-    StormWindFactor = d.StormWindFactor;
-    Weather = d.weather;
-    WeatherTime = d.weatherTime;
-    if (hud) hud->ShowWeatherIcon(d.icon);
-
-    engine().log().Info(d.name);
-    MainWind = d.mainWind;
-    if (d.effect == WeatherEffect::Rain) RainToReach = d.rainToReach;
-    if (d.effect == WeatherEffect::SandStorm) DustTargetVolume = 1.0f;
-
-    UpdateWind(MainWind);
-    if (hud) hud->SetWindStrength(FormatWindStrength(MainWind));
-}
-
-void GameController::UpdateWind(float windStrength) {
-    WindTargetVolume = 1.0f;
-    windDirection_ = static_cast<float>(engine().random().Range(0, 360));
-    if (hud) hud->SetWindDirection(windDirection_);
-}
-
-void GameController::UpdateRain() {
-    if (statics.RainIntensity == lastRainIntensityValue) return;
-    lastRainIntensityValue = statics.RainIntensity;
+    if (playerSoundSource && PowerCutSound) playerSoundSource->PlayOneShot(PowerCutSound);
+    // Inactive lights go too: a building out of view must not light up later.
+    for (GameObject* root : scene().RootObjects())
+        for (Light2D* light : root->GetComponentsInChildren<Light2D>(true))
+            if (light->gameObject().CompareTag("BuildingLight")) scene().Destroy(light);
 }
 
 }  // namespace dw

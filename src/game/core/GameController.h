@@ -4,24 +4,34 @@
 // world, runs the world tick in the physics step, and holds the references to
 // the scene's other managers. Every other part reaches it through `instance`.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Curve.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "engine/time/Task.h"
 #include "game/core/DailyTemperature.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameStatics.h"
+#include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
 
 namespace dw {
 
+struct AudioClip;
+class AudioSource;
 struct CoreContent;
-class Engine;
 class Dropdown;
+class Engine;
 class GameHud;
+class GameObject;
+class Light2D;
 class Manager;
+class ParticleSystem;
 class RectTransform;
+class ReverbZone;
+class WindZone;
 
 class GameController : public Component, public GameConstants {
 public:
@@ -54,8 +64,33 @@ public:
 
     // References set by the scene builder (any may be missing).
     const CoreContent* content = nullptr;
+    /// Whether a game save exists (decides NeedToLoadGame at start-up).
+    std::function<bool()> saveExists;
     ObjectRef<Manager> manager;
     ObjectRef<GameHud> hud;
+    /// The global 2D light.
+    ObjectRef<Light2D> SunLight;
+
+    // Audio: the music, the weather loops and their clips.
+    ObjectRef<AudioSource> MusicHandler;
+    std::vector<const AudioClip*> AllDayMusic, AllNightMusic, AllRandomNoices;
+    const AudioClip* ZombieHitSound = nullptr;
+    const AudioClip* PowerCutSound = nullptr;
+    const AudioClip* RainSoundLight = nullptr;
+    const AudioClip* RainSoundMedium = nullptr;
+    const AudioClip* RainSoundHeavy = nullptr;
+    ObjectRef<AudioSource> RainAudioPlayer, WindAudioPlayer, DustStormAudioPlayer,
+        SnowStormAudioPlayer;
+    /// Where one-shots of the player are heard (the power cut); the player's own source.
+    ObjectRef<AudioSource> playerSoundSource;
+    ObjectRef<ReverbZone> OuterAudioReverbZone, InnerAudioReverbZone;
+
+    // Weather effects and the holders turned to the wind.
+    ObjectRef<ParticleSystem> RainParticleSystem, DustParticleSystem, SnowParticleSystem,
+        SnowStormParticleSystem, MistParticleSystem, WindPS;
+    ObjectRef<GameObject> DustParticleHandler, SnowStormParticleHandler, WindZoneHandler;
+    ObjectRef<WindZone> windZone;
+
     /// The settings screen's frame-rate choice (30, 60, 120, unlimited).
     ObjectRef<Dropdown> TargetFPSDropdown;
     /// The frame-rate counter overlay.
@@ -101,6 +136,10 @@ public:
     float WorldTemperature();
     void RecalculateDailyTemperatureForMidday();
     void RecalculateDailyTemperatureForMidnight();
+    /// Once per tick: counts the track down by one physics step and, when it has
+    /// run out, plays a random day or night track.
+    void UpdateMusicSystem();
+    /// The power fails for the rest of the scene: building lights go, the cut is heard.
     void DisableLightSupply();
 
     // Weather.
@@ -109,24 +148,33 @@ public:
     /// Sets the wind strength and draws a new wind direction.
     void UpdateWind(float windStrength);
     void UpdateRain();
+    // Each tick a weather loop's volume moves towards its target; a source faded
+    // to exactly 0 stops.
+    void UpdRainAudio();
+    void UpdWindAudio();
+    void UpdDustAudio();
+    /// Entering a building: the inner acoustics replace the outer.
+    void SwitchOnInnerReverbZone();
+    void SwitchOnOuterReverbZone();
 
     /// The wind direction drawn by the last UpdateWind, degrees.
     float windDirection() const { return windDirection_; }
     /// World ticks (game minutes) run since this controller started.
     std::int64_t worldTicks() const { return worldTicks_; }
-    /// The sun's intensity (the global 2D light).
-    float sunIntensity() const { return sunIntensity_; }
 
 private:
     void RunWork(TickWork work);
+    void ApplyWeatherSounds(const WeatherDraw& draw);
+    /// Starts `fade`, stopping the one `running` was (each source has one slot).
+    void StartFade(CoroutineId& running, Task fade);
     void ApplyClockDisplay();
     void ApplyDayNightIcon();
     ShelterState Shelter() const;
     float NightVisionCoef() const;
 
     float windDirection_ = 0.0f;
-    float sunIntensity_ = 1.0f;
     bool curveWarningLogged_ = false;
+    CoroutineId rainFade_ = 0, dustFade_ = 0, snowStormFade_ = 0;
     std::int64_t worldTicks_ = 0;
 };
 

@@ -2,30 +2,76 @@
 
 #include <memory>
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/CoreContent.h"
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
+#include "game/core/WeatherRig.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/TitleScreen.h"
+#include "platform/storage/Storage.h"
 
 namespace dw {
 
 namespace {
 
+constexpr const char* kSaveFile = "Save";
+// Where the player is placed at start-up, before the world places them.
+constexpr Vec2 kStartPosition{395, 395};
+constexpr float kOutdoorView = 2.5f;
+// The bare ground covers the largest map (plus and minus 400 m).
+constexpr float kGroundSize = 800.0f;
+
 // What the scene builders share for the life of the application.
 struct GameSession {
     GameOptions options;
     CoreContent content;
+    /// The persistent data folder; null when none was given (nothing persists).
+    std::unique_ptr<Storage> storage;
+
+    bool SaveExists() const { return storage && storage->Exists(kSaveFile); }
 };
 
-void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps& steps) {
-    GameObject* managerObject = scene.CreateGameObject("Manager");
-    auto* manager = managerObject->AddComponent<Manager>();
+void WireStorage(GameSession& session, Manager& manager) {
+    GameSession* s = &session;
+    manager.saveExists = [s] { return s->SaveExists(); };
+    manager.deleteSave = [s] {
+        if (s->storage) s->storage->Delete(kSaveFile);
+    };
+}
+
+void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
+    auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
     manager->IsInGame = false;
+    WireStorage(session, *manager);
     CreateTitleScreen(scene, *manager);
+}
+
+// The camera and the ground, until the player and the map bring their own.
+GameObject* BuildWorldView(Scene& scene) {
+    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform.SetPosition(kStartPosition);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->orthographicSize = kOutdoorView;
+    cameraObject->AddComponent<AudioListener>();
+
+    auto* ground = scene.CreateGameObject("GrassDefault")->AddComponent<SpriteRenderer>();
+    ground->SetSprite("grass_0");
+    ground->drawMode = SpriteDrawMode::Tiled;
+    ground->size = {kGroundSize, kGroundSize};
+    ground->SetSortingLayer("Ground");
+    ground->SetStatic(true);
+    return cameraObject;
 }
 
 void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
@@ -34,18 +80,28 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         scene.CreateGameObject(container);
     auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
     manager->IsInGame = true;
+    WireStorage(session, *manager);
 
     // One build step per frame, so the loading screen shows the scene coming up.
+    auto view = std::make_shared<ObjectRef<GameObject>>();
     auto hud = std::make_shared<ObjectRef<GameHud>>();
+    steps.Add([&scene, view] { *view = BuildWorldView(scene); });
     steps.Add([&scene, hud] { *hud = CreateGameHud(scene); });
-    // The controller comes last so that everything it refers to exists when it starts.
-    steps.Add([&session, &scene, manager, hud] {
+    steps.Add([&session, &scene, manager, view, hud] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->content = &session.content;
         controller->manager = manager;
         controller->hud = *hud;
         controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
+        controller->saveExists = [s = &session] { return s->SaveExists(); };
+        if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
     });
+}
+
+void LoadAssets(Engine& engine, const std::string& folder) {
+    engine.render().sprites().LoadFolder(folder + "/atlas");
+    engine.audio().clips().LoadManifest(folder + "/sounds/sounds.json");
+    engine.audio().clips().LoadManifest(folder + "/music/music.json");
 }
 
 }  // namespace
@@ -54,12 +110,17 @@ void RegisterGameScenes(Engine& engine, const GameOptions& options) {
     auto session = std::make_shared<GameSession>();
     session->options = options;
     session->content = LoadCoreContent(options.contentDir, engine.log());
+    if (!options.dataDir.empty())
+        session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
+    LoadAssets(engine, options.assetsDir);
     engine.scenes().Register(
         Manager::kMenuScene, "Menu",
         [session](Scene& scene, SceneSteps& steps) { BuildMenuScene(*session, scene, steps); });
     engine.scenes().Register(
         Manager::kGameScene, "Game",
         [session](Scene& scene, SceneSteps& steps) { BuildGameScene(*session, scene, steps); });
+    // A new game from the command line drops the old save as the menu's button would.
+    if (options.newGame && session->storage) session->storage->Delete(kSaveFile);
 }
 
 void StartGame(Engine& engine, const GameOptions& options) {

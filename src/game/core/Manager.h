@@ -24,6 +24,8 @@ public:
     /// Whether a continue is possible: true while a game save exists. Until the
     /// save storage is wired nothing is ever saved, so there is none.
     std::function<bool()> saveExists;
+    /// Drops the game save (a new game starts from nothing).
+    std::function<void()> deleteSave;
     /// Called when the continue button's state is decided (menu scene only).
     std::function<void(bool interactable)> onContinueButton;
 

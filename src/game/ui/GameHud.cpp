@@ -88,7 +88,8 @@ void GameHud::ShowWindDefense(bool shown) {
 }
 
 void GameHud::SetWindDirection(float degrees) {
-    if (WindArrow) WindArrow->transform.localRotation = degrees;
+    // The arrow's sprite points up; a wind of 0 degrees blows along +x.
+    if (WindArrow) WindArrow->transform.localRotation = degrees - 90.0f;
 }
 
 GameHud* CreateGameHud(Scene& scene) {
@@ -111,18 +112,18 @@ GameHud* CreateGameHud(Scene& scene) {
     hud->WindStrengthText =
         Label(p, "WindStrengthText", {0, 0}, {90, 24}, {56, 82}, 16, TextAlign::Left);
 
-    hud->DayIcon = Icon(p, "DayIcon", "icon_hud_day", {190, 48});
-    hud->NightIcon = Icon(p, "NightIcon", "icon_hud_night", {190, 48});
-    hud->CloundIcon = Icon(p, "CloundIcon", "icon_weather_cloudy", {150, 48});
-    hud->VeryCloundIcon = Icon(p, "VeryCloundIcon", "icon_weather_very_cloudy", {150, 48});
-    hud->LightRainyIcon = Icon(p, "LightRainyIcon", "icon_weather_rain_light", {150, 48});
-    hud->NormalRainyIcon = Icon(p, "NormalRainyIcon", "icon_weather_rain_normal", {150, 48});
-    hud->HeavyRainyIcon = Icon(p, "HeavyRainyIcon", "icon_weather_rain_heavy", {150, 48});
-    hud->SnowfallIcon = Icon(p, "SnowfallIcon", "icon_weather_snowfall", {150, 48});
-    hud->DustStormIcon = Icon(p, "DustStormIcon", "icon_weather_dust_storm", {150, 48});
-    hud->SnowStormIcon = Icon(p, "SnowStormIcon", "icon_weather_snow_storm", {150, 48});
-    hud->WindArrow = Icon(p, "WindArrow", "icon_hud_wind_arrow", {14, 78});
-    hud->WindDefense = Icon(p, "WindDefense", "icon_hud_wind_shelter", {190, 78});
+    hud->DayIcon = Icon(p, "DayIcon", "ui_weather_day", {190, 48});
+    hud->NightIcon = Icon(p, "NightIcon", "ui_weather_night", {190, 48});
+    hud->CloundIcon = Icon(p, "CloundIcon", "ui_weather_cloudy", {150, 48});
+    hud->VeryCloundIcon = Icon(p, "VeryCloundIcon", "ui_weather_very_cloudy", {150, 48});
+    hud->LightRainyIcon = Icon(p, "LightRainyIcon", "ui_weather_rain_light", {150, 48});
+    hud->NormalRainyIcon = Icon(p, "NormalRainyIcon", "ui_weather_rain_normal", {150, 48});
+    hud->HeavyRainyIcon = Icon(p, "HeavyRainyIcon", "ui_weather_rain_heavy", {150, 48});
+    hud->SnowfallIcon = Icon(p, "SnowfallIcon", "ui_weather_snowfall", {150, 48});
+    hud->DustStormIcon = Icon(p, "DustStormIcon", "ui_weather_dust_storm", {150, 48});
+    hud->SnowStormIcon = Icon(p, "SnowStormIcon", "ui_weather_snow_storm", {150, 48});
+    hud->WindArrow = Icon(p, "WindArrow", "ui_weather_wind_arrow", {14, 78});
+    hud->WindDefense = Icon(p, "WindDefense", "ui_weather_wind_shelter", {190, 78});
     hud->ShowWeatherIcon(WeatherIcon::None);
     hud->ShowWindDefense(false);
     return hud;

@@ -40,7 +40,7 @@ public:
     void ShowWeatherIcon(WeatherIcon icon);
     void ShowDayIcon(bool day);
     void ShowWindDefense(bool shown);
-    /// Turns the wind arrow to `degrees` (counter-clockwise from east).
+    /// Turns the wind arrow to `degrees` (counter-clockwise from +x).
     void SetWindDirection(float degrees);
 
     const char* TypeName() const override { return "GameHud"; }

@@ -38,16 +38,14 @@ TitleScreen* CreateTitleScreen(Scene& scene, Manager& manager) {
     GameObject& root = canvas->gameObject();
     auto* title = root.AddComponent<TitleScreen>();
 
-    Image* cover =
-        CreateImage(root, "Background", "ui_loading_cover", Color(0.1f, 0.09f, 0.08f, 1));
+    Image* cover = CreateImage(root, "Background", "cover_plain", Color(0.1f, 0.09f, 0.08f, 1));
     cover->raycastTarget = false;
     cover->rectTransform()->StretchToParent();
 
-    Text* name = CreateText(root, "Title", "Dustward", 72);
-    name->bold = true;
-    name->outline = true;
-    name->color = Color(0.95f, 0.78f, 0.45f, 1);
-    name->rectTransform()->SetFixedSize({0.5f, 0.5f}, {700, 100}, {0, -170});
+    Image* logo = CreateImage(root, "Title", "logo_title");
+    logo->raycastTarget = false;
+    logo->preserveAspect = true;
+    logo->rectTransform()->SetFixedSize({0.5f, 0.5f}, {658, 128}, {0, -170});
 
     title->NewGameButton = MenuButton(root, "NewGameButton", "New game", -30);
     title->ContinueButton = MenuButton(root, "ContinueButton", "Continue", 40);

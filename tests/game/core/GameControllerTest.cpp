@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/audio/AudioClipBank.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ReverbZone.h"
 #include "engine/core/Log.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +21,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/CoreContent.h"
+#include "game/core/WeatherRig.h"
+#include "game/core/WindZone.h"
 #include "game/ui/GameHud.h"
 
 namespace dw {
@@ -23,7 +33,17 @@ class GameControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameController::statics = {};
+        content = LoadCoreContent(DUSTWARD_SOURCE_DIR "/data", engine.log());
         content.sun.nightVisionCoef = 0.1f;
+        // The clips the content names, as the asset bank would hold them.
+        AudioClipBank& bank = engine.audio().clips();
+        for (const std::string* name :
+             {&content.audio.rainLight, &content.audio.rainMedium, &content.audio.rainHeavy,
+              &content.audio.wind, &content.audio.sandStorm, &content.audio.snowStorm,
+              &content.audio.powerCut})
+            bank.Add({*name, "", 10.0f});
+        bank.Add({content.audio.dayMusic[0], "", 90.0f});
+        bank.Add({content.audio.nightMusic[0], "", 80.0f});
         engine.scenes().Register(1, "Game", [this](Scene& scene, SceneSteps&) { Build(scene); });
         engine.scenes().LoadScene(1);
         engine.Frame(0.0f);  // builds and activates the scene
@@ -49,7 +69,9 @@ protected:
         controller->TargetFPSDropdown = fpsDropdown;
         controller->FPSCounter = fpsCounter;
         controller->DailyTemparatureCurve = Curve({{0, 18, 0, 0}, {14, 30, 0, 0}, {24, 18, 0, 0}});
+        BuildWeatherRig(scene, *controller, content, *scene.CreateGameObject("Main Camera"));
     }
+    float Sun() const { return controller->SunLight->intensity; }
 
     /// Runs fixed steps one frame at a time (one 0.02 s step per frame).
     void Steps(int n) {
@@ -201,11 +223,11 @@ TEST_F(GameControllerTest, NoonRedrawsTheNightKeysAndMidnightTheAfternoonKey) {
 TEST_F(GameControllerTest, TheSunDarkensFromFourPmDownToTheNightFloor) {
     Steps(1);
     controller->Hours = 16;
-    float before = controller->sunIntensity();
+    float before = Sun();
     Ticks(300);  // to 21:00
-    EXPECT_NEAR(controller->sunIntensity(), before - 300 * 0.002775f, 1e-3f);
-    Ticks(100);  // held at the floor through the night
-    EXPECT_NEAR(controller->sunIntensity(), 0.1f, 0.003f);
+    EXPECT_NEAR(Sun(), before - 300 * 0.002775f, 1e-3f);
+    Ticks(150);  // held at the floor through the night
+    EXPECT_NEAR(Sun(), 0.1f, 0.003f);
 }
 
 TEST_F(GameControllerTest, ClockShowsTheWorldTemperatureWithWindChill) {
@@ -282,6 +304,150 @@ TEST_F(GameControllerTest, WeatherIconsShowAtMostOne) {
          {&hud->CloundIcon, &hud->VeryCloundIcon, &hud->LightRainyIcon, &hud->NormalRainyIcon,
           &hud->HeavyRainyIcon, &hud->SnowfallIcon, &hud->DustStormIcon, &hud->SnowStormIcon})
         EXPECT_FALSE((*icon)->activeSelf());
+}
+
+TEST_F(GameControllerTest, RainComesWithItsParticlesAndSoundAndGoesWithAFade) {
+    Steps(1);
+    controller->RainToReach = 0.5f;
+    GameController::statics.RainIntensity = 0.0f;
+    Ticks(1);  // 0.01: still dry
+    EXPECT_FALSE(controller->RainParticleSystem->isPlaying());
+    Ticks(2);  // 0.03
+    EXPECT_TRUE(controller->RainParticleSystem->isPlaying());
+    AudioSource& rain = *controller->RainAudioPlayer;
+    EXPECT_EQ(rain.clip(), controller->RainSoundLight);
+    EXPECT_TRUE(rain.isPlaying());
+    EXPECT_EQ(controller->RainTargetVolume, 1.0f);
+    Ticks(40);  // 0.43: the medium clip, which restarts the source from silence at 0.33
+    EXPECT_EQ(rain.clip(), controller->RainSoundMedium);
+    EXPECT_NEAR(rain.volume, 1.0f - std::pow(0.98f, 10.0f), 0.02f);
+
+    controller->RainToReach = 0.0f;
+    Ticks(42);  // 0.01: below 0.02
+    EXPECT_FALSE(controller->RainParticleSystem->isPlaying());
+    EXPECT_EQ(controller->RainTargetVolume, 0.0f);
+    Steps(200);  // the three-second fade-out
+    EXPECT_FALSE(rain.isPlaying());
+    EXPECT_EQ(rain.clip(), nullptr);
+    // The next rain sets its clip and starts again, even the same clip.
+    controller->RainToReach = 0.3f;
+    Ticks(3);
+    EXPECT_TRUE(rain.isPlaying());
+    EXPECT_EQ(rain.clip(), controller->RainSoundLight);
+}
+
+TEST_F(GameControllerTest, MusicPlaysADayOrNightTrackThenLeavesItsLongSilence) {
+    Steps(1);  // the first tick at 09:00 chose a day track
+    AudioSource& music = *controller->MusicHandler;
+    EXPECT_EQ(music.clip(), controller->AllDayMusic[0]);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_NEAR(GameController::statics.TimeToEndMusic, 90.0f, 0.001f);
+    // The countdown loses one physics step per game minute.
+    Ticks(10);
+    EXPECT_NEAR(GameController::statics.TimeToEndMusic, 90.0f - 10 * 0.02f, 0.001f);
+    GameController::statics.TimeToEndMusic = 0.01f;
+    controller->Hours = 23;
+    Ticks(1);
+    EXPECT_EQ(music.clip(), controller->AllNightMusic[0]);
+    EXPECT_NEAR(GameController::statics.TimeToEndMusic, 80.0f, 0.001f);
+}
+
+TEST_F(GameControllerTest, ThePowerCutRemovesEveryBuildingLightAndIsHeard) {
+    Steps(1);
+    GameObject* lamp = scene->CreateGameObject("Lamp");
+    lamp->tag = "BuildingLight";
+    lamp->AddComponent<Light2D>();
+    GameObject* room = scene->CreateGameObject("Room");
+    GameObject* hidden = scene->CreateGameObject("HiddenLamp", room);
+    hidden->tag = "BuildingLight";
+    hidden->AddComponent<Light2D>();
+    room->SetActive(false);  // a building whose inside is not shown
+    auto* street = scene->CreateGameObject("StreetLamp")->AddComponent<Light2D>();
+    auto* player = scene->CreateGameObject("Player")->AddComponent<AudioSource>();
+    controller->playerSoundSource = player;
+    controller->DisableLightSupply();
+    Steps(1);
+    EXPECT_FALSE(controller->IsElectricityPresent);
+    EXPECT_EQ(lamp->GetComponent<Light2D>(), nullptr);
+    EXPECT_EQ(hidden->GetComponent<Light2D>(), nullptr);
+    EXPECT_NE(street->gameObject().GetComponent<Light2D>(), nullptr);
+    EXPECT_EQ(player->oneShotCount(), 1);
+}
+
+// Draws weathers until one with `code` comes up (from day 2 every code can).
+void DrawUntil(GameController& c, int code, bool equal = true) {
+    c.Days = 2;
+    for (int i = 0; i < 500 && ((c.Weather == code) != equal); ++i)
+        c.SetRandomWeather();
+    ASSERT_EQ(c.Weather == code, equal);
+}
+
+TEST_F(GameControllerTest, ASnowStormFadesItsSoundInAndOutWithTheStorm) {
+    GameController::statics.ScenarioNumber = 2;
+    Steps(1);
+    DrawUntil(*controller, 5);
+    EXPECT_TRUE(controller->SnowStormParticleSystem->isPlaying());
+    AudioSource& storm = *controller->SnowStormAudioPlayer;
+    EXPECT_TRUE(storm.isPlaying());
+    EXPECT_LT(storm.volume, 0.1f);
+    Steps(200);  // thirty waits of a tenth of a second
+    EXPECT_NEAR(storm.volume, 1.0f, 1e-4f);
+    DrawUntil(*controller, 5, false);
+    EXPECT_FALSE(controller->SnowStormParticleSystem->isPlaying());
+    Steps(200);
+    EXPECT_FALSE(storm.isPlaying());
+}
+
+TEST_F(GameControllerTest, ASandStormStartsItsSoundSilentAndRaisesItEachTick) {
+    GameController::statics.ScenarioNumber = 1;
+    Steps(1);
+    DrawUntil(*controller, 5);
+    EXPECT_TRUE(controller->DustParticleSystem->isPlaying());
+    AudioSource& dust = *controller->DustStormAudioPlayer;
+    EXPECT_TRUE(dust.isPlaying());
+    EXPECT_EQ(controller->DustTargetVolume, 1.0f);
+    float before = dust.volume;
+    Ticks(5);
+    EXPECT_GT(dust.volume, before);
+}
+
+TEST_F(GameControllerTest, WindTurnsTheHoldersAndStreaksBlowOnlyAboveFive) {
+    Steps(1);
+    controller->UpdateWind(6.0f);
+    float r = controller->windDirection();
+    EXPECT_GE(r, 0.0f);
+    EXPECT_LT(r, 360.0f);
+    EXPECT_EQ(controller->DustParticleHandler->transform.localRotation, r);
+    EXPECT_EQ(controller->WindZoneHandler->transform.localRotation, r);
+    EXPECT_TRUE(controller->WindPS->isPlaying());
+    EXPECT_EQ(controller->windZone->windMain, 6.0f);
+    // The rain is pushed along the wind.
+    Vec2 push =
+        controller->RainParticleSystem->forceOverLifetime.force - content.particles.rain.force;
+    Vec2 along = Vec2{1, 0}.Rotated(r) * (6.0f * content.particles.rain.windInfluence);
+    EXPECT_NEAR(push.x, along.x, 1e-4f);
+    EXPECT_NEAR(push.y, along.y, 1e-4f);
+    controller->UpdateWind(5.0f);
+    EXPECT_FALSE(controller->WindPS->isPlaying());
+    EXPECT_EQ(controller->WindTargetVolume, 1.0f);
+}
+
+TEST_F(GameControllerTest, ReverbZonesSwapAtTheDoor) {
+    controller->SwitchOnInnerReverbZone();
+    EXPECT_TRUE(controller->InnerAudioReverbZone->gameObject().activeSelf());
+    EXPECT_FALSE(controller->OuterAudioReverbZone->gameObject().activeSelf());
+    controller->SwitchOnOuterReverbZone();
+    EXPECT_FALSE(controller->InnerAudioReverbZone->gameObject().activeSelf());
+    EXPECT_TRUE(controller->OuterAudioReverbZone->gameObject().activeSelf());
+}
+
+TEST_F(GameControllerTest, DarknessKeepsTheSunAtItsFloorAndMistNeedsScenario4) {
+    GameController::statics.ScenarioNumber = 3;
+    Steps(1);
+    EXPECT_FLOAT_EQ(Sun(), 0.02f);
+    Ticks(100);
+    EXPECT_FLOAT_EQ(Sun(), 0.02f);
+    EXPECT_FALSE(controller->MistParticleSystem->isPlaying());
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(ManagerTest, NewGameLoadsTheGameSceneAsynchronouslyThenLeavingReturnsToTh
     Frames(1);
     EXPECT_GT(loading->progress, 0.0f);  // one build step per frame
     EXPECT_LT(loading->progress, 1.0f);
-    Frames(3);
+    Frames(4);
     EXPECT_TRUE(loading->isDone);
     EXPECT_FLOAT_EQ(loading->progress, 1.0f);
     ASSERT_NE(GameController::instance, nullptr);
