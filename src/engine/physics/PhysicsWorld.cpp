@@ -204,6 +204,9 @@ void PhysicsWorld::Refilter() {
     for (Rigidbody2D* rb : bodies_)
         for (Collider2D* c : rb->attached_)
             refilter(*c);
+    // Pairs the new matrix allows would only be found at the end of the next
+    // step; re-placing any body makes that step look for them first.
+    if (b2Body* any = world_->GetBodyList()) any->SetTransform(any->GetPosition(), any->GetAngle());
 }
 
 // ---- Bodies --------------------------------------------------------------

@@ -91,6 +91,10 @@ void Rigidbody2D::SetBodyType(BodyType type) {
     type_ = type;
     if (!body_) return;
     body_->SetType(ToB2Type(type));
+    // Box2D drops the body's contacts on a type change and would pair it up
+    // again only at the end of the next step; re-placing it makes that step
+    // look for contacts first, so overlaps carry on unbroken.
+    body_->SetTransform(body_->GetPosition(), body_->GetAngle());
     ApplyMass();
 }
 

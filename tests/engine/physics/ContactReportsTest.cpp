@@ -285,9 +285,8 @@ TEST_F(ContactReportsTest, IgnoredLayersNeitherTouchNorReport) {
     Walker("Other bullet", {0.2f, 0})->gameObject().layer = bullets;
     Step(2);
     EXPECT_TRUE(zone->Take().empty());
-    // Allowed again: Box2D pairs them up at the end of a step, so they meet in the next.
     physics().layers().IgnoreLayerCollision(bullets, 0, false);
-    Step(2);
+    Step();
     Events again = zone->Take();
     EXPECT_EQ(std::count(again.begin(), again.end(), "TriggerEnter Bullet"), 1);
     EXPECT_EQ(std::count(again.begin(), again.end(), "TriggerEnter Other bullet"), 1);

@@ -153,16 +153,16 @@ Decomposition DecomposeOutline(const std::vector<Vec2>& outline, int maxVertices
         result.error = OutlineError::TooFewPoints;
         return result;
     }
+    if (!IsSimple(p)) {
+        result.error = OutlineError::SelfIntersecting;
+        return result;
+    }
     float area = SignedArea(p);
     if (std::fabs(area) < kMinArea) {
         result.error = OutlineError::NoArea;
         return result;
     }
     if (area < 0.0f) std::reverse(p.begin(), p.end());
-    if (!IsSimple(p)) {
-        result.error = OutlineError::SelfIntersecting;
-        return result;
-    }
     if (IsConvex(p) && static_cast<int>(p.size()) <= maxVertices) {
         result.pieces.push_back(std::move(p));
         return result;
