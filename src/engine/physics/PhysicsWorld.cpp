@@ -77,12 +77,19 @@ int PhysicsWorld::nativeBodyCount() const {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
-    QueueMovedColliders();
+    QueueMovedColliders(kStaticChecksPerStep);
     Flush();
-    SyncBodiesFromTransforms(dt);
+    TeleportMovedBodies();
+    ApplyMoveTargets(dt);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     WriteBackBodies();
     contacts_->Dispatch();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    QueueMovedColliders(std::numeric_limits<std::size_t>::max());
+    Flush();
+    TeleportMovedBodies();
 }
 
 // ---- Colliders -----------------------------------------------------------
@@ -178,9 +185,9 @@ void PhysicsWorld::Unbuild(Collider2D& c) {
     c.link_.watched.clear();
 }
 
-void PhysicsWorld::QueueMovedColliders() {
+void PhysicsWorld::QueueMovedColliders(std::size_t staticBudget) {
     moved_.clear();
-    scenery_->CollectMoved(moved_);
+    scenery_->CollectMoved(moved_, staticBudget);
     for (Rigidbody2D* rb : bodies_)
         for (Collider2D* c : rb->attached_)
             // In order from the collider upwards: the first change is found before
@@ -247,20 +254,25 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     rb.bodySlot_ = -1;
 }
 
-void PhysicsWorld::SyncBodiesFromTransforms(float dt) {
+void PhysicsWorld::TeleportMovedBodies() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body->IsEnabled()) continue;
         const Transform& t = rb->transform();
         Vec2 position = t.position();
         float rotation = t.rotation();
-        if (position != rb->syncedPosition_ || rotation != rb->syncedRotation_) {
-            body->SetTransform(ToB2(position), rotation * kDegreesToRadians);
-            body->SetAwake(true);
-            rb->syncedPosition_ = position;
-            rb->syncedRotation_ = rotation;
-        }
+        if (position == rb->syncedPosition_ && rotation == rb->syncedRotation_) continue;
+        body->SetTransform(ToB2(position), rotation * kDegreesToRadians);
+        body->SetAwake(true);
+        rb->syncedPosition_ = position;
+        rb->syncedRotation_ = rotation;
+    }
+}
+
+void PhysicsWorld::ApplyMoveTargets(float dt) {
+    for (Rigidbody2D* rb : bodies_) {
         if (!rb->targetPosition_ && !rb->targetRotation_) continue;
+        b2Body* body = rb->body_;
         // Moving to a target is a velocity for one step; the body's own comes back after it.
         rb->restoreVelocity_ = true;
         rb->keptVelocity_ = FromB2(body->GetLinearVelocity());

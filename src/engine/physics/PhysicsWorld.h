@@ -44,8 +44,15 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     /// Advances the simulation by `dt` seconds (nothing for dt <= 0) and reports contacts to
-    /// components.
+    /// components. Static scenery is checked for moves kStaticChecksPerStep colliders
+    /// at a time, so in a world of N such colliders a move shows within N / 2048 steps
+    /// (parents, bodies and colliders on bodies are checked every step).
     void Step(float dt);
+    /// Takes every moved Transform into the world now, for a query that must
+    /// see a move made since the last step.
+    void SyncTransforms();
+
+    static constexpr std::size_t kStaticChecksPerStep = 2048;
 
     Layers& layers() { return layers_; }
     const Layers& layers() const { return layers_; }
@@ -108,8 +115,10 @@ private:
     void Build(Collider2D& collider, bool wakeSleepers);
     /// Takes the collider's fixtures out of the world (Box2D ends their contacts).
     void Unbuild(Collider2D& collider);
-    void QueueMovedColliders();
-    void SyncBodiesFromTransforms(float dt);
+    void QueueMovedColliders(std::size_t staticBudget);
+    void TeleportMovedBodies();
+    /// MovePosition/MoveRotation: a velocity for this step, undone by WriteBackBodies.
+    void ApplyMoveTargets(float dt);
     void WriteBackBodies();
     void Refilter();
 

@@ -26,6 +26,9 @@ TEST_F(Rigidbody2DTest, MovingTheTransformTeleportsTheBody) {
     Step();
     rb->transform().SetPosition({50, 50});
     rb->transform().SetRotation(30);
+    EXPECT_EQ(physics().OverlapPoint({50, 50}), nullptr);  // queries see the last step...
+    physics().SyncTransforms();
+    EXPECT_NE(physics().OverlapPoint({50, 50}), nullptr);  // ...unless asked to catch up
     Step();
     EXPECT_NEAR(rb->position().x, 50.02f, 1e-3f);  // and its velocity carries on
     EXPECT_NEAR(rb->position().y, 50.0f, 1e-3f);

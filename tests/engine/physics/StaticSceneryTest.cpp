@@ -90,6 +90,26 @@ TEST_F(StaticSceneryTest, MovingOrSwappingAParentMovesTheSceneryBelowIt) {
     EXPECT_EQ(physics().OverlapPoint({-30, 12}), box);
 }
 
+TEST_F(StaticSceneryTest, LargeWorldsNoticeMovesWithinAFewStepsOrAtOnceOnRequest) {
+    const int count = 3 * static_cast<int>(PhysicsWorld::kStaticChecksPerStep);
+    std::vector<CircleCollider2D*> rocks;
+    for (int i = 0; i < count; ++i)
+        rocks.push_back(StaticCircle("Rock", {float(i % 100) * 2, float(i / 100) * 2}, 0.5f));
+    Step();
+    // Each step reads a share of the scenery, so every rock is read within three steps.
+    for (CircleCollider2D* rock : {rocks.front(), rocks[count / 2], rocks.back()}) {
+        Vec2 to = rock->transform().position() + Vec2{0, -500};
+        rock->transform().SetPosition(to);
+        Step(3);
+        EXPECT_EQ(physics().OverlapPoint(to), rock);
+    }
+    // A query that must see a move right away asks for it.
+    CircleCollider2D* rock = rocks[count / 3];
+    rock->transform().SetPosition({-300, 0});
+    physics().SyncTransforms();
+    EXPECT_EQ(physics().OverlapPoint({-300, 0}), rock);
+}
+
 TEST_F(StaticSceneryTest, LayerChangeTakesEffectAtTheNextStep) {
     CircleCollider2D* bush = StaticCircle("Bush", {0, 0});
     LayerMask trees = physics().layers().GetMask({"Trees"});

@@ -24,7 +24,7 @@ StaticScenery::StaticScenery(b2World& world, float chunkSize)
 
 void StaticScenery::Add(Collider2D& collider, Log& log, bool wakeSleepers) {
     GameObject& go = collider.gameObject();
-    Entry entry{&collider, PoseKey::Of(go), Watch(go.parent()), kNoChunk};
+    Entry entry{&go, &collider, PoseKey::Of(go), Watch(go.parent()), kNoChunk};
 
     std::vector<ColliderShape> shapes;
     collider.GetWorldShapes(shapes);
@@ -79,7 +79,7 @@ void StaticScenery::Remove(Collider2D& collider) {
     Unwatch(entry.parentToken);
 }
 
-void StaticScenery::CollectMoved(std::vector<Collider2D*>& out) {
+void StaticScenery::CollectMoved(std::vector<Collider2D*>& out, std::size_t budget) {
     // Parents first: they are few, and a change there is rare but moves
     // everything below it.
     changed_.clear();
@@ -111,11 +111,27 @@ void StaticScenery::CollectMoved(std::vector<Collider2D*>& out) {
         Unwatch(old);
     }
 
-    for (const Entry& e : entries_) {
-        const GameObject& go = e.collider->gameObject();
-        if (!(PoseKey::Of(go) == e.key) || (!changed_.empty() && UnderAny(go, changed_)))
-            out.push_back(e.collider);
+    std::size_t n = entries_.size();
+    if (n == 0) return;
+    if (!changed_.empty()) {
+        // Rare: a parent moved. Everything is looked at this time.
+        for (const Entry& e : entries_)
+            if (!(PoseKey::Of(*e.object) == e.key) || UnderAny(*e.object, changed_))
+                out.push_back(e.collider);
+        return;
     }
+    // Bound by memory, one object at a time: ask for objects a few entries
+    // ahead so they arrive while the current one is compared.
+    constexpr std::size_t kAhead = 8;
+    std::size_t count = std::min(budget, n);
+    if (cursor_ >= n) cursor_ = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::size_t i = (cursor_ + k) % n;
+        if (k + kAhead < count) __builtin_prefetch(&entries_[(i + kAhead) % n].object->transform);
+        const Entry& e = entries_[i];
+        if (!(PoseKey::Of(*e.object) == e.key)) out.push_back(e.collider);
+    }
+    cursor_ = (cursor_ + count) % n;
 }
 
 const LifeToken* StaticScenery::Watch(const GameObject* object) {

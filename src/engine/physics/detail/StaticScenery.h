@@ -34,8 +34,10 @@ public:
     /// Removes its fixtures (Box2D ends their contacts) and stops watching it.
     void Remove(Collider2D& collider);
     /// Appends the colliders whose object, or a parent of it, moved, turned,
-    /// scaled, changed parent or layer since they were built.
-    void CollectMoved(std::vector<Collider2D*>& out);
+    /// scaled, changed parent or layer since they were built. Parents are
+    /// checked every call; the colliders' own objects `budget` at a time, in
+    /// turn, so a large world spreads the reading over a few calls.
+    void CollectMoved(std::vector<Collider2D*>& out, std::size_t budget);
 
     std::size_t colliderCount() const { return entries_.size(); }
     std::size_t chunkCount() const { return chunks_.size(); }
@@ -47,6 +49,7 @@ public:
 
 private:
     struct Entry {
+        const GameObject* object;  // the collider's, kept here to read it without a detour
         Collider2D* collider;
         PoseKey key;
         const LifeToken* parentToken;
@@ -80,6 +83,7 @@ private:
     std::unordered_map<std::int64_t, Chunk> chunks_;
     std::unordered_map<const LifeToken*, Ancestor> ancestors_;
     std::vector<const GameObject*> changed_;  // scratch for CollectMoved
+    std::size_t cursor_ = 0;                  // where the next turn of CollectMoved starts
 };
 
 }  // namespace dw::detail
