@@ -153,8 +153,7 @@ void PhysicsWorld::Build(Collider2D& c, bool wakeSleepers) {
                                                                      bodyTransform.rotation()));
     std::vector<ColliderShape> shapes;
     c.AppendShapes(toBody, shapes);
-    detail::CreateFixtures(*rb->body_, shapes, c, detail::FilterFor(c.layer()), log_,
-                           c.link_.fixtures);
+    detail::CreateFixtures(*rb->body_, shapes, c, log_, c.link_.fixtures);
 
     // What places the shapes on the body: the objects from the collider up to
     // the body's object, and that object's scale.

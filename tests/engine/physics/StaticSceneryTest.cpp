@@ -118,6 +118,11 @@ TEST_F(StaticSceneryTest, LayerChangeTakesEffectAtTheNextStep) {
     bush->gameObject().layer = physics().layers().NameToLayer("Trees");
     Step();
     EXPECT_EQ(physics().OverlapPoint({0, 0}, trees), bush);
+
+    bush->gameObject().layer = 40;
+    Step();
+    EXPECT_TRUE(engine.log().Contains("CircleCollider2D on 'Bush': layer 40 is outside 0..31"));
+    EXPECT_EQ(physics().OverlapPoint({0, 0}, LayerMask::FromLayer(0)), bush);
 }
 
 TEST_F(StaticSceneryTest, ShapeChangesApplyBeforeTheNextQuery) {

@@ -41,26 +41,26 @@ bool UsablePolygon(const ColliderShape& s) {
 
 }  // namespace
 
-b2Filter FilterFor(int layer) {
-    b2Filter filter;
-    filter.categoryBits = static_cast<uint16>(layer >= 0 && layer < Layers::kCount ? layer : 0);
-    filter.maskBits = 0xFFFF;
-    filter.groupIndex = 0;
-    return filter;
-}
-
 bool LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     int la = LayerOf(*a), lb = LayerOf(*b);
     return layers_.CollisionMask(la).Contains(lb) && layers_.CollisionMask(lb).Contains(la);
 }
 
 void CreateFixtures(b2Body& body, const std::vector<ColliderShape>& shapes, Collider2D& owner,
-                    const b2Filter& filter, Log& log, std::vector<b2Fixture*>& out) {
+                    Log& log, std::vector<b2Fixture*>& out) {
+    int layer = owner.layer();
+    if (layer < 0 || layer >= Layers::kCount) {
+        log.Errorf("{} on '{}': layer {} is outside 0..31; it collides as layer 0",
+                   owner.TypeName(), owner.gameObject().name, layer);
+        layer = 0;
+    }
     b2FixtureDef def;
+    def.filter.categoryBits = static_cast<uint16>(layer);
+    def.filter.maskBits = 0xFFFF;
+    def.filter.groupIndex = 0;
     def.friction = kFriction;
     def.density = kDensity;
     def.isSensor = owner.isTrigger();
-    def.filter = filter;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
     bool skipped = false;
     for (const ColliderShape& s : shapes) {

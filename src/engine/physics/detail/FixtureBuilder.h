@@ -32,9 +32,6 @@ inline Collider2D* ColliderOf(b2Fixture* fixture) {
 // Box2D's filter bits are 16 wide and we have 32 layers, so a fixture's filter
 // carries its layer index in categoryBits and LayerFilter decides from the
 // layer matrix.
-
-/// The filter of a fixture on `layer` (layer 0 for an index outside 0..31).
-b2Filter FilterFor(int layer);
 inline int LayerOf(const b2Fixture& fixture) {
     return fixture.GetFilterData().categoryBits;
 }
@@ -50,10 +47,11 @@ private:
 };
 
 /// Creates a fixture on `body` for each usable piece of `shapes` (given in the
-/// body's frame) and appends them to `out`. Pieces too small to simulate are
-/// left out with one logged error naming the collider.
+/// body's frame) on the owner's layer, and appends them to `out`. Pieces too
+/// small to simulate are left out with one logged error naming the collider;
+/// a layer outside 0..31 is logged and taken as 0.
 void CreateFixtures(b2Body& body, const std::vector<ColliderShape>& shapes, Collider2D& owner,
-                    const b2Filter& filter, Log& log, std::vector<b2Fixture*>& out);
+                    Log& log, std::vector<b2Fixture*>& out);
 
 /// Wakes sleeping bodies whose fixtures overlap `fixture`, so they notice a
 /// shape that appeared under them.

@@ -47,8 +47,7 @@ void StaticScenery::Add(Collider2D& collider, Log& log, bool wakeSleepers) {
             for (int i = 0; i < s.count; ++i)
                 s.points[i] -= origin;
         }
-        CreateFixtures(*chunk.body, shapes, collider, FilterFor(go.layer), log,
-                       collider.link_.fixtures);
+        CreateFixtures(*chunk.body, shapes, collider, log, collider.link_.fixtures);
         if (wakeSleepers)
             for (b2Fixture* f : collider.link_.fixtures)
                 WakeBodiesTouching(world_, *f);

@@ -11,7 +11,6 @@
 #include "engine/physics/detail/PoseKey.h"
 
 class b2Body;
-class b2Filter;
 class b2World;
 
 namespace dw {
