@@ -24,9 +24,10 @@ bool Accepts(const b2Fixture& f, LayerMask mask, QueryTriggers triggers) {
            (triggers == QueryTriggers::Collide || !f.IsSensor());
 }
 
+// Keeps the nearest accepted hit, or every one when given a list.
 class RayCollector : public b2RayCastCallback {
 public:
-    RayCollector(LayerMask mask, QueryTriggers triggers, bool all)
+    RayCollector(LayerMask mask, QueryTriggers triggers, std::vector<RaycastHit2D>* all)
         : mask_(mask), triggers_(triggers), all_(all) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
@@ -34,31 +35,60 @@ public:
         if (!Accepts(*fixture, mask_, triggers_)) return -1.0f;  // ignore it, go on
         RaycastHit2D hit;
         hit.collider = ColliderOf(fixture);
-        hit.rigidbody = hit.collider->attachedRigidbody();
         hit.point = FromB2(point);
         hit.normal = FromB2(normal);
         hit.fraction = fraction;
-        hits.push_back(hit);
-        return all_ ? 1.0f : fraction;  // all: go on; nearest: clip the ray here
+        if (all_) {
+            all_->push_back(hit);
+            return 1.0f;  // go on to the end
+        }
+        if (!nearest || fraction < nearest.fraction) nearest = hit;
+        return fraction;  // only nearer ones from here
     }
 
-    std::vector<RaycastHit2D> hits;
+    RaycastHit2D nearest;
 
 private:
     LayerMask mask_;
     QueryTriggers triggers_;
-    bool all_;
+    std::vector<RaycastHit2D>* all_;
 };
 
-std::vector<RaycastHit2D> CastRay(b2World& world, Vec2 origin, Vec2 direction, float distance,
-                                  LayerMask mask, QueryTriggers triggers, bool all) {
+// The ray's end, or false when it cannot hit anything.
+bool RayEnd(Vec2 origin, Vec2 direction, float& distance, Vec2& end) {
     Vec2 dir = direction.Normalized();
-    if (!(distance > 0.0f) || dir.LengthSqr() == 0.0f) return {};
+    if (!(distance > 0.0f) || dir.LengthSqr() == 0.0f) return false;
     distance = std::fmin(distance, kMaxRayDistance);
-    Vec2 end = origin + dir * distance;
-    RayCollector collector(mask, triggers, all);
-    world.RayCast(&collector, ToB2(origin), ToB2(end));
-    std::vector<RaycastHit2D>& hits = collector.hits;
+    end = origin + dir * distance;
+    return true;
+}
+
+void Finish(RaycastHit2D& hit, float distance) {
+    hit.distance = hit.fraction * distance;
+    hit.rigidbody = hit.collider->attachedRigidbody();
+}
+
+}  // namespace
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                   QueryTriggers triggers) {
+    Vec2 end;
+    if (!RayEnd(origin, direction, distance, end)) return {};
+    Flush();
+    RayCollector collector(mask, triggers, nullptr);
+    world_->RayCast(&collector, ToB2(origin), ToB2(end));
+    if (collector.nearest) Finish(collector.nearest, distance);
+    return collector.nearest;
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                   LayerMask mask, QueryTriggers triggers) {
+    Vec2 end;
+    if (!RayEnd(origin, direction, distance, end)) return {};
+    Flush();
+    std::vector<RaycastHit2D> hits;
+    RayCollector collector(mask, triggers, &hits);
+    world_->RayCast(&collector, ToB2(origin), ToB2(end));
     // Box2D reports in no particular order; a collider of several pieces may come more than once.
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
         return a.fraction < b.fraction;
@@ -68,27 +98,10 @@ std::vector<RaycastHit2D> CastRay(b2World& world, Vec2 origin, Vec2 direction, f
         bool seen = std::any_of(out.begin(), out.end(),
                                 [&](const RaycastHit2D& o) { return o.collider == h.collider; });
         if (seen) continue;
-        h.distance = h.fraction * distance;
+        Finish(h, distance);
         out.push_back(h);
-        if (!all) break;
     }
     return out;
-}
-
-}  // namespace
-
-RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
-                                   QueryTriggers triggers) {
-    Flush();
-    std::vector<RaycastHit2D> hits =
-        CastRay(*world_, origin, direction, distance, mask, triggers, false);
-    return hits.empty() ? RaycastHit2D{} : hits.front();
-}
-
-std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
-                                                   LayerMask mask, QueryTriggers triggers) {
-    Flush();
-    return CastRay(*world_, origin, direction, distance, mask, triggers, true);
 }
 
 template <typename Fn>
