@@ -3,8 +3,9 @@
 // calls Step once per fixed step: the step takes moved Transforms into the
 // bodies, simulates, writes moving bodies back to their Transforms, then
 // reports contacts to components (so callbacks may change the world freely).
-// Queries see every collider enabled so far, at the pose of the last step for
-// bodies and of now for colliders added or changed since.
+// Queries see every collider enabled so far: bodies where the last step left
+// them, colliders added or reshaped since where they are now, and any other
+// move once SyncTransforms has been called.
 #include <limits>
 #include <memory>
 #include <vector>
@@ -36,6 +37,8 @@ class PhysicsWorld {
 public:
     /// Side of the square chunks that static scenery is grouped by (metres).
     static constexpr float kChunkSize = 32.0f;
+    /// Static colliders read per step to notice moves (see Step).
+    static constexpr std::size_t kStaticChecksPerStep = 2048;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     explicit PhysicsWorld(Log& log);
@@ -51,8 +54,6 @@ public:
     /// Takes every moved Transform into the world now, for a query that must
     /// see a move made since the last step.
     void SyncTransforms();
-
-    static constexpr std::size_t kStaticChecksPerStep = 2048;
 
     Layers& layers() { return layers_; }
     const Layers& layers() const { return layers_; }
@@ -71,8 +72,9 @@ public:
                                          LayerMask mask = LayerMask::Everything(),
                                          QueryTriggers triggers = QueryTriggers::Ignore);
 
-    // Overlap queries: the first collider (lowest creation order) or all of
-    // them (in creation order) whose shape overlaps the given area.
+    // Overlap queries: the first collider or all of them (in the order they
+    // first joined the world, so results do not depend on Box2D's tree) whose
+    // shape overlaps the given area.
     Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask = LayerMask::Everything(),
                               QueryTriggers triggers = QueryTriggers::Ignore);
     std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius,
