@@ -102,4 +102,3 @@ BENCHMARK(BM_SightRaysInForest)
 
 }  // namespace
 
-BENCHMARK_MAIN();
