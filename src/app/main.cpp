@@ -6,17 +6,22 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TextureRegistry.h"
+#include "engine/runtime/AssetLoader.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameComposer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlApp.h"
+#include "game/demo/DemoScene.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
-#include "platform/sdl/TestPattern.h"
 
 namespace {
 
@@ -33,6 +38,9 @@ struct Options {
     bool touch = false;
     bool fullscreen = false;
     bool software = false;
+    std::string assets;
+    float hour = 10.0f;
+    bool noRain = false;
 };
 
 /// "WxH" with both at least 1; false on anything else.
@@ -51,6 +59,27 @@ dw::EngineConfig MakeEngineConfig(const Options& opt) {
     config.seed = opt.seed;
     config.echoLog = true;
     return config;
+}
+
+std::string AssetFolder(const Options& opt) {
+    std::vector<std::string> candidates;
+    if (!opt.assets.empty()) candidates.push_back(opt.assets);
+    if (char* base = SDL_GetBasePath()) {
+        candidates.push_back(std::string(base) + "assets");
+        SDL_free(base);
+    }
+    candidates.push_back(DUSTWARD_BUILD_DIR "/assets");
+    return dw::FindAssetFolder(candidates);
+}
+
+// The windowed and screenshot modes show the demo scene until the game scenes exist.
+void LoadDemoScene(dw::Engine& engine, const Options& opt) {
+    dw::LoadAssets(engine, AssetFolder(opt));
+    dw::DemoSceneOptions demo;
+    demo.startHour = opt.hour;
+    demo.rain = !opt.noRain;
+    engine.scenes().Register(0, "Demo", [demo](dw::Scene& scene, dw::SceneSteps&) { dw::BuildDemoScene(scene, demo); });
+    engine.scenes().LoadScene(0);
 }
 
 void RegisterScenes(dw::Engine& engine) {
@@ -80,18 +109,19 @@ int RunScreenshotMode(const Options& opt, dw::Vec2i size) {
     // Nothing here needs video; if something probes it, it must not look for a display.
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     dw::Engine engine(MakeEngineConfig(opt));
-    RegisterScenes(engine);
-    dw::TextureRegistry textures;
-    dw::TestPattern pattern(textures);
+    LoadDemoScene(engine, opt);
     long long frames = opt.frames >= 1 ? opt.frames : 1;
+    dw::FrameComposer composer(engine);
+    dw::DrawList list;
+    // The UI must know the screen before the frames run, so its layout matches the picture.
+    composer.Compose(size, 1.0f, list);
     dw::RunHeadless(engine, frames);
 
     dw::SdlFonts fonts(engine.log());
     dw::SdlOffscreen target(size, fonts, engine.log());
     if (!target.ok()) return 1;
-    dw::DrawList list;
-    pattern.Build(list, engine.time().unscaledTime, size);
-    target.Render(list, textures);
+    composer.Compose(size, 1.0f, list);
+    target.Render(list, engine.render().textures());
     if (!target.SavePng(opt.screenshot)) return 1;
     std::printf("Saved %s (%dx%d, frame %lld)\n", opt.screenshot.c_str(), size.x, size.y, frames);
     return 0;
@@ -99,7 +129,6 @@ int RunScreenshotMode(const Options& opt, dw::Vec2i size) {
 
 int RunWindowMode(const Options& opt, dw::Vec2i size) {
     dw::Engine engine(MakeEngineConfig(opt));
-    RegisterScenes(engine);
 
     dw::SdlAppConfig config;
     config.window.size = size;
@@ -119,19 +148,18 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     }
     dw::SdlAudio audio(engine.log());
     audio.Open();
+    engine.audio().SetBackend(std::make_unique<dw::SdlAudioBackend>(audio));
+    LoadDemoScene(engine, opt);
 
-    dw::TextureRegistry textures;
-    dw::TestPattern pattern(textures);
+    dw::FrameComposer composer(engine);
     dw::SdlAppCallbacks callbacks;
     callbacks.frame = [&](float dt) {
         engine.Frame(dt);
         audio.Update(engine.time().unscaledDeltaTime);
     };
-    callbacks.draw = [&](dw::DrawList& list, dw::Vec2i output) {
-        pattern.Build(list, engine.time().unscaledTime, output);
-    };
+    callbacks.draw = [&](dw::DrawList& list, dw::Vec2i output) { composer.Compose(output, 1.0f, list); };
     callbacks.pause = [&](bool paused) { audio.SetPaused(paused); };
-    dw::SdlRunResult run = app.Run(engine.input(), textures, callbacks);
+    dw::SdlRunResult run = app.Run(engine.input(), engine.render().textures(), callbacks);
     if (opt.stats) {
         nlohmann::json stats = {
             {"frames", run.frames},
@@ -163,6 +191,9 @@ int main(int argc, char** argv) {
     app.add_flag("--touch", opt.touch, "The mouse drives touch 0 (try the touch controls)");
     app.add_flag("--fullscreen", opt.fullscreen, "Start fullscreen (F11 toggles)");
     app.add_flag("--software", opt.software, "Use SDL's software renderer in the window");
+    app.add_option("--assets", opt.assets, "Folder of the generated art and sound");
+    app.add_option("--hour", opt.hour, "Hour of day the demo starts at (0-24)")->default_val(10.0f);
+    app.add_flag("--no-rain", opt.noRain, "Start the demo without rain");
     CLI11_PARSE(app, argc, argv);
 
     if (opt.headless) return RunHeadlessMode(opt);
