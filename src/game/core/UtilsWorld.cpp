@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -18,6 +19,17 @@ float TruncToByteChannel(float channel) {
     return std::trunc(std::clamp(channel, 0.0f, 1.0f) * 255.0f) / 255.0f;
 }
 }  // namespace
+
+Vec2 GetRayCollisionPoint(PhysicsWorld& physics, Vec2 origin, Vec2 target, float distance,
+                          LayerMask mask) {
+    RaycastHit2D hit = physics.Raycast(origin, target - origin, distance, mask);
+    return hit ? hit.point : Vec2{};
+}
+
+bool IsRayCollidedAutoLength(PhysicsWorld& physics, Vec2 origin, Vec2 target, LayerMask mask) {
+    Vec2 way = target - origin;
+    return static_cast<bool>(physics.Raycast(origin, way, way.Length(), mask));
+}
 
 void ChangeAlpha(SpriteRenderer& sprite, float val) {
     sprite.color.a = val;

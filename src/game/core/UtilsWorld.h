@@ -1,10 +1,11 @@
 #pragma once
-// The helpers of Utils that need the world's modules: transparency of sprites
-// and interface images, and the timed fades of sounds and images. Like Utils
-// they keep no state between calls.
+// The helpers of Utils that need the world's modules: ray tests against the 2D
+// physics world, transparency of sprites and interface images, and the timed
+// fades of sounds and images. Like Utils they keep no state between calls.
 #include <cstdint>
 
 #include "engine/core/Vec2.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/ObjectRef.h"
 #include "engine/time/Task.h"
 
@@ -13,9 +14,20 @@ namespace dw {
 class AudioSource;
 class Image;
 class Log;
+class PhysicsWorld;
 class SpriteRenderer;
 
 namespace Utils {
+
+/// Casts one ray from `origin` towards `target`, at most `distance` long, against
+/// colliders in `mask` (triggers ignored). The first hit point, or (0, 0) when
+/// nothing is hit (or origin and target coincide): callers must not read (0, 0)
+/// as a hit at the world's origin.
+Vec2 GetRayCollisionPoint(PhysicsWorld& physics, Vec2 origin, Vec2 target, float distance,
+                          LayerMask mask);
+/// True when a ray from `origin` exactly as long as the way to `target` hits a
+/// collider in `mask`.
+bool IsRayCollidedAutoLength(PhysicsWorld& physics, Vec2 origin, Vec2 target, LayerMask mask);
 
 /// Only the alpha changes; red, green and blue stay.
 void ChangeAlpha(SpriteRenderer& sprite, float val);

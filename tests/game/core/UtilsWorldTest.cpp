@@ -5,6 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -42,6 +44,32 @@ protected:
     AudioSource* source = nullptr;
     Image* image = nullptr;
 };
+
+TEST_F(UtilsWorldTest, RaysFindTheFirstColliderInTheMaskOrNothing) {
+    PhysicsWorld& physics = scene->physics();
+    int walls = physics.layers().NameToLayer("Walls");
+    GameObject* wall = scene->CreateGameObject("Wall");
+    wall->layer = walls;
+    wall->transform.SetPosition({6, 2});
+    wall->AddComponent<BoxCollider2D>(Vec2{1, 2});
+    engine.Frame(0.02f);  // one physics step puts the collider in the world
+    LayerMask wallMask = LayerMask::FromLayer(walls);
+    LayerMask otherMask = ~wallMask;
+
+    Vec2 hit = Utils::GetRayCollisionPoint(physics, {0, 2}, {1, 2}, 20, wallMask);
+    EXPECT_NEAR(hit.x, 5.5f, 1e-3f);
+    EXPECT_NEAR(hit.y, 2.0f, 1e-3f);
+    // Nothing in reach, another layer, or no direction: (0, 0).
+    EXPECT_EQ(Utils::GetRayCollisionPoint(physics, {0, 2}, {1, 2}, 5, wallMask), Vec2(0, 0));
+    EXPECT_EQ(Utils::GetRayCollisionPoint(physics, {0, 2}, {1, 2}, 20, otherMask), Vec2(0, 0));
+    EXPECT_EQ(Utils::GetRayCollisionPoint(physics, {0, 2}, {0, 2}, 20, wallMask), Vec2(0, 0));
+
+    // The auto-length ray reaches exactly its target.
+    EXPECT_FALSE(Utils::IsRayCollidedAutoLength(physics, {0, 2}, {5.4f, 2}, wallMask));
+    EXPECT_TRUE(Utils::IsRayCollidedAutoLength(physics, {0, 2}, {5.6f, 2}, wallMask));
+    EXPECT_FALSE(Utils::IsRayCollidedAutoLength(physics, {0, 2}, {9, 2}, otherMask));
+    EXPECT_FALSE(Utils::IsRayCollidedAutoLength(physics, {0, 2}, {0, 2}, wallMask));
+}
 
 TEST_F(UtilsWorldTest, AlphaChangesKeepTheColour) {
     auto* sprite = scene->CreateGameObject("Sprite")->AddComponent<SpriteRenderer>();
