@@ -16,6 +16,7 @@
 #include "game/core/GameStatics.h"
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
+#include "game/items/CharacterStat.h"
 
 namespace dw {
 
@@ -26,6 +27,7 @@ class Dropdown;
 class Engine;
 class GameHud;
 class GameObject;
+class ItemCatalogue;
 class Light2D;
 class Manager;
 class ParticleSystem;
@@ -64,10 +66,15 @@ public:
 
     // References set by the scene builder (any may be missing).
     const CoreContent* content = nullptr;
+    /// Every item, placeable, liquid, recipe, loot pool and dismantling tool list
+    /// (AllItems, AllMovableObjects, AllLiquids, Gasoline, Ammo...), from data/.
+    const ItemCatalogue* catalogue = nullptr;
     /// Whether a game save exists (decides NeedToLoadGame at start-up).
     std::function<bool()> saveExists;
     ObjectRef<Manager> manager;
     ObjectRef<GameHud> hud;
+    /// The player's shared stats, from their authored base values.
+    CharacterStat DefenceBonus, TemperatureBonus, SpeedBonus;
     /// The global 2D light.
     ObjectRef<Light2D> SunLight;
 

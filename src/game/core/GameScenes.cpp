@@ -15,6 +15,7 @@
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
 #include "game/core/WeatherRig.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/TitleScreen.h"
 #include "platform/storage/Storage.h"
@@ -34,6 +35,7 @@ constexpr float kGroundSize = 800.0f;
 struct GameSession {
     GameOptions options;
     CoreContent content;
+    ItemCatalogue items;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -90,6 +92,11 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     steps.Add([&session, &scene, manager, view, hud] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->content = &session.content;
+        controller->catalogue = &session.items;
+        PlayerStats stats = session.items.MakePlayerStats();
+        controller->DefenceBonus = stats.DefenceBonus;
+        controller->TemperatureBonus = stats.TemperatureBonus;
+        controller->SpeedBonus = stats.SpeedBonus;
         controller->manager = manager;
         controller->hud = *hud;
         controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
@@ -110,6 +117,7 @@ void RegisterGameScenes(Engine& engine, const GameOptions& options) {
     auto session = std::make_shared<GameSession>();
     session->options = options;
     session->content = LoadCoreContent(options.contentDir, engine.log());
+    session->items = ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log());
     if (!options.dataDir.empty())
         session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
     LoadAssets(engine, options.assetsDir);
