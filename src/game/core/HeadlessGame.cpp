@@ -1,7 +1,6 @@
 // The headless entry of the game: the same scenes and loop as the window, at
 // full speed, stopping after a number of game minutes or frames.
 #include <cstdio>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -22,16 +21,18 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     RegisterGameScenes(engine, options);
     StartGame(engine, options);
 
-    // Without a limit a headless run would never end: 600 frames is the default.
-    long long frames = options.frames >= 0 ? options.frames : options.gameMinutes >= 0 ? -1 : 600;
+    // A run always ends: without a frame limit, a game run gets ample frames for its
+    // minutes (a game minute takes about 61 frames of 1/60 s), anything else 600.
+    long long frames = options.frames;
+    if (frames < 0)
+        frames = options.newGame && options.gameMinutes >= 0 ? (options.gameMinutes + 1) * 100 + 600
+                                                             : 600;
     auto done = [&] {
         if (engine.quitRequested()) return true;
         const GameController* c = GameController::instance;
         return c && options.gameMinutes >= 0 && c->worldTicks() >= options.gameMinutes;
     };
-    HeadlessRunResult run =
-        RunHeadless(engine, frames >= 0 ? frames : std::numeric_limits<std::int64_t>::max(),
-                    1.0f / 60.0f, done);
+    HeadlessRunResult run = RunHeadless(engine, frames, 1.0f / 60.0f, done);
 
     HeadlessGameResult result;
     result.frames = run.frames;

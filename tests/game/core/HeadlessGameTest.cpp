@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/core/GameScenes.h"
 
 namespace dw {
@@ -47,6 +49,30 @@ TEST(HeadlessGameTest, WithoutNewGameTheMenuRunsForTheGivenFrames) {
     HeadlessGameResult r = RunHeadlessGameFor(options);
     EXPECT_FALSE(r.inGame);
     EXPECT_EQ(r.frames, 30);
+}
+
+TEST(HeadlessGameTest, StatsEndWithOneJsonLineOfTheClockAndWeather) {
+    GameOptions options = NewGame(4, 30);
+    options.stats = true;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHeadlessGame(options), 0);
+    std::string out = ::testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(out.empty());
+    std::string last = out.substr(out.rfind('\n', out.size() - 2) + 1);
+    for (const char* key : {"\"day\":1", "\"hour\":9", "\"minute\":30",
+                            "\"temperature\":", "\"weather\":", "\"rain_intensity\":",
+                            "\"frames\":", "\"fixed_steps\":", "\"wall_ms\":", "\"peak_rss_mb\":"})
+        EXPECT_NE(last.find(key), std::string::npos) << key << " in " << last;
+    EXPECT_EQ(last.front(), '{');
+}
+
+TEST(HeadlessGameTest, GameMinutesWithoutANewGameStillEnd) {
+    GameOptions options;
+    options.gameMinutes = 10;
+    options.echoLog = false;
+    HeadlessGameResult r = RunHeadlessGameFor(options);
+    EXPECT_FALSE(r.inGame);
+    EXPECT_EQ(r.frames, 600);
 }
 
 }  // namespace
