@@ -1,5 +1,7 @@
 // GameController: the weather and its ambience — drawing a weather period,
 // the wind, the rain level's effects, and the weather loops' volumes.
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ReverbZone.h"
 #include "engine/core/Log.h"
@@ -166,6 +168,10 @@ void GameController::UpdateRain() {
         }
         RainTargetVolume = 1.0f;
     }
+    // Light rain falls sparse, heavy rain dense.
+    if (RainParticleSystem && content)
+        RainParticleSystem->emission.rateOverTime =
+            content->particles.rain.rate * std::min(level, 1.0f);
     Play(RainParticleSystem);
 }
 

@@ -32,7 +32,11 @@ GameObject* Icon(GameObject& parent, const char* name, const char* sprite, Vec2 
     Image* image = CreateImage(parent, name, sprite);
     image->raycastTarget = false;
     image->preserveAspect = true;
-    image->rectTransform()->SetFixedSize({0, 0}, {34, 34}, offset);
+    RectTransform* rt = image->rectTransform();
+    rt->SetFixedSize({0, 0}, {34, 34}, offset);
+    // Turned about its centre (the wind arrow).
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = offset + Vec2{17, 17};
     return &image->gameObject();
 }
 

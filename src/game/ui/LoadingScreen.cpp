@@ -28,8 +28,7 @@ void LoadingScreen::Update() {
 }
 
 LoadingScreen* CreateLoadingScreen(GameObject& parent) {
-    Image* cover =
-        CreateImage(parent, "LoadingScreen", "cover_loading", Color(0.12f, 0.1f, 0.09f, 1));
+    Image* cover = CreateImage(parent, "LoadingScreen", "cover_loading");
     cover->preserveAspect = false;
     cover->rectTransform()->StretchToParent();
     GameObject& go = cover->gameObject();

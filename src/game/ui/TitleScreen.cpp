@@ -38,7 +38,7 @@ TitleScreen* CreateTitleScreen(Scene& scene, Manager& manager) {
     GameObject& root = canvas->gameObject();
     auto* title = root.AddComponent<TitleScreen>();
 
-    Image* cover = CreateImage(root, "Background", "cover_plain", Color(0.1f, 0.09f, 0.08f, 1));
+    Image* cover = CreateImage(root, "Background", "cover_plain", Color(0.75f, 0.75f, 0.75f, 1));
     cover->raycastTarget = false;
     cover->rectTransform()->StretchToParent();
 
