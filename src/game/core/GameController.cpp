@@ -43,8 +43,8 @@ void GameController::Start() {
     RecalculateDailyTemperatureForMidday();
     RecalculateDailyTemperatureForMidnight();
 
+    // The day counter otherwise first shows at midnight.
     if (hud) hud->SetDayCount(FormatDayCounter(Days));
-    ApplyClockDisplay();
 }
 
 void GameController::ResetDebugScales(Engine& engine) {

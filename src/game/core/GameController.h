@@ -103,7 +103,7 @@ public:
     /// The frame-rate counter overlay.
     ObjectRef<RectTransform> FPSCounter;
 
-    /// Start-up of the game scene (see Start); public so that tests can replay it.
+    /// The start-up of the game scene, before its first world tick.
     void Start() override;
     void FixedUpdate() override { GameTick(); }
     void OnDestroy() override;
