@@ -1,0 +1,4 @@
+#include "Drawers.h"
+namespace dw::art {
+void DrawCover(SpriteSet&) {}
+}  // namespace dw::art
