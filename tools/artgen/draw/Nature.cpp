@@ -12,7 +12,8 @@ const char* kPage = "nature";
 
 /// A leafy canopy built from rings of lit clumps, outer and darker first,
 /// outlined as one mass.
-Image Canopy(int size, float radius, Rgba leaf, Rgba dark, int clumps, unsigned seed, float clumpScale) {
+Image Canopy(int size, float radius, Rgba leaf, Rgba dark, int clumps, unsigned seed,
+             float clumpScale) {
     Image img(size, size);
     V2 c{size / 2.0f, size / 2.0f};
     Rng rng(seed);
@@ -39,7 +40,8 @@ Image Canopy(int size, float radius, Rgba leaf, Rgba dark, int clumps, unsigned 
         float ang = rng.Range(0, 6.283f), dist = std::sqrt(rng.Range(0, 1)) * radius * 0.8f;
         V2 p = c + V2{std::cos(ang) * dist, std::sin(ang) * dist};
         bool lit = Dot(p - c, kLightDir) > 0;
-        Fill(img, Shape::Circle(p, rng.Range(0.6f, 1.2f)), WithAlpha(lit ? Tint(leaf, 0.2f) : Shade(dark, 0.6f), 0.45f));
+        Fill(img, Shape::Circle(p, rng.Range(0.6f, 1.2f)),
+             WithAlpha(lit ? Tint(leaf, 0.2f) : Shade(dark, 0.6f), 0.45f));
     }
     AddOutline(img, pal::kOutline, 1.3f);
     return img;
@@ -57,11 +59,14 @@ Image Birch(unsigned seed, int size) {
     Image crown = Canopy(size, size * 0.36f, Hex(0x8fb04e), Hex(0x4e7a35), 16, seed, 0.26f);
     for (int i = 0; i < 9; ++i) {
         float ang = rng.Range(0, 6.283f);
-        Erase(crown, Shape::Circle(c + V2{std::cos(ang), std::sin(ang)} * (size * 0.17f), size * 0.035f), 0.0f);
+        Erase(crown,
+              Shape::Circle(c + V2{std::cos(ang), std::sin(ang)} * (size * 0.17f), size * 0.035f),
+              0.0f);
     }
     for (int i = 0; i < 5; ++i) {
         float ang = i * 1.256f + rng.Range(-0.3f, 0.3f);
-        FillOutlined(img, Shape::Capsule(c, c + V2{std::cos(ang), std::sin(ang)} * (size * 0.24f), 1.4f),
+        FillOutlined(img,
+                     Shape::Capsule(c, c + V2{std::cos(ang), std::sin(ang)} * (size * 0.24f), 1.4f),
                      Hex(0xe6e2d8), pal::kOutline, 0.9f);
     }
     img.Draw(crown, 0, 0);
@@ -91,7 +96,8 @@ Image Pine(unsigned seed, int size) {
         Fill(img, star, Grain(Dome(c, r, tone, 0.45f), 1.4f, 0.2f, seed + t, 1, 1));
         // Needle strokes radiating outward.
         for (int i = 0; i < spikes * 3; ++i) {
-            float ang = rng.Range(0, 6.283f), d0 = r * rng.Range(0.2f, 0.5f), d1 = r * rng.Range(0.6f, 0.9f);
+            float ang = rng.Range(0, 6.283f), d0 = r * rng.Range(0.2f, 0.5f),
+                  d1 = r * rng.Range(0.6f, 0.9f);
             V2 dir{std::cos(ang), std::sin(ang)};
             Fill(img, Shape::Capsule(c + dir * d0, c + dir * d1, 0.45f),
                  WithAlpha(Dot(dir, kLightDir) > 0 ? Tint(tone, 0.25f) : Shade(tone, 0.6f), 0.7f));
@@ -103,11 +109,13 @@ Image Pine(unsigned seed, int size) {
 
 void Branch(Image& img, V2 a, float ang, float len, float w, int depth, Rng& rng) {
     V2 b = a + V2{std::cos(ang), std::sin(ang)} * len;
-    FillOutlined(img, Shape::Capsule(a, b, w), Linear(a, b, Hex(0x6a5746), Hex(0x8a7a68)), pal::kOutline, 0.9f);
+    FillOutlined(img, Shape::Capsule(a, b, w), Linear(a, b, Hex(0x6a5746), Hex(0x8a7a68)),
+                 pal::kOutline, 0.9f);
     if (depth == 0) return;
     int kids = 2 + (rng.Chance(0.4f) ? 1 : 0);
     for (int i = 0; i < kids; ++i)
-        Branch(img, b, ang + rng.Range(-0.7f, 0.7f), len * rng.Range(0.5f, 0.7f), std::max(0.6f, w * 0.65f), depth - 1, rng);
+        Branch(img, b, ang + rng.Range(-0.7f, 0.7f), len * rng.Range(0.5f, 0.7f),
+               std::max(0.6f, w * 0.65f), depth - 1, rng);
 }
 
 Image DeadTree(unsigned seed, int size) {
@@ -132,7 +140,8 @@ Image Bush(unsigned seed, Rgba leaf, Rgba dark, bool berries, int size) {
         for (int i = 0; i < 12; ++i) {
             float ang = rng.Range(0, 6.283f), d = rng.Range(0, size * 0.3f);
             V2 p = c + V2{std::cos(ang) * d, std::sin(ang) * d};
-            FillOutlined(img, Shape::Circle(p, 1.3f), Dome(p, 1.3f, Hex(0xb3262f), 0.7f), pal::kOutline, 0.6f);
+            FillOutlined(img, Shape::Circle(p, 1.3f), Dome(p, 1.3f, Hex(0xb3262f), 0.7f),
+                         pal::kOutline, 0.6f);
         }
     }
     AddDropShadow(img, 2, 3, 2, 0.5f);
@@ -143,13 +152,16 @@ Image Rock(unsigned seed, int size, Rgba base) {
     Image img(size, size);
     V2 c{size / 2.0f, size / 2.0f};
     Shape s = Blob(c, size * 0.38f, 0.22f, seed, 5);
-    FillOutlined(img, s, Grain(Dome(c + V2{-1, -1}, size * 0.4f, base, 0.6f), 2.5f, 0.18f, seed), pal::kOutline, 1.2f);
+    FillOutlined(img, s, Grain(Dome(c + V2{-1, -1}, size * 0.4f, base, 0.6f), 2.5f, 0.18f, seed),
+                 pal::kOutline, 1.2f);
     Rng rng(seed);
     for (int i = 0; i < 2; ++i) {
         V2 a = c + V2{rng.Range(-size * 0.2f, 0), rng.Range(-size * 0.2f, size * 0.2f)};
-        Fill(img, Shape::Capsule(a, a + V2{rng.Range(3, 7), rng.Range(-3, 3)}, 0.5f), WithAlpha(pal::kOutline, 0.5f));
+        Fill(img, Shape::Capsule(a, a + V2{rng.Range(3, 7), rng.Range(-3, 3)}, 0.5f),
+             WithAlpha(pal::kOutline, 0.5f));
     }
-    Fill(img, Blob(c + V2{-size * 0.12f, -size * 0.14f}, size * 0.1f, 0.3f, seed + 2, 4), WithAlpha(Tint(base, 0.35f), 0.5f), 2);
+    Fill(img, Blob(c + V2{-size * 0.12f, -size * 0.14f}, size * 0.1f, 0.3f, seed + 2, 4),
+         WithAlpha(Tint(base, 0.35f), 0.5f), 2);
     CastShadow(img, 2.5f, 2, 0.5f);
     return img;
 }
@@ -190,11 +202,13 @@ Image Stump(unsigned seed) {
     V2 c{20, 20};
     for (int i = 0; i < 5; ++i) {
         float a = i * 1.2566f + 0.3f;
-        FillOutlined(img, Shape::Capsule(c, c + V2{std::cos(a), std::sin(a)} * 14, 2.6f), Hex(0x5e4330), pal::kOutline, 1);
+        FillOutlined(img, Shape::Capsule(c, c + V2{std::cos(a), std::sin(a)} * 14, 2.6f),
+                     Hex(0x5e4330), pal::kOutline, 1);
     }
     FillOutlined(img, Shape::Circle(c, 10), Hex(0x6b4a32), pal::kOutline, 1.3f);
     Fill(img, Shape::Circle(c, 8.5f), Hex(0xc49a66));
-    for (float r = 2; r < 8; r += 2) Stroke(img, Shape::Circle(c + V2{0.5f, 0.3f}, r), 0.6f, Hex(0x9a7248));
+    for (float r = 2; r < 8; r += 2)
+        Stroke(img, Shape::Circle(c + V2{0.5f, 0.3f}, r), 0.6f, Hex(0x9a7248));
     Fill(img, Shape::Capsule(c, c + V2{6, -4}, 0.5f), Hex(0x6b4a32, 0.7f));
     CastShadow(img, 2, 2, 0.5f);
     (void)seed;
@@ -204,9 +218,13 @@ Image Stump(unsigned seed) {
 Image Log(unsigned seed) {
     Image img(96, 32);
     Shape body = Shape::RoundRect({48, 16}, {40, 8}, 7);
-    FillOutlined(img, body, Grain(Linear({0, 8}, {0, 24}, Hex(0x7a5a3e), Hex(0x4a3424)), 3, 0.25f, seed, 4, 0.6f),
-                 pal::kOutline, 1.2f);
-    for (int i = 0; i < 5; ++i) Fill(img, Shape::Capsule({16.0f + i * 14, 11}, {22.0f + i * 14, 12}, 0.5f), Hex(0x3a281c, 0.7f));
+    FillOutlined(
+        img, body,
+        Grain(Linear({0, 8}, {0, 24}, Hex(0x7a5a3e), Hex(0x4a3424)), 3, 0.25f, seed, 4, 0.6f),
+        pal::kOutline, 1.2f);
+    for (int i = 0; i < 5; ++i)
+        Fill(img, Shape::Capsule({16.0f + i * 14, 11}, {22.0f + i * 14, 12}, 0.5f),
+             Hex(0x3a281c, 0.7f));
     FillOutlined(img, Shape::Ellipse({86, 16}, 4, 8), Hex(0xc49a66), pal::kOutline, 1);
     Stroke(img, Shape::Ellipse({86, 16}, 2, 4.5f), 0.6f, Hex(0x9a7248));
     Fill(img, Shape::Circle({30, 20}, 3), WithAlpha(pal::kGrassDark, 0.8f));
@@ -214,15 +232,18 @@ Image Log(unsigned seed) {
     return img;
 }
 
-void AddTree(SpriteSet& set, const std::string& name, const Image& img, const std::string& meaning, unsigned seed) {
+void AddTree(SpriteSet& set, const std::string& name, const Image& img, const std::string& meaning,
+             unsigned seed) {
     // The reskin goes on before the shadow so the shadow stays dark.
     auto shadowed = [&](Image i) {
         AddDropShadow(i, i.width() * 0.05f, i.width() * 0.08f, 4, 0.55f);
         return i;
     };
     set.Add(kPage, name, shadowed(img), meaning);
-    set.Add(kPage, name + "_sand", shadowed(Reskinned(img, Reskin::Sand, seed, false)), meaning + ", desert reskin");
-    set.Add(kPage, name + "_snow", shadowed(Reskinned(img, Reskin::Snow, seed, false)), meaning + ", winter reskin");
+    set.Add(kPage, name + "_sand", shadowed(Reskinned(img, Reskin::Sand, seed, false)),
+            meaning + ", desert reskin");
+    set.Add(kPage, name + "_snow", shadowed(Reskinned(img, Reskin::Snow, seed, false)),
+            meaning + ", winter reskin");
 }
 }  // namespace
 
@@ -236,16 +257,21 @@ void DrawNature(SpriteSet& set) {
     AddTree(set, "tree_birch_1", Birch(721, 112), "Birch tree, 3.5 m", 7);
     AddTree(set, "tree_dead_0", DeadTree(730, 128), "Dead leafless tree, 4 m", 8);
     AddTree(set, "tree_dead_1", DeadTree(731, 104), "Dead leafless tree, 3 m", 9);
-    set.Add(kPage, "bush_0", Bush(740, pal::kLeaf, pal::kLeafDark, false, 48), "Round green bush, 1.5 m");
-    set.Add(kPage, "bush_1", Bush(741, Hex(0x6a8d3e), Hex(0x35552a), true, 48), "Berry bush, 1.5 m");
-    set.Add(kPage, "bush_2", Bush(742, Hex(0x9a9050), Hex(0x5e5a34), false, 40), "Dry shrub, 1.2 m");
-    set.Add(kPage, "bush_3", Bush(743, Hex(0x3f6a42), Hex(0x24422c), false, 64), "Dense dark hedge bush, 2 m");
+    set.Add(kPage, "bush_0", Bush(740, pal::kLeaf, pal::kLeafDark, false, 48),
+            "Round green bush, 1.5 m");
+    set.Add(kPage, "bush_1", Bush(741, Hex(0x6a8d3e), Hex(0x35552a), true, 48),
+            "Berry bush, 1.5 m");
+    set.Add(kPage, "bush_2", Bush(742, Hex(0x9a9050), Hex(0x5e5a34), false, 40),
+            "Dry shrub, 1.2 m");
+    set.Add(kPage, "bush_3", Bush(743, Hex(0x3f6a42), Hex(0x24422c), false, 64),
+            "Dense dark hedge bush, 2 m");
     set.Add(kPage, "rock_0", Rock(750, 32, Hex(0x8f8c86)), "Rock, 1 m");
     set.Add(kPage, "rock_1", Rock(751, 48, Hex(0x857d74)), "Boulder, 1.5 m");
     set.Add(kPage, "rock_2", Rock(752, 20, Hex(0x9a968e)), "Small stone");
     set.Add(kPage, "rock_3", Rock(753, 64, Hex(0x7d7a74)), "Large boulder, 2 m");
     for (int i = 0; i < 3; ++i)
-        set.Add(kPage, "grass_tuft_" + std::to_string(i), Tuft(760 + i, i == 2 ? Hex(0xa09a50) : pal::kGrassLight),
+        set.Add(kPage, "grass_tuft_" + std::to_string(i),
+                Tuft(760 + i, i == 2 ? Hex(0xa09a50) : pal::kGrassLight),
                 i == 2 ? "Dry grass tuft" : "Grass tuft");
     set.Add(kPage, "flowers_0", Flowers(770, Hex(0xf2efe4)), "White wild flowers");
     set.Add(kPage, "flowers_1", Flowers(771, Hex(0xb486d0)), "Purple wild flowers");

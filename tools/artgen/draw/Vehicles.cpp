@@ -14,16 +14,20 @@ enum class Kind { Sedan, Hatchback, Pickup, Van };
 
 struct CarSpec {
     Kind kind;
-    float w, l;              // body size in px
+    float w, l;                                 // body size in px
     float glassFront, roof0, roof1, glassRear;  // fractions of the length from the front
 };
 
 CarSpec Spec(Kind k) {
     switch (k) {
-        case Kind::Sedan: return {k, 60, 142, 0.30f, 0.40f, 0.68f, 0.78f};
-        case Kind::Hatchback: return {k, 58, 124, 0.30f, 0.41f, 0.80f, 0.90f};
-        case Kind::Pickup: return {k, 62, 150, 0.27f, 0.36f, 0.52f, 0.56f};
-        case Kind::Van: return {k, 66, 160, 0.14f, 0.22f, 0.98f, 0.98f};
+        case Kind::Sedan:
+            return {k, 60, 142, 0.30f, 0.40f, 0.68f, 0.78f};
+        case Kind::Hatchback:
+            return {k, 58, 124, 0.30f, 0.41f, 0.80f, 0.90f};
+        case Kind::Pickup:
+            return {k, 62, 150, 0.27f, 0.36f, 0.52f, 0.56f};
+        case Kind::Van:
+            return {k, 66, 160, 0.14f, 0.22f, 0.98f, 0.98f};
     }
     return {};
 }
@@ -36,7 +40,9 @@ Paint BodyPaint(Rgba colour, V2 c, float w, float l, unsigned seed, bool wreck) 
         Rgba col = Shade(colour, k);
         if (wreck) {
             float n = Fbm(p.x / 7, p.y / 7, seed, 4, 0);
-            if (n > 0.52f) col = Mix(col, Shade(pal::kRust, 0.8f + n * 0.3f), std::clamp((n - 0.52f) * 5, 0.0f, 0.9f));
+            if (n > 0.52f)
+                col = Mix(col, Shade(pal::kRust, 0.8f + n * 0.3f),
+                          std::clamp((n - 0.52f) * 5, 0.0f, 0.9f));
             col = Mix(col, Hex(0x6a6258), 0.3f);
         }
         return col;
@@ -56,7 +62,8 @@ Image Car(Kind kind, Rgba colour, bool wreck, unsigned seed) {
         for (int side = -1; side <= 1; side += 2) {
             V2 wc{c.x + side * (s.w / 2 - 3), Y(a)};
             bool flat = wreck && side == 1 && a > 0.5f;
-            FillOutlined(img, Shape::RoundRect(wc, {flat ? 4.5f : 5.5f, 11}, 3), Hex(0x1e1e22), pal::kOutline, 1);
+            FillOutlined(img, Shape::RoundRect(wc, {flat ? 4.5f : 5.5f, 11}, 3), Hex(0x1e1e22),
+                         pal::kOutline, 1);
             Fill(img, Shape::Rect(wc.x - 4, wc.y - 9, 8, 1.2f), Hex(0x3a3a40));
             Fill(img, Shape::Rect(wc.x - 4, wc.y + 7, 8, 1.2f), Hex(0x3a3a40));
         }
@@ -71,28 +78,38 @@ Image Car(Kind kind, Rgba colour, bool wreck, unsigned seed) {
     // Lights: warm headlights at the front corners, red tail lights at the back.
     for (int side = -1; side <= 1; side += 2) {
         V2 hl{c.x + side * (s.w / 2 - 9), top + 5};
-        FillOutlined(img, Shape::Ellipse(hl, 6, 3), Radial(hl, 6, Hex(0xfffbe8), pal::kWarmLight), pal::kOutline, 1);
+        FillOutlined(img, Shape::Ellipse(hl, 6, 3), Radial(hl, 6, Hex(0xfffbe8), pal::kWarmLight),
+                     pal::kOutline, 1);
         V2 tl{c.x + side * (s.w / 2 - 8), top + s.l - 4.5f};
         FillOutlined(img, Shape::RoundRect(tl, {5.5f, 2}, 1.5f), Hex(0xc2261f), pal::kOutline, 1);
     }
     // Hood creases.
-    Fill(img, Shape::Capsule({c.x - 10, top + 12}, {c.x - 8, Y(s.glassFront) - 4}, 0.6f), WithAlpha(pal::kOutline, 0.25f));
-    Fill(img, Shape::Capsule({c.x + 10, top + 12}, {c.x + 8, Y(s.glassFront) - 4}, 0.6f), WithAlpha(pal::kOutline, 0.25f));
+    Fill(img, Shape::Capsule({c.x - 10, top + 12}, {c.x - 8, Y(s.glassFront) - 4}, 0.6f),
+         WithAlpha(pal::kOutline, 0.25f));
+    Fill(img, Shape::Capsule({c.x + 10, top + 12}, {c.x + 8, Y(s.glassFront) - 4}, 0.6f),
+         WithAlpha(pal::kOutline, 0.25f));
 
-    Rgba glassTop = wreck ? Hex(0x20262c) : Hex(0x8fb2c6), glassLow = wreck ? Hex(0x111418) : pal::kGlassDark;
+    Rgba glassTop = wreck ? Hex(0x20262c) : Hex(0x8fb2c6),
+         glassLow = wreck ? Hex(0x111418) : pal::kGlassDark;
     // Windshield: a trapezoid from the hood line to the roof.
     float inset = 7;
-    Shape windshield = Shape::Polygon({{left + inset + 3, Y(s.glassFront)}, {left + s.w - inset - 3, Y(s.glassFront)},
-                                       {left + s.w - inset, Y(s.roof0)}, {left + inset, Y(s.roof0)}});
-    FillOutlined(img, windshield, Linear({0, Y(s.glassFront)}, {0, Y(s.roof0)}, glassTop, glassLow), pal::kOutline, 1);
+    Shape windshield = Shape::Polygon({{left + inset + 3, Y(s.glassFront)},
+                                       {left + s.w - inset - 3, Y(s.glassFront)},
+                                       {left + s.w - inset, Y(s.roof0)},
+                                       {left + inset, Y(s.roof0)}});
+    FillOutlined(img, windshield, Linear({0, Y(s.glassFront)}, {0, Y(s.roof0)}, glassTop, glassLow),
+                 pal::kOutline, 1);
     if (!wreck) {
-        Fill(img, Shape::Capsule({left + inset + 8, Y(s.roof0) - 3}, {left + inset + 16, Y(s.glassFront) + 2}, 1.2f),
+        Fill(img,
+             Shape::Capsule({left + inset + 8, Y(s.roof0) - 3},
+                            {left + inset + 16, Y(s.glassFront) + 2}, 1.2f),
              Hex(0xffffff, 0.35f));
     } else {
         V2 hit{c.x + 6, (Y(s.glassFront) + Y(s.roof0)) / 2};
         for (int i = 0; i < 7; ++i) {
             float a = i * 0.9f;
-            Fill(img, Shape::Capsule(hit, hit + V2{std::cos(a), std::sin(a)} * 10, 0.4f), Hex(0xd8e4ea, 0.7f));
+            Fill(img, Shape::Capsule(hit, hit + V2{std::cos(a), std::sin(a)} * 10, 0.4f),
+                 Hex(0xd8e4ea, 0.7f));
         }
     }
     // Side windows along the cabin.
@@ -100,21 +117,28 @@ Image Car(Kind kind, Rgba colour, bool wreck, unsigned seed) {
         float x = c.x + side * (s.w / 2 - 4);
         Fill(img, Shape::Rect(x - 1.5f, Y(s.roof0), 3, Y(s.roof1) - Y(s.roof0), 1), glassLow);
         // Mirrors.
-        FillOutlined(img, Shape::Ellipse({c.x + side * (s.w / 2 + 2), Y(s.glassFront) + 2}, 3, 2), Shade(colour, 0.7f),
-                     pal::kOutline, 0.8f);
+        FillOutlined(img, Shape::Ellipse({c.x + side * (s.w / 2 + 2), Y(s.glassFront) + 2}, 3, 2),
+                     Shade(colour, 0.7f), pal::kOutline, 0.8f);
     }
     // Roof panel, lighter: it faces the sky.
-    Shape roof = Shape::RoundRect({c.x, (Y(s.roof0) + Y(s.roof1)) / 2}, {s.w / 2 - inset, (Y(s.roof1) - Y(s.roof0)) / 2}, 5);
-    Fill(img, roof, Grain(Dome({c.x - 5, Y(s.roof0) + 10}, s.w, Tint(colour, wreck ? 0.0f : 0.08f), 0.2f), 6, 0.04f, seed));
+    Shape roof = Shape::RoundRect({c.x, (Y(s.roof0) + Y(s.roof1)) / 2},
+                                  {s.w / 2 - inset, (Y(s.roof1) - Y(s.roof0)) / 2}, 5);
+    Fill(img, roof,
+         Grain(Dome({c.x - 5, Y(s.roof0) + 10}, s.w, Tint(colour, wreck ? 0.0f : 0.08f), 0.2f), 6,
+               0.04f, seed));
     Stroke(img, roof, 0.8f, WithAlpha(pal::kOutline, 0.45f));
     if (kind == Kind::Van) {
         for (float f = 0.32f; f < 0.95f; f += 0.1f)
-            Fill(img, Shape::Rect(left + inset + 2, Y(f), s.w - 2 * inset - 4, 1.2f), WithAlpha(pal::kOutline, 0.2f));
+            Fill(img, Shape::Rect(left + inset + 2, Y(f), s.w - 2 * inset - 4, 1.2f),
+                 WithAlpha(pal::kOutline, 0.2f));
     }
     if (kind != Kind::Van && s.glassRear > s.roof1) {
-        Shape rear = Shape::Polygon({{left + inset, Y(s.roof1)}, {left + s.w - inset, Y(s.roof1)},
-                                     {left + s.w - inset - 3, Y(s.glassRear)}, {left + inset + 3, Y(s.glassRear)}});
-        FillOutlined(img, rear, Linear({0, Y(s.roof1)}, {0, Y(s.glassRear)}, glassLow, glassTop), pal::kOutline, 1);
+        Shape rear = Shape::Polygon({{left + inset, Y(s.roof1)},
+                                     {left + s.w - inset, Y(s.roof1)},
+                                     {left + s.w - inset - 3, Y(s.glassRear)},
+                                     {left + inset + 3, Y(s.glassRear)}});
+        FillOutlined(img, rear, Linear({0, Y(s.roof1)}, {0, Y(s.glassRear)}, glassLow, glassTop),
+                     pal::kOutline, 1);
     }
     if (kind == Kind::Pickup) {
         // The open bed with its ribbed floor.
@@ -140,28 +164,49 @@ void DrawVehicles(SpriteSet& set) {
         std::vector<std::pair<const char*, Rgba>> colours;
     };
     std::vector<Entry> cars = {
-        {Kind::Sedan, "sedan", "Sedan, 2 x 4.5 m",
-         {{"red", Hex(0xa3322c)}, {"blue", Hex(0x2f5788)}, {"white", Hex(0xd9d8d2)}, {"black", Hex(0x2a2b30)}, {"grey", Hex(0x8a8e94)}}},
-        {Kind::Hatchback, "hatchback", "Hatchback, 1.9 x 3.9 m",
-         {{"yellow", Hex(0xd1a53a)}, {"green", Hex(0x4d7048)}, {"grey", Hex(0x8a8e94)}, {"red", Hex(0xa3322c)}}},
-        {Kind::Pickup, "pickup", "Pickup truck, 2 x 4.7 m",
-         {{"blue", Hex(0x2f5788)}, {"white", Hex(0xd9d8d2)}, {"brown", Hex(0x7a5236)}, {"black", Hex(0x2a2b30)}}},
-        {Kind::Van, "van", "Van, 2.1 x 5 m",
+        {Kind::Sedan,
+         "sedan",
+         "Sedan, 2 x 4.5 m",
+         {{"red", Hex(0xa3322c)},
+          {"blue", Hex(0x2f5788)},
+          {"white", Hex(0xd9d8d2)},
+          {"black", Hex(0x2a2b30)},
+          {"grey", Hex(0x8a8e94)}}},
+        {Kind::Hatchback,
+         "hatchback",
+         "Hatchback, 1.9 x 3.9 m",
+         {{"yellow", Hex(0xd1a53a)},
+          {"green", Hex(0x4d7048)},
+          {"grey", Hex(0x8a8e94)},
+          {"red", Hex(0xa3322c)}}},
+        {Kind::Pickup,
+         "pickup",
+         "Pickup truck, 2 x 4.7 m",
+         {{"blue", Hex(0x2f5788)},
+          {"white", Hex(0xd9d8d2)},
+          {"brown", Hex(0x7a5236)},
+          {"black", Hex(0x2a2b30)}}},
+        {Kind::Van,
+         "van",
+         "Van, 2.1 x 5 m",
          {{"white", Hex(0xd9d8d2)}, {"grey", Hex(0x8a8e94)}, {"blue", Hex(0x2f5788)}}},
     };
     unsigned seed = 800;
     for (const Entry& e : cars) {
         for (const auto& [cname, col] : e.colours)
-            set.Add(kPage, std::string("car_") + e.name + "_" + cname, Car(e.kind, col, false, seed++),
+            set.Add(kPage, std::string("car_") + e.name + "_" + cname,
+                    Car(e.kind, col, false, seed++),
                     std::string(e.meaning) + ", " + cname + ", facing up");
-        set.Add(kPage, std::string("car_") + e.name + "_wreck", Car(e.kind, e.colours[0].second, true, seed++),
+        set.Add(kPage, std::string("car_") + e.name + "_wreck",
+                Car(e.kind, e.colours[0].second, true, seed++),
                 std::string(e.meaning) + ", rusted wreck with broken glass");
     }
     // Headlight glow for the vehicle's lights (draw unlit, additive, in front of the car).
     Image beam(64, 96);
     Fill(beam, Shape::Polygon({{26, 96}, {38, 96}, {64, 0}, {0, 0}}),
          Linear({0, 96}, {0, 0}, Hex(0xfff2c0, 0.55f), Hex(0xfff2c0, 0.0f)), 8);
-    Sprite& b = set.Add(kPage, "car_headlight_beam", std::move(beam), "Headlight beam, base at the bottom centre (additive)");
+    Sprite& b = set.Add(kPage, "car_headlight_beam", std::move(beam),
+                        "Headlight beam, base at the bottom centre (additive)");
     b.pivot = {0.5f, 0.0f};
 }
 

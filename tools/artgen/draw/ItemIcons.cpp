@@ -1,4 +1,0 @@
-#include "Drawers.h"
-namespace dw::art {
-void DrawItemIcons(SpriteSet&) {}
-}  // namespace dw::art
