@@ -1,7 +1,8 @@
 # Our art and sound are drawn and synthesised at build time by two small tools.
 # Each tool's output is stamped, so assets regenerate only when a generator
 # changes (the stamp depends on the tool executable, which relinks on any
-# source change).
+# source change). Each run also writes its index next to the assets; the
+# tests compare it with the committed tools/*/SPRITES.md and SOUNDS.md.
 
 set(DUSTWARD_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 
@@ -19,6 +20,7 @@ set(art_stamp ${DUSTWARD_ASSET_DIR}/atlas/.stamp)
 add_custom_command(
     OUTPUT ${art_stamp}
     COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy $<TARGET_FILE:dustward_artgen> --out ${DUSTWARD_ASSET_DIR}
+            --index ${DUSTWARD_ASSET_DIR}/atlas/SPRITES.md
     COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
     DEPENDS dustward_artgen
     COMMENT "Drawing sprites into atlas pages"
@@ -28,6 +30,7 @@ set(sound_stamp ${DUSTWARD_ASSET_DIR}/sounds/.stamp)
 add_custom_command(
     OUTPUT ${sound_stamp}
     COMMAND $<TARGET_FILE:dustward_soundgen> --out ${DUSTWARD_ASSET_DIR}
+            --index ${DUSTWARD_ASSET_DIR}/sounds/SOUNDS.md
     COMMAND ${CMAKE_COMMAND} -E touch ${sound_stamp}
     DEPENDS dustward_soundgen
     COMMENT "Synthesising sounds and music"

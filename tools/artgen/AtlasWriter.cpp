@@ -1,6 +1,7 @@
 #include "AtlasWriter.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,7 @@ bool WritePage(const SpriteSet& set, const std::string& pageName, const std::str
             const Sprite& s = *sprites[f.sprite];
             Image frame = s.image;
             BleedColor(frame);
+            Dither(frame);
             BlitExtruded(page, frame, f.x, f.y);
             nlohmann::json j = {{"x", f.x},
                                 {"y", f.y},
@@ -58,6 +60,12 @@ bool WritePage(const SpriteSet& set, const std::string& pageName, const std::str
 }  // namespace
 
 bool WriteAtlases(const SpriteSet& set, const std::string& atlasDir) {
+    // Pages left from an earlier run (a spill page that is no longer needed) must not linger.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(atlasDir, ec)) {
+        auto ext = entry.path().extension();
+        if (ext == ".png" || ext == ".json") std::filesystem::remove(entry.path(), ec);
+    }
     std::vector<std::future<bool>> jobs;
     for (const std::string& page : set.Pages())
         jobs.push_back(std::async(std::launch::async, [&set, page, &atlasDir] {

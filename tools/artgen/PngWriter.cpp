@@ -19,17 +19,28 @@ std::uint8_t ToByte(float v, float dither) {
 }
 }  // namespace
 
+void Dither(Image& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            Rgba& p = img.At(x, y);
+            float d = (kBayer[y & 3][x & 3] + 0.5f) / 16.0f;
+            p.r = ToByte(p.r, d) / 255.0f;
+            p.g = ToByte(p.g, d) / 255.0f;
+            p.b = ToByte(p.b, d) / 255.0f;
+            // Alpha rounds plainly: dithered alpha would speckle soft shadows' edges.
+            p.a = ToByte(p.a, 0.5f) / 255.0f;
+        }
+}
+
 bool WritePng(const Image& img, const std::string& path) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(img.width()) * img.height() * 4);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             const Rgba& p = img.At(x, y);
-            float d = (kBayer[y & 3][x & 3] + 0.5f) / 16.0f;
             std::uint8_t* o = &bytes[(static_cast<std::size_t>(y) * img.width() + x) * 4];
-            o[0] = ToByte(p.r, d);
-            o[1] = ToByte(p.g, d);
-            o[2] = ToByte(p.b, d);
-            // Alpha rounds plainly: dithered alpha would speckle soft shadows' edges.
+            o[0] = ToByte(p.r, 0.5f);
+            o[1] = ToByte(p.g, 0.5f);
+            o[2] = ToByte(p.b, 0.5f);
             o[3] = ToByte(p.a, 0.5f);
         }
     }

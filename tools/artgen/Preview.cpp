@@ -133,6 +133,7 @@ bool WritePreview(const SpriteSet& set, const std::string& path) {
     s.Put("zombie_bomber_attack_1", 1000, 620, 250);
     s.Put("crate", 1150, 640);
     s.Put("sandbags", 1100, 700);
+    Dither(s.image());
     return WritePng(s.image(), path);
 }
 

@@ -156,7 +156,7 @@ void DrawEffects(SpriteSet& set) {
     {
         Image s(8, 8);
         Fill(s, Shape::Circle({4, 4}, 2.5f), Hex(0xffffff, 0.95f), 1.5f);
-        set.Add(kPage, "particle_snow", std::move(s), "Snowflake");
+        set.Add(kPage, "particle_snowflake", std::move(s), "Snowflake");
     }
     {
         Image l(16, 4);
