@@ -11,15 +11,35 @@ namespace {
 constexpr int kTile = 64;
 const char* kPage = "ground";
 
+constexpr unsigned kGrassFamily = 9000, kDirtFamily = 9100, kSandFamily = 9200, kSnowFamily = 9300,
+                   kAsphaltFamily = 9400;
+
+/// Scatters details: those near the edges come from the family's shared set
+/// (identical in every variant), the rest from the variant's own seed.
+template <typename Fn>
+void Scatter(unsigned seed, unsigned family, int count, float margin, Fn draw) {
+    Rng shared(family), own(seed);
+    for (int i = 0; i < count; ++i) {
+        V2 p{shared.Range(0, kTile), shared.Range(0, kTile)};
+        if (!Inside(p, kTile, margin))
+            draw(p, shared);
+        else
+            shared.Range(0, 1);
+        V2 q{own.Range(0, kTile), own.Range(0, kTile)};
+        if (Inside(q, kTile, margin)) draw(q, own);
+    }
+}
+
 Image Grass(unsigned seed, int dirt, int flowers) {
     Image img = TileFromField(kTile, [&](int x, int y) {
-        float n = TileNoise(x, y, kTile, 4, seed);
-        float m = TileNoise(x, y, kTile, 16, seed + 9, 2);
+        float n = VariantNoise(x, y, kTile, 4, seed, kGrassFamily);
+        float m = VariantNoise(x, y, kTile, 16, seed + 9, kGrassFamily + 9, 2);
         Rgba c = Mix(pal::kGrassDark, pal::kGrassLight, std::clamp(n * 1.3f - 0.15f, 0.0f, 1.0f));
         c = Shade(c, 0.92f + m * 0.16f);
         if (dirt > 0) {
-            float d = TileNoise(x, y, kTile, 3, seed + 50, 4);
-            float t = std::clamp((d - 0.56f) * 8, 0.0f, 1.0f);
+            // Bare patches stay off the edges so the tile still meets plain grass.
+            float d = TileNoise(x, y, kTile, 3, seed + 50, 4) * BorderWeight(x, y, kTile, 18);
+            float t = std::clamp((d - 0.5f) * 8, 0.0f, 1.0f);
             c = Mix(c, Shade(pal::kDirt, 0.9f + m * 0.2f), t);
         }
         return c;
@@ -34,7 +54,7 @@ Image Grass(unsigned seed, int dirt, int flowers) {
     }
     const Rgba petals[] = {Hex(0xf2efe4), Hex(0xe8c640), Hex(0xb486d0), Hex(0xe07a5f)};
     for (int i = 0; i < flowers; ++i) {
-        V2 p{rng.Range(0, kTile), rng.Range(0, kTile)};
+        V2 p{rng.Range(4, kTile - 4), rng.Range(4, kTile - 4)};
         Rgba c = petals[rng.Int(0, 4)];
         FillWrapped(img, Shape::Circle(p + V2{0.6f, 0.8f}, 1.6f), Hex(0x1b2a12, 0.35f));
         FillWrapped(img, Shape::Circle(p, 1.4f), c);
@@ -43,26 +63,24 @@ Image Grass(unsigned seed, int dirt, int flowers) {
     return img;
 }
 
-Image Dirt(unsigned seed, Rgba base, int pebbles) {
+Image Dirt(unsigned seed, unsigned family, Rgba base, int pebbles) {
     Image img = TileFromField(kTile, [&](int x, int y) {
-        float n = TileNoise(x, y, kTile, 4, seed);
-        float m = TileNoise(x, y, kTile, 16, seed + 7, 2);
+        float n = VariantNoise(x, y, kTile, 4, seed, family);
+        float m = VariantNoise(x, y, kTile, 16, seed + 7, family + 7, 2);
         return Shade(base, 0.8f + n * 0.35f + (m - 0.5f) * 0.12f);
     });
-    Rng rng(seed);
-    for (int i = 0; i < pebbles; ++i) {
-        V2 p{rng.Range(0, kTile), rng.Range(0, kTile)};
+    Scatter(seed, family + 1, pebbles, 3, [&](V2 p, Rng& rng) {
         float r = rng.Range(0.7f, 1.8f);
         FillWrapped(img, Shape::Circle(p + V2{0.5f, 0.7f}, r), Hex(0x1a1410, 0.35f));
         FillWrapped(img, Shape::Circle(p, r), Dome(p, r, Shade(base, rng.Range(0.7f, 1.25f))));
-    }
+    });
     return img;
 }
 
 Image Sand(unsigned seed) {
     return TileFromField(kTile, [&](int x, int y) {
-        float n = TileNoise(x, y, kTile, 4, seed);
-        float w = TileNoise(x, y, kTile, 2, seed + 3, 2);
+        float n = VariantNoise(x, y, kTile, 4, seed, kSandFamily);
+        float w = VariantNoise(x, y, kTile, 2, seed + 3, kSandFamily + 3, 2);
         // Wind ripples: a wave along y whose phase wanders with noise.
         float ripple =
             std::sin((y / static_cast<float>(kTile)) * 6.2831853f * 8 + w * 9) * 0.5f + 0.5f;
@@ -73,8 +91,8 @@ Image Sand(unsigned seed) {
 
 Image Snow(unsigned seed) {
     Image img = TileFromField(kTile, [&](int x, int y) {
-        float n = TileNoise(x, y, kTile, 4, seed);
-        float m = TileNoise(x, y, kTile, 8, seed + 1, 2);
+        float n = VariantNoise(x, y, kTile, 4, seed, kSnowFamily);
+        float m = VariantNoise(x, y, kTile, 8, seed + 1, kSnowFamily + 1, 2);
         return Mix(Hex(0xc9d6e6), pal::kSnow,
                    std::clamp(0.4f + n * 0.7f + (m - 0.5f) * 0.2f, 0.0f, 1.0f));
     });
@@ -87,16 +105,16 @@ Image Snow(unsigned seed) {
 
 Image Asphalt(unsigned seed, bool cracks) {
     Image img = TileFromField(kTile, [&](int x, int y) {
-        float n = TileNoise(x, y, kTile, 4, seed);
+        float n = VariantNoise(x, y, kTile, 4, seed, kAsphaltFamily);
         float speck = Hash01(x, y, seed + 5);
         float k = 0.88f + n * 0.2f + (speck > 0.93f ? 0.18f : 0) - (speck < 0.05f ? 0.1f : 0);
         return Shade(pal::kAsphalt, k);
     });
     if (cracks) {
         Rng rng(seed);
-        V2 p{rng.Range(10, 54), rng.Range(10, 54)};
+        V2 p{rng.Range(18, 46), rng.Range(18, 46)};
         for (int i = 0; i < 9; ++i) {
-            V2 q = p + V2{rng.Range(-7, 7), rng.Range(-7, 7)};
+            V2 q = p + V2{rng.Range(-5, 5), rng.Range(-5, 5)};
             FillWrapped(img, Shape::Capsule(p, q, 0.5f), Hex(0x141418, 0.8f));
             p = q;
         }
@@ -194,7 +212,8 @@ void DrawGround(SpriteSet& set) {
         AddTile(set, "grass_dirt_" + std::to_string(i), Grass(30 + i, 1, 0),
                 "Grass with bare dirt patches");
     for (int i = 0; i < 3; ++i)
-        AddTile(set, "dirt_" + std::to_string(i), Dirt(40 + i, pal::kDirt, 24), "Dirt");
+        AddTile(set, "dirt_" + std::to_string(i), Dirt(40 + i, kDirtFamily, pal::kDirt, 24),
+                "Dirt");
     for (int i = 0; i < 3; ++i)
         AddTile(set, "sand_" + std::to_string(i), Sand(50 + i), "Desert sand");
     for (int i = 0; i < 3; ++i)
@@ -204,7 +223,7 @@ void DrawGround(SpriteSet& set) {
                 "Asphalt (variant 2 cracked)");
     for (int i = 0; i < 2; ++i)
         AddTile(set, "concrete_" + std::to_string(i), Concrete(80 + i), "Concrete slab");
-    AddTile(set, "gravel_0", Dirt(85, Hex(0x8e8a82), 90), "Gravel");
+    AddTile(set, "gravel_0", Dirt(85, kDirtFamily + 50, Hex(0x8e8a82), 90), "Gravel");
     AddTile(set, "pavement_0", Pavement(90, Hex(0xa8a39a)), "Pavement slabs");
     AddTile(set, "pavement_1", Pavement(91, Hex(0xb39a86)), "Pavement, reddish paving");
     AddTile(set, "floor_tile_0", FloorTiles(100, Hex(0xe2ddd0), Hex(0xcfc8b8)),

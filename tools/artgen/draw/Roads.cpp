@@ -15,8 +15,9 @@ const char* kPage = "ground";
 
 Image Tarmac(unsigned seed) {
     return TileFromField(kTile, [&](int x, int y) {
-        float n = TileNoise(x, y, kTile, 4, seed);
-        float wear = TileNoise(x, y, kTile, 2, seed + 3, 3);
+        // All road pieces share their edges, so any piece meets any other cleanly.
+        float n = VariantNoise(x, y, kTile, 4, seed, 9500);
+        float wear = VariantNoise(x, y, kTile, 2, seed + 3, 9503, 3);
         float speck = Hash01(x, y, seed + 5);
         float k = 0.86f + n * 0.18f + (speck > 0.94f ? 0.16f : 0) - (speck < 0.05f ? 0.08f : 0);
         // Lighter wheel tracks along the lanes.

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for seamless tiles: per-pixel noise fields that wrap with the tile,
 // and shapes drawn with wrap-around so details may cross the edges.
+#include <algorithm>
 #include <functional>
 
 #include "Common.h"
@@ -20,6 +21,27 @@ inline Image TileFromField(int size, const std::function<Rgba(int x, int y)>& fi
 inline float TileNoise(int x, int y, int size, int cells, unsigned seed, int octaves = 3) {
     float k = static_cast<float>(cells) / size;
     return Fbm(x * k, y * k, seed, octaves, cells);
+}
+
+/// 0 on the tile's edges rising to 1 some `margin` px inside.
+inline float BorderWeight(int x, int y, int size, float margin = 14) {
+    float d = static_cast<float>(std::min({x, y, size - 1 - x, size - 1 - y}));
+    float t = std::clamp(d / margin, 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+/// Like TileNoise, but every variant of a family (same `familySeed`) has the
+/// same values along the edges, so any variant may sit next to any other.
+inline float VariantNoise(int x, int y, int size, int cells, unsigned seed, unsigned familySeed,
+                          int octaves = 3) {
+    float common = TileNoise(x, y, size, cells, familySeed, octaves);
+    float own = TileNoise(x, y, size, cells, seed, octaves);
+    return common + (own - common) * BorderWeight(x, y, size);
+}
+
+/// True when a detail at `p` keeps clear of the tile edges by `margin` px.
+inline bool Inside(V2 p, int size, float margin) {
+    return p.x > margin && p.y > margin && p.x < size - margin && p.y < size - margin;
 }
 
 /// Fills a shape on a tile, repeated across the edges so the tile stays seamless.
