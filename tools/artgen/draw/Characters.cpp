@@ -242,6 +242,74 @@ void AddFigureSet(SpriteSet& set, const std::string& base, const Figure& f, bool
     AddWorld(set, "characters", base + "_dead", DrawBody(f), {40, 42}, who + " dead body, lying");
 }
 
+/// Worn gear drawn alone on the player's canvas, to lay over any player frame.
+void AddWornGear(SpriteSet& set) {
+    const V2 head = kCentre + V2{0, -1.5f};
+    const float rx = 15, ry = 8.5f;
+    auto add = [&](const std::string& name, Image img, const std::string& meaning) {
+        CastShadow(img, 1.5f, 1, 0.35f);
+        AddWorld(set, "characters", "worn_" + name, std::move(img), kCentre,
+                 meaning + " (overlay on the player frames)");
+    };
+    auto hat = [&](Rgba c, float grow, bool brim) {
+        Image img(kSize, kSize);
+        if (brim)
+            FillOutlined(img, Shape::Ellipse(head + V2{0, -6}, 5.5f, 3.5f), Shade(c, 0.85f),
+                         pal::kOutline, 1.1f);
+        FillOutlined(img, Shape::Circle(head + V2{0, 0.8f}, 7 + grow),
+                     Grain(Dome(head, 8, c, 0.55f), 2, 0.15f, 3), pal::kOutline, 1.3f);
+        return img;
+    };
+    add("helmet_military", hat(pal::kOlive, 1.3f, false), "Military helmet");
+    add("cap", hat(Hex(0x3a5a8a), 0.3f, true), "Baseball cap, peak forward");
+    add("beanie", hat(Hex(0x8a3a30), 0.5f, false), "Beanie");
+    {
+        Image img(kSize, kSize);
+        for (int side = -1; side <= 1; side += 2)
+            FillOutlined(img, Shape::Circle(head + V2{side * 3.0f, -6}, 2.4f), pal::kMetalDark,
+                         pal::kOutline, 1);
+        Fill(img, Shape::Rect(head.x - 7, head.y - 2, 14, 2), Hex(0x1a1a1a));
+        add("nvg", std::move(img), "Night-vision goggles");
+    }
+    {
+        Image img(kSize, kSize);
+        FillOutlined(img, Shape::Ellipse(head + V2{0, -6}, 4.5f, 3), Hex(0x3a3e40), pal::kOutline,
+                     1);
+        Fill(img, Shape::Rect(head.x - 7, head.y - 1, 14, 1.5f), Hex(0x1a1a1a));
+        add("gas_mask", std::move(img), "Gas mask filter and straps");
+    }
+    auto pack = [&](Rgba c, float w, float h, const std::string& name, const std::string& meaning) {
+        Image img(kSize, kSize);
+        V2 b = kCentre + V2{0, ry + h * 0.3f};
+        FillOutlined(img, Shape::RoundRect(b, {w, h}, 3),
+                     Grain(Dome(b, w + h, c, 0.4f), 2, 0.15f, 5), pal::kOutline, 1.2f);
+        Fill(img, Shape::Rect(b.x - w + 2, b.y - 1, 2 * w - 4, 1.2f), Shade(c, 0.6f));
+        add(name, std::move(img), meaning);
+    };
+    pack(Hex(0x3a6a8a), 7, 4.5f, "backpack_small", "Small backpack");
+    pack(Hex(0x4a5a3a), 10, 6.5f, "backpack_large", "Large backpack");
+    pack(pal::kOlive, 12, 8, "backpack_military", "Big military backpack");
+    auto vest = [&](Rgba c, bool plates, const std::string& name, const std::string& meaning) {
+        Image img(kSize, kSize);
+        Shape torso =
+            Shape::Ellipse(kCentre, rx - 1, ry - 0.5f)
+                .Intersect(Shape::Rect(kCentre.x - rx * 0.65f, kCentre.y - ry, rx * 1.3f, ry * 2));
+        FillOutlined(img, torso, Grain(Dome(kCentre, rx, c, 0.4f), 2.5f, 0.2f, 7), pal::kOutline,
+                     1);
+        if (plates)
+            Stroke(img, Shape::Rect(kCentre.x - 6, kCentre.y - 4, 12, 8, 2), 1, Shade(c, 0.6f));
+        else
+            for (int i = 0; i < 3; ++i)
+                Fill(img, Shape::Rect(kCentre.x - 7 + i * 5.0f, kCentre.y + 1, 4, 4, 0.8f),
+                     Shade(c, 0.7f));
+        // The head stays on top of a vest.
+        Erase(img, Shape::Circle(head, 8.6f));
+        add(name, std::move(img), meaning);
+    };
+    vest(Hex(0x6a6a4a), false, "vest_tactical", "Tactical vest");
+    vest(Hex(0x3a3e34), true, "armor_heavy", "Heavy body armour");
+}
+
 }  // namespace
 
 void DrawCharacters(SpriteSet& set) {
@@ -312,6 +380,7 @@ void DrawCharacters(SpriteSet& set) {
     soldier.seed = 15;
     AddFigureSet(set, "zombie_soldier", soldier, false, true,
                  "Soldier zombie (helmet and vest, armoured)");
+    AddWornGear(set);
 }
 
 }  // namespace dw::art
