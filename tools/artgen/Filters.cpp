@@ -94,16 +94,6 @@ void AddDropShadow(Image& img, float dx, float dy, int blur, float opacity) {
     img = std::move(back);
 }
 
-void AddNoiseVariation(Image& img, float scale, float amount, unsigned seed, bool wrap) {
-    int period = wrap ? std::max(1, static_cast<int>(std::lround(img.width() / scale))) : 0;
-    if (wrap) scale = static_cast<float>(img.width()) / period;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            float n = Fbm(x / scale, y / scale, seed, 3, period);
-            img.At(x, y) = Shade(img.At(x, y), 1 + (n - 0.5f) * 2 * amount);
-        }
-}
-
 Image Reskinned(const Image& img, Reskin kind, unsigned seed, bool wrap) {
     Image out = img;
     float scale = 16.0f;

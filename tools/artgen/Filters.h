@@ -12,8 +12,6 @@ Image Blurred(const Image& img, int radius);
 void AddOutline(Image& img, Rgba color, float width = 1.0f);
 /// Puts a blurred, offset silhouette of the sprite behind it.
 void AddDropShadow(Image& img, float dx, float dy, int blur, float opacity);
-/// Multiplies colour by a wrapping noise pattern (subtle variation on flat areas).
-void AddNoiseVariation(Image& img, float scale, float amount, unsigned seed, bool wrap);
 
 enum class Reskin { Sand, Snow };
 /// Sand drifts or snow caps over an existing sprite; `wrap` keeps tiles seamless.

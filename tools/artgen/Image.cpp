@@ -90,11 +90,6 @@ void Image::DrawTransformed(const Image& src, float cx, float cy, float degrees,
     }
 }
 
-void Image::FadeAlpha(float k) {
-    for (auto& p : pixels_)
-        p.a *= k;
-}
-
 Image Image::Cropped(int x, int y, int w, int h) const {
     Image out(w, h);
     for (int j = 0; j < h; ++j)

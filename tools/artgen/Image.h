@@ -45,8 +45,6 @@ public:
     /// screen) with its centre at (cx, cy).
     void DrawTransformed(const Image& src, float cx, float cy, float degrees, float scale = 1.0f,
                          float opacity = 1.0f);
-    /// Multiplies every pixel's alpha by `k`.
-    void FadeAlpha(float k);
 
     Image Cropped(int x, int y, int w, int h) const;
     /// Area-averaged downscale by an integer factor (for supersampled drawing).

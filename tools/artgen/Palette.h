@@ -6,8 +6,6 @@
 namespace dw::art::pal {
 
 inline constexpr Rgba kOutline = Hex(0x17151c);
-inline constexpr Rgba kOutlineSoft = Hex(0x2a2630);
-inline constexpr Rgba kShadow = Hex(0x0c0a10, 0.45f);
 
 inline constexpr Rgba kSkinLight = Hex(0xe3b48e);
 inline constexpr Rgba kSkinMid = Hex(0xc48760);
@@ -25,11 +23,9 @@ inline constexpr Rgba kBloodDry = Hex(0x4e1214);
 
 inline constexpr Rgba kDenim = Hex(0x3f5674);
 inline constexpr Rgba kOlive = Hex(0x5a6538);
-inline constexpr Rgba kKhaki = Hex(0x9a8a5c);
 inline constexpr Rgba kRust = Hex(0x8b3f2a);
 inline constexpr Rgba kMaroon = Hex(0x7a2e2e);
 inline constexpr Rgba kCharcoal = Hex(0x35363c);
-inline constexpr Rgba kCream = Hex(0xe6dcc3);
 inline constexpr Rgba kLeather = Hex(0x6b4426);
 
 inline constexpr Rgba kGrass = Hex(0x5b8a3a);
@@ -44,7 +40,6 @@ inline constexpr Rgba kSnow = Hex(0xe9eef3);
 inline constexpr Rgba kAsphalt = Hex(0x3b3c41);
 inline constexpr Rgba kConcrete = Hex(0x9a9893);
 inline constexpr Rgba kLaneWhite = Hex(0xe4e0d2);
-inline constexpr Rgba kLaneYellow = Hex(0xd6ab3a);
 
 inline constexpr Rgba kWood = Hex(0x8d5d36);
 inline constexpr Rgba kWoodLight = Hex(0xb07e4b);

@@ -16,44 +16,28 @@ float Rng::Range(float lo, float hi) {
     return lo + (hi - lo) * static_cast<float>((Next() >> 40) / 16777216.0);
 }
 
-void Biquad::Set(Type type, float freq, float q, int rate, float gainDb) {
+void Biquad::Set(Type type, float freq, float q, int rate) {
     freq = std::clamp(freq, 10.0f, rate * 0.45f);
     float w = 2 * kPi * freq / rate, cs = std::cos(w), sn = std::sin(w);
-    float alpha = sn / (2 * q), a = std::pow(10.0f, gainDb / 40);
-    float b0, b1, b2, a0, a1, a2;
+    float alpha = sn / (2 * q);
+    // The denominator is the same for all three shapes.
+    float b0, b1, b2, a0 = 1 + alpha, a1 = -2 * cs, a2 = 1 - alpha;
     switch (type) {
         case Type::LowPass:
             b0 = (1 - cs) / 2;
             b1 = 1 - cs;
             b2 = (1 - cs) / 2;
-            a0 = 1 + alpha;
-            a1 = -2 * cs;
-            a2 = 1 - alpha;
             break;
         case Type::HighPass:
             b0 = (1 + cs) / 2;
             b1 = -(1 + cs);
             b2 = (1 + cs) / 2;
-            a0 = 1 + alpha;
-            a1 = -2 * cs;
-            a2 = 1 - alpha;
             break;
         case Type::BandPass:
+        default:
             b0 = alpha;
             b1 = 0;
             b2 = -alpha;
-            a0 = 1 + alpha;
-            a1 = -2 * cs;
-            a2 = 1 - alpha;
-            break;
-        case Type::Peak:
-        default:
-            b0 = 1 + alpha * a;
-            b1 = -2 * cs;
-            b2 = 1 - alpha * a;
-            a0 = 1 + alpha / a;
-            a1 = -2 * cs;
-            a2 = 1 - alpha / a;
             break;
     }
     b0_ = b0 / a0;

@@ -30,13 +30,11 @@ private:
 /// Second-order filter (RBJ cookbook forms); process one sample at a time.
 class Biquad {
 public:
-    enum class Type { LowPass, HighPass, BandPass, Peak };
+    enum class Type { LowPass, HighPass, BandPass };
     Biquad() = default;
-    Biquad(Type type, float freq, float q, int rate, float gainDb = 0) {
-        Set(type, freq, q, rate, gainDb);
-    }
+    Biquad(Type type, float freq, float q, int rate) { Set(type, freq, q, rate); }
     /// Re-tunes without clearing the state, so sweeps stay click-free.
-    void Set(Type type, float freq, float q, int rate, float gainDb = 0);
+    void Set(Type type, float freq, float q, int rate);
     float Process(float x);
 
 private:

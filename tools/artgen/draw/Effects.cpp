@@ -56,7 +56,7 @@ Image Shell(Rgba body, float length, float width) {
                  Linear(c - V2{width, 0}, c + V2{width, 0}, Tint(body, 0.4f), Shade(body, 0.6f)),
                  pal::kOutline, 0.8f);
     Fill(img, Shape::Rect(c.x - width / 2, c.y + length / 2 - 2, width, 2), Shade(body, 0.7f));
-    return img.Cropped(0, 0, 16, 16);
+    return img;
 }
 
 Image MuzzleFlash(unsigned seed) {
