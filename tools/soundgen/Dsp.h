@@ -27,7 +27,7 @@ private:
     std::uint64_t state_;
 };
 
-/// Second-order filter (RBJ cookbook forms); process one sample at a time.
+/// Second-order filter (the usual low, high and band-pass forms); one sample at a time.
 class Biquad {
 public:
     enum class Type { LowPass, HighPass, BandPass };
@@ -58,7 +58,7 @@ float AttackDecay(float t, float attack, float decay);
 /// Attack-sustain-release over a note of `length` seconds.
 float Asr(float t, float attack, float length, float release);
 
-/// A plucked string (Karplus-Strong) of `seconds` at `freq` Hz.
+/// A plucked string (a noise burst circulating in a damped delay line) of `seconds` at `freq` Hz.
 Buffer Pluck(float freq, float seconds, float damping, int rate, std::uint64_t seed);
 
 /// Adds `src` into `dst` starting at sample `at`, scaled by `gain`; grows `dst` as needed.
@@ -78,7 +78,7 @@ Buffer MakeLoop(const Buffer& longer, std::size_t length, std::size_t fade);
 std::size_t QuietZeroCrossing(const std::vector<float>& samples, std::size_t stride,
                               std::size_t offset);
 
-/// A Schroeder reverb: parallel damped combs into series all-passes.
+/// A classic reverb: parallel damped combs into series all-passes.
 class Reverb {
 public:
     /// `size` scales the delay lengths (0.5 small room .. 1.5 hall); `damp` in [0,1].

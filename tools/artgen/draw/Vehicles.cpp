@@ -12,13 +12,13 @@ const char* kPage = "vehicles";
 
 enum class Kind { Sedan, Hatchback, Pickup, Van };
 
-struct CarSpec {
+struct CarShape {
     Kind kind;
     float w, l;                                 // body size in px
     float glassFront, roof0, roof1, glassRear;  // fractions of the length from the front
 };
 
-CarSpec Spec(Kind k) {
+CarShape ShapeOf(Kind k) {
     switch (k) {
         case Kind::Sedan:
             return {k, 60, 142, 0.30f, 0.40f, 0.68f, 0.78f};
@@ -50,7 +50,7 @@ Paint BodyPaint(Rgba colour, V2 c, float w, float l, unsigned seed, bool wreck) 
 }
 
 Image Car(Kind kind, Rgba colour, bool wreck, unsigned seed) {
-    CarSpec s = Spec(kind);
+    CarShape s = ShapeOf(kind);
     Image img(static_cast<int>(s.w + 20), static_cast<int>(s.l + 16));
     V2 c{img.width() / 2.0f, img.height() / 2.0f};
     float top = c.y - s.l / 2, left = c.x - s.w / 2;
