@@ -35,7 +35,7 @@ struct Frame {
 
 class AtlasAssets : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         for (const auto& e : fs::directory_iterator(kAtlasDir)) {
             if (e.path().extension() != ".json") continue;
             std::ifstream in(e.path());
@@ -56,7 +56,7 @@ protected:
             }
         }
     }
-    static SDL_Surface* Page(const std::string& page) {
+    SDL_Surface* Page(const std::string& page) {
         auto it = images_.find(page);
         if (it != images_.end()) return it->second.get();
         SDL_Surface* raw = IMG_Load((kAtlasDir / (page + ".png")).string().c_str());
@@ -67,14 +67,14 @@ protected:
         return rgba;
     }
 
-    static inline std::map<std::string, nlohmann::json> pages_;
-    static inline std::map<std::string, Frame> frames_;
-    static inline std::set<std::string> names_;
-    static inline int nameCount_ = 0;
+    std::map<std::string, nlohmann::json> pages_;
+    std::map<std::string, Frame> frames_;
+    std::set<std::string> names_;
+    int nameCount_ = 0;
     struct SurfaceFree {
         void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     };
-    static inline std::map<std::string, std::unique_ptr<SDL_Surface, SurfaceFree>> images_;
+    std::map<std::string, std::unique_ptr<SDL_Surface, SurfaceFree>> images_;
 };
 
 TEST_F(AtlasAssets, PagesMatchTheirImagesAndStayWithinTheSizeLimit) {

@@ -73,7 +73,7 @@ struct Clip {
 
 class SoundAssets : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         for (const auto& [sub, file] :
              {std::pair{"sounds", "sounds.json"}, std::pair{"music", "music.json"}}) {
             std::ifstream in(kAssets / sub / file);
@@ -88,7 +88,7 @@ protected:
         return c.music || c.name.find("loop") != std::string::npos ||
                c.name.rfind("RainSound", 0) == 0 || c.name == "CarWork";
     }
-    static inline std::map<std::string, Clip> clips_;
+    std::map<std::string, Clip> clips_;
 };
 
 TEST_F(SoundAssets, EveryClipIsSixteenBitPcmOfTheListedLength) {
