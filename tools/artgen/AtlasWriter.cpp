@@ -1,5 +1,6 @@
 #include "AtlasWriter.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,11 @@
 namespace dw::art {
 
 namespace {
+// Pivots are written with four decimals rather than as widened floats.
+double Rounded(float v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
+
 bool WritePage(const SpriteSet& set, const std::string& pageName, const std::string& atlasDir) {
     std::vector<const Sprite*> sprites;
     for (const Sprite& s : set.sprites())
@@ -21,6 +27,10 @@ bool WritePage(const SpriteSet& set, const std::string& pageName, const std::str
     for (const Sprite* s : sprites)
         sizes.emplace_back(s->image.width(), s->image.height());
     PackResult packed = PackFrames(sizes);
+    for (const PackedFrame& f : packed.frames)
+        if (f.page < 0)
+            std::fprintf(stderr, "artgen: sprite %s is larger than a page, skipped\n",
+                         sprites[f.sprite]->name.c_str());
 
     bool ok = true;
     for (std::size_t p = 0; p < packed.pageSizes.size(); ++p) {
@@ -39,16 +49,11 @@ bool WritePage(const SpriteSet& set, const std::string& pageName, const std::str
                                 {"y", f.y},
                                 {"w", s.image.width()},
                                 {"h", s.image.height()},
-                                {"pivot", {s.pivot.x, s.pivot.y}},
+                                {"pivot", {Rounded(s.pivot.x), Rounded(s.pivot.y)}},
                                 {"ppu", s.ppu}};
             if (s.hasBorder) j["border"] = {s.border[0], s.border[1], s.border[2], s.border[3]};
             frames[s.name] = std::move(j);
         }
-        for (const PackedFrame& f : packed.frames)
-            if (f.page < 0 && p == 0) {
-                std::fprintf(stderr, "artgen: sprite %s is larger than a page, skipped\n",
-                             sprites[f.sprite]->name.c_str());
-            }
         nlohmann::json doc = {
             {"image", name + ".png"}, {"width", w}, {"height", h}, {"sprites", frames}};
         std::ofstream out(atlasDir + "/" + name + ".json");
