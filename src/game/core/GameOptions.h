@@ -19,7 +19,7 @@ struct GameOptions {
     bool echoLog = true;
     /// Authored content (JSON).
     std::string contentDir = DUSTWARD_SOURCE_DIR "/data";
-    /// Generated art and sound.
+    /// Generated art and sound (read by the headless run; the app loads its own).
     std::string assetsDir = DUSTWARD_BUILD_DIR "/assets";
     /// Saves and settings; empty for the platform's default.
     std::string dataDir;

@@ -3,10 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -105,12 +102,6 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     });
 }
 
-void LoadAssets(Engine& engine, const std::string& folder) {
-    engine.render().sprites().LoadFolder(folder + "/atlas");
-    engine.audio().clips().LoadManifest(folder + "/sounds/sounds.json");
-    engine.audio().clips().LoadManifest(folder + "/music/music.json");
-}
-
 }  // namespace
 
 void RegisterGameScenes(Engine& engine, const GameOptions& options) {
@@ -120,7 +111,6 @@ void RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->items = ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log());
     if (!options.dataDir.empty())
         session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
-    LoadAssets(engine, options.assetsDir);
     engine.scenes().Register(
         Manager::kMenuScene, "Menu",
         [session](Scene& scene, SceneSteps& steps) { BuildMenuScene(*session, scene, steps); });

@@ -11,7 +11,9 @@ namespace dw {
 class Engine;
 
 /// Registers scene 0 (the menu) and scene 1 (the game, loaded asynchronously).
-/// The content under `options.contentDir` is read once, here.
+/// The content under `options.contentDir` is read once, here; the generated
+/// assets (atlases, clips) must already be in the engine, as they are looked up
+/// when the scenes are built.
 void RegisterGameScenes(Engine& engine, const GameOptions& options);
 
 /// Loads the first scene: the game scene directly for `options.newGame`, the

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/runtime/AssetLoader.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
@@ -18,6 +19,7 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     // A run is an application start: the static state begins at its defaults.
     GameController::statics = {};
     Engine engine(config);
+    LoadAssets(engine, options.assetsDir);
     RegisterGameScenes(engine, options);
     StartGame(engine, options);
 
