@@ -23,6 +23,8 @@ void Manager::OpenGameScene() {
 }
 
 void Manager::CreateNewGameScene() {
+    if (loading_) return;
+    if (deleteSave) deleteSave();
     OpenGameScene();
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -87,6 +92,36 @@ TEST_F(ManagerTest, TheManagerAppliesTheTargetFrameRate) {
     Manager::instance->OpenGameScene();
     Frames(5);
     EXPECT_EQ(engine.targetFrameRate(), 120);
+}
+
+// With a save folder: the save decides Continue and a new game drops it.
+TEST(ManagerSaveTest, ContinueFollowsTheSaveFileAndANewGameDeletesIt) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("dw_manager_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "Save") << "{}";
+    GameController::statics = {};
+    Engine engine;
+    GameOptions options;
+    options.dataDir = dir.string();
+    RegisterGameScenes(engine, options);
+    StartGame(engine, options);
+    bool continueShown = false;
+    engine.Frame(0.02f);  // the menu is built; its manager starts next frame
+    auto* menu = engine.activeScene()->FindObjectOfType<Manager>();
+    ASSERT_NE(menu, nullptr);
+    menu->onContinueButton = [&](bool interactable) { continueShown = interactable; };
+    engine.Frame(0.02f);
+    EXPECT_TRUE(continueShown);
+
+    Manager::instance->CreateNewGameScene();
+    EXPECT_FALSE(fs::exists(dir / "Save"));
+    for (int i = 0; i < 6; ++i)
+        engine.Frame(0.02f);
+    ASSERT_NE(GameController::instance, nullptr);
+    EXPECT_FALSE(GameController::statics.NeedToLoadGame);
+    fs::remove_all(dir);
+    GameController::statics = {};
 }
 
 }  // namespace
