@@ -37,7 +37,9 @@ TEST(WeatherRulesTest, DrawsConsumeWindsCodeDurationThenRainInThatOrder) {
         EXPECT_EQ(d.StormWindFactor, b.Range(8.0f, 16.0f));
         EXPECT_EQ(d.weather, b.Range(0, 6));
         EXPECT_EQ(d.weatherTime, b.Range(3, 15));
-        if (d.weather == 4) EXPECT_EQ(d.rainToReach, b.Range(0.2f, 1.0f));
+        if (d.weather == 4) {
+            EXPECT_EQ(d.rainToReach, b.Range(0.2f, 1.0f));
+        }
         EXPECT_EQ(a.NextU32(), b.NextU32()) << "seed " << seed;
     }
 }
