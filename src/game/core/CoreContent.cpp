@@ -135,6 +135,18 @@ void LoadSun(const std::string& file, Log& log, CoreContent& out) {
     root.Read("nightVisionCoef", out.sun.nightVisionCoef);
 }
 
+void LoadWorldScale(const std::string& file, Log& log, CoreContent& out) {
+    auto doc = ReadJsonFile(file, log);
+    if (!doc) return;
+    StrictObject root(*doc, file, "", log);
+    root.OnlyKeys({"metresPerWorldUnit"});
+    root.Read("metresPerWorldUnit", out.metresPerWorldUnit);
+    if (!(out.metresPerWorldUnit > 0.0f)) {
+        log.Errorf("{}: metresPerWorldUnit must be positive; using 1", file);
+        out.metresPerWorldUnit = 1.0f;
+    }
+}
+
 void LoadParticles(const json& object, const std::string& file, const std::string& path, Log& log,
                    ParticleSettings& out) {
     if (!object.is_object()) {
@@ -214,6 +226,7 @@ CoreContent LoadCoreContent(const std::string& dataDir, Log& log) {
     CoreContent content;
     LoadTemperature(dataDir + "/tuning/temperature.json", log, content);
     LoadSun(dataDir + "/tuning/sun.json", log, content);
+    LoadWorldScale(dataDir + "/tuning/world.json", log, content);
     LoadWeather(dataDir + "/tuning/weather.json", log, content);
     LoadAudio(dataDir + "/audio.json", log, content);
     return content;

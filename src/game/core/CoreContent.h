@@ -68,6 +68,9 @@ struct WeatherParticles {
 };
 
 struct CoreContent {
+    /// How many metres of art one world unit shows: the map, distances and
+    /// camera sizes are in world units, the sprites are drawn in metres.
+    float metresPerWorldUnit = 1.0f;
     std::vector<Keyframe> temperatureKeys;
     SunTuning sun;
     AudioNames audio;
@@ -75,7 +78,7 @@ struct CoreContent {
     WeatherParticles particles;
 };
 
-/// Reads data/tuning/temperature.json, data/tuning/sun.json,
+/// Reads data/tuning/temperature.json, data/tuning/sun.json, data/tuning/world.json,
 /// data/tuning/weather.json and data/audio.json under `dataDir`. A missing
 /// file, an unknown key or a wrong type is logged with the file and key path,
 /// and the part keeps its defaults.

@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -109,6 +111,7 @@ void RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->options = options;
     session->content = LoadCoreContent(options.contentDir, engine.log());
     session->items = ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log());
+    engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
     if (!options.dataDir.empty())
         session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
     engine.scenes().Register(
