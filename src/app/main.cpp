@@ -16,10 +16,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "platform/headless/HeadlessRunner.h"
-#include "platform/sdl/SdlApp.h"
 #include "game/core/GameScenes.h"
 #include "game/demo/DemoScene.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -99,30 +99,39 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     return g;
 }
 
-/// Loads the assets and the first scene: the game's menu (or a new game), or the demo.
-void LoadFirstScene(dw::Engine& engine, const Options& opt) {
+/// Loads the assets and the first scene: the game's menu (or a new game), or the
+/// demo. False when the game's content is broken (the errors are logged).
+bool LoadFirstScene(dw::Engine& engine, const Options& opt) {
     dw::GameOptions game = MakeGameOptions(opt);
     dw::LoadAssets(engine, game.assetsDir);
     if (!opt.demo) {
-        dw::RegisterGameScenes(engine, game);
+        if (!dw::RegisterGameScenes(engine, game)) {
+            std::fprintf(stderr,
+                         "The game's content has errors (listed above); refusing to start.\n");
+            return false;
+        }
         dw::StartGame(engine, game);
-        return;
+        return true;
     }
     dw::DemoSceneOptions demo;
     demo.startHour = opt.hour;
     demo.rain = !opt.noRain;
-    engine.scenes().Register(0, "Demo", [demo](dw::Scene& scene, dw::SceneSteps&) { dw::BuildDemoScene(scene, demo); });
+    engine.scenes().Register(
+        0, "Demo", [demo](dw::Scene& scene, dw::SceneSteps&) { dw::BuildDemoScene(scene, demo); });
     engine.scenes().LoadScene(0);
+    return true;
 }
 
-int RunHeadlessMode(const Options& opt) { return dw::RunHeadlessGame(MakeGameOptions(opt)); }
+int RunHeadlessMode(const Options& opt) {
+    return dw::RunHeadlessGame(MakeGameOptions(opt));
+}
 
 // Runs the frames without a window, then draws the last one into a PNG.
 int RunScreenshotMode(const Options& opt, dw::Vec2i size) {
     // Nothing here needs video; if something probes it, it must not look for a display.
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     dw::Engine engine(MakeEngineConfig(opt));
-    LoadFirstScene(engine, opt);
+    if (!LoadFirstScene(engine, opt)) return 1;
     long long frames = opt.frames >= 1 ? opt.frames : 1;
     dw::FrameComposer composer(engine);
     dw::DrawList list;
@@ -162,7 +171,7 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     dw::SdlAudio audio(engine.log());
     audio.Open();
     engine.audio().SetBackend(std::make_unique<dw::SdlAudioBackend>(audio));
-    LoadFirstScene(engine, opt);
+    if (!LoadFirstScene(engine, opt)) return 1;
 
     dw::FrameComposer composer(engine);
     dw::SdlAppCallbacks callbacks;
@@ -177,7 +186,9 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
             app.SetTargetFps(fps);
         }
     };
-    callbacks.draw = [&](dw::DrawList& list, dw::Vec2i output) { composer.Compose(output, 1.0f, list); };
+    callbacks.draw = [&](dw::DrawList& list, dw::Vec2i output) {
+        composer.Compose(output, 1.0f, list);
+    };
     callbacks.pause = [&](bool paused) { audio.SetPaused(paused); };
     dw::SdlRunResult run = app.Run(engine.input(), engine.render().textures(), callbacks);
     if (opt.stats) {
@@ -214,7 +225,8 @@ int main(int argc, char** argv) {
     app.add_option("--assets", opt.assets, "Folder of the generated art and sound");
     app.add_option("--hour", opt.hour, "Hour of day the demo starts at (0-24)")->default_val(10.0f);
     app.add_flag("--new-game", opt.newGame, "Start a new game at once instead of showing the menu");
-    app.add_option("--game-minutes", opt.gameMinutes, "Headless: stop after this many game minutes");
+    app.add_option("--game-minutes", opt.gameMinutes,
+                   "Headless: stop after this many game minutes");
     app.add_flag("--demo", opt.demo, "Open the front-end demo scene instead of the game");
     app.add_flag("--no-rain", opt.noRain, "Start the demo without rain");
     CLI11_PARSE(app, argc, argv);

@@ -15,6 +15,7 @@
 #include "game/core/CoreContent.h"
 #include "game/core/Utils.h"
 #include "game/core/WeatherRules.h"
+#include "game/items/PlayerInventory.h"
 #include "game/ui/GameHud.h"
 
 namespace dw {
@@ -24,12 +25,16 @@ constexpr float kDarknessSunIntensity = 0.02f;
 constexpr int kRandomWorldSoundChance = 500;
 }  // namespace
 
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
 void GameController::Start() {
     instance = this;
     TurnOffSafetyBlock();
     statics.NeedToLoadGame = saveExists && saveExists();
 
     ResetDebugScales(engine());
+    CreatePlayerInventory();
 
     if (statics.ScenarioNumber == 3 && SunLight) SunLight->intensity = kDarknessSunIntensity;
     if (statics.ScenarioNumber == 4 && MistParticleSystem) MistParticleSystem->Play();
@@ -45,6 +50,15 @@ void GameController::Start() {
 
     // The day counter otherwise first shows at midnight.
     if (hud) hud->SetDayCount(FormatDayCounter(Days));
+    if (playerInventory) playerInventory->UpdateInventorySystem();
+}
+
+void GameController::CreatePlayerInventory() {
+    if (!catalogue || !slotLayout) return;
+    playerInventory = std::make_unique<PlayerInventory>(*catalogue, *slotLayout, playerStats,
+                                                        engine().log(), engine().random());
+    // A restored game gets its items from the save record instead.
+    if (!statics.NeedToLoadGame) playerInventory->inventory().SetStartingItems();
 }
 
 void GameController::ResetDebugScales(Engine& engine) {
@@ -145,6 +159,12 @@ void GameController::RunWork(TickWork work) {
             break;
         case TickWork::ClockDisplay:
             ApplyClockDisplay();
+            break;
+        case TickWork::PowerItems:
+            if (playerInventory) playerInventory->inventory().OnGameTick();
+            break;
+        case TickWork::FoodTick:
+            if (playerInventory) playerInventory->inventory().OnGameHour();
             break;
         case TickWork::UpdateRain:
             UpdateRain();

@@ -5,6 +5,7 @@
 // the scene's other managers. Every other part reaches it through `instance`.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Curve.h"
@@ -28,6 +29,8 @@ class Engine;
 class GameHud;
 class GameObject;
 class ItemCatalogue;
+class PlayerInventory;
+struct SlotLayout;
 class Light2D;
 class Manager;
 class ParticleSystem;
@@ -69,12 +72,17 @@ public:
     /// Every item, placeable, liquid, recipe, loot pool and dismantling tool list
     /// (AllItems, AllMovableObjects, AllLiquids, Gasoline, Ammo...), from data/.
     const ItemCatalogue* catalogue = nullptr;
+    /// The inventory's slots and containers, from data/.
+    const SlotLayout* slotLayout = nullptr;
     /// Whether a game save exists (decides NeedToLoadGame at start-up).
     std::function<bool()> saveExists;
     ObjectRef<Manager> manager;
     ObjectRef<GameHud> hud;
-    /// The player's shared stats, from their authored base values.
-    CharacterStat DefenceBonus, TemperatureBonus, SpeedBonus;
+    /// The player's shared stats (DefenceBonus, TemperatureBonus, SpeedBonus),
+    /// from their authored base values plus what is worn.
+    PlayerStats playerStats;
+    /// What the player carries; made at start-up (with the starting kit in a new game).
+    std::unique_ptr<PlayerInventory> playerInventory;
     /// The global 2D light.
     ObjectRef<Light2D> SunLight;
 
@@ -108,6 +116,8 @@ public:
     void FixedUpdate() override { GameTick(); }
     void OnDestroy() override;
     const char* TypeName() const override { return "GameController"; }
+    GameController();
+    ~GameController() override;
 
     // The safety block: while on, trigger-exit, trigger-stay and collision
     // reactions do nothing, so a scene being torn down cannot change saved state.
@@ -175,6 +185,7 @@ private:
     /// Starts `fade`, stopping the one `running` was (each source has one slot).
     void StartFade(CoroutineId& running, Task fade);
     void ApplyClockDisplay();
+    void CreatePlayerInventory();
     void ApplyDayNightIcon();
     ShelterState Shelter() const;
     float NightVisionCoef() const;

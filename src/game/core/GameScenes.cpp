@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
@@ -15,6 +16,7 @@
 #include "game/core/Manager.h"
 #include "game/core/WeatherRig.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/items/SlotLayout.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/TitleScreen.h"
 #include "platform/storage/Storage.h"
@@ -35,6 +37,7 @@ struct GameSession {
     GameOptions options;
     CoreContent content;
     ItemCatalogue items;
+    SlotLayout slotLayout;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -92,10 +95,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->content = &session.content;
         controller->catalogue = &session.items;
-        PlayerStats stats = session.items.MakePlayerStats();
-        controller->DefenceBonus = stats.DefenceBonus;
-        controller->TemperatureBonus = stats.TemperatureBonus;
-        controller->SpeedBonus = stats.SpeedBonus;
+        controller->slotLayout = &session.slotLayout;
+        controller->playerStats = session.items.MakePlayerStats();
         controller->manager = manager;
         controller->hud = *hud;
         controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
@@ -106,11 +107,22 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
 
 }  // namespace
 
-void RegisterGameScenes(Engine& engine, const GameOptions& options) {
+bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     auto session = std::make_shared<GameSession>();
     session->options = options;
     session->content = LoadCoreContent(options.contentDir, engine.log());
-    session->items = ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log());
+    ContentErrors itemErrors, layoutErrors;  // the catalogue logs its own
+    session->items =
+        ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log(), &itemErrors);
+    session->slotLayout =
+        SlotLayout::LoadFromFile(std::filesystem::path(options.contentDir) / "inventory_slots.json",
+                                 "data/inventory_slots.json", layoutErrors);
+    for (const ContentError& e : layoutErrors)
+        engine.log().Error(e.ToString());
+    if (std::size_t count = itemErrors.size() + layoutErrors.size(); count > 0) {
+        engine.log().Errorf("The game's content has {} error(s); refusing to start", count);
+        return false;
+    }
     engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
     if (!options.dataDir.empty())
         session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
@@ -122,6 +134,7 @@ void RegisterGameScenes(Engine& engine, const GameOptions& options) {
         [session](Scene& scene, SceneSteps& steps) { BuildGameScene(*session, scene, steps); });
     // A new game from the command line drops the old save as the menu's button would.
     if (options.newGame && session->storage) session->storage->Delete(kSaveFile);
+    return true;
 }
 
 void StartGame(Engine& engine, const GameOptions& options) {

@@ -13,8 +13,9 @@ class Engine;
 /// Registers scene 0 (the menu) and scene 1 (the game, loaded asynchronously).
 /// The content under `options.contentDir` is read once, here; the generated
 /// assets (atlases, clips) must already be in the engine, as they are looked up
-/// when the scenes are built.
-void RegisterGameScenes(Engine& engine, const GameOptions& options);
+/// when the scenes are built. Returns false when the content has errors (each
+/// one logged with its file and entry): the game must not start on broken content.
+bool RegisterGameScenes(Engine& engine, const GameOptions& options);
 
 /// Loads the first scene: the game scene directly for `options.newGame`, the
 /// menu scene otherwise.
@@ -30,6 +31,11 @@ struct HeadlessGameResult {
     float temperature = 0.0f;
     int weather = 0;
     float rainIntensity = 0.0f;
+    int itemsInCatalogue = 0;
+    /// Units the player carries after the last frame (the starting kit in a new game).
+    int carriedUnits = 0;
+    /// False when the content had errors and no scene ran.
+    bool contentOk = true;
 };
 
 /// Runs the game without a window at full speed until `gameMinutes` game

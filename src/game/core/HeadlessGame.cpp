@@ -8,6 +8,8 @@
 #include "engine/runtime/Engine.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/PlayerInventory.h"
 #include "platform/headless/HeadlessRunner.h"
 
 namespace dw {
@@ -20,7 +22,11 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     GameController::statics = {};
     Engine engine(config);
     LoadAssets(engine, options.assetsDir);
-    RegisterGameScenes(engine, options);
+    HeadlessGameResult result;
+    if (!RegisterGameScenes(engine, options)) {
+        result.contentOk = false;
+        return result;
+    }
     StartGame(engine, options);
 
     // A run always ends: without a frame limit, a game run gets ample frames for its
@@ -36,7 +42,6 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     };
     HeadlessRunResult run = RunHeadless(engine, frames, 1.0f / 60.0f, done);
 
-    HeadlessGameResult result;
     result.frames = run.frames;
     result.fixedSteps = run.fixedSteps;
     result.wallMs = run.wallMs;
@@ -48,12 +53,19 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
         result.temperature = c->WorldTemperature();
         result.weather = c->Weather;
         result.rainIntensity = GameController::statics.RainIntensity;
+        if (c->catalogue)
+            result.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());
+        if (c->playerInventory) result.carriedUnits = c->playerInventory->CarriedUnits();
     }
     return result;
 }
 
 int RunHeadlessGame(const GameOptions& options) {
     HeadlessGameResult r = RunHeadlessGameFor(options);
+    if (!r.contentOk) {
+        std::fprintf(stderr, "The game's content has errors (listed above); refusing to start.\n");
+        return 1;
+    }
     if (options.stats) {
         nlohmann::json stats = {
             {"frames", r.frames},
@@ -68,6 +80,8 @@ int RunHeadlessGame(const GameOptions& options) {
             stats["temperature"] = r.temperature;
             stats["weather"] = r.weather;
             stats["rain_intensity"] = r.rainIntensity;
+            stats["items_in_catalogue"] = r.itemsInCatalogue;
+            stats["carried_units"] = r.carriedUnits;
         }
         std::printf("%s\n", stats.dump().c_str());
     }

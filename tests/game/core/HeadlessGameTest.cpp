@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/core/GameScenes.h"
@@ -73,6 +77,37 @@ TEST(HeadlessGameTest, GameMinutesWithoutANewGameStillEnd) {
     HeadlessGameResult r = RunHeadlessGameFor(options);
     EXPECT_FALSE(r.inGame);
     EXPECT_EQ(r.frames, 600);
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+TEST(HeadlessGameTest, ANewGameStartsWithAKitFromTheWholeCatalogue) {
+    HeadlessGameResult r = RunHeadlessGameFor(NewGame(5, 0));
+    ASSERT_TRUE(r.inGame);
+    EXPECT_GT(r.itemsInCatalogue, 100);
+    EXPECT_GT(r.carriedUnits, 0) << "the starting kit is in the inventory on the first frame";
+}
+
+TEST(HeadlessGameTest, BrokenContentRefusesToStart) {
+    namespace fs = std::filesystem;
+    fs::path data = fs::temp_directory_path() / ("dustward_broken_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::copy(DUSTWARD_SOURCE_DIR "/data", data, fs::copy_options::recursive);
+    {
+        std::ofstream food(data / "items" / "food.json", std::ios::app);
+        food << "\n{ not json";
+    }
+    GameOptions options = NewGame(5, 10);
+    options.contentDir = data.string();
+    HeadlessGameResult r = RunHeadlessGameFor(options);
+    EXPECT_FALSE(r.contentOk);
+    EXPECT_FALSE(r.inGame);
+    EXPECT_EQ(RunHeadlessGame(options), 1);
+    fs::remove_all(data);
 }
 
 }  // namespace
