@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameConstants.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {
@@ -15,14 +16,8 @@ struct Activatable : Component {
     int calls = 0;
 };
 
-class ActivationByDistanceTest : public ::testing::Test {
+class ActivationByDistanceTest : public test::SceneFixture {
 protected:
-    void SetUp() override {
-        engine.scenes().Register(0, "Test", [](Scene&, SceneSteps&) {});
-        engine.scenes().LoadScene(0);
-        engine.Frame(0.0f);
-        scene = engine.activeScene();
-    }
     Activatable* Make(Vec2 position) {
         GameObject* go = scene->CreateGameObject("Thing");
         go->transform.SetPosition(position);
@@ -39,8 +34,6 @@ protected:
             },
             engine.log(), warning);
     }
-    Engine engine;
-    Scene* scene = nullptr;
     std::vector<ObjectRef<Activatable>> entries;
 };
 

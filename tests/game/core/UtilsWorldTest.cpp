@@ -13,19 +13,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Image.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {
 
 struct Host : Component {};
 
-class UtilsWorldTest : public ::testing::Test {
+class UtilsWorldTest : public test::SceneFixture {
 protected:
     void SetUp() override {
-        engine.scenes().Register(0, "Test", [](Scene&, SceneSteps&) {});
-        engine.scenes().LoadScene(0);
-        engine.Frame(0.0f);
-        scene = engine.activeScene();
+        SceneFixture::SetUp();
         host = scene->CreateGameObject("Host")->AddComponent<Host>();
         source = scene->CreateGameObject("Source")->AddComponent<AudioSource>();
         source->SetClip(&clip);
@@ -37,9 +35,7 @@ protected:
         for (float t = 0; t < seconds - 1e-4f; t += dt)
             engine.Frame(dt);
     }
-    Engine engine;
     AudioClip clip{"Loop", "", 10.0f};
-    Scene* scene = nullptr;
     Host* host = nullptr;
     AudioSource* source = nullptr;
     Image* image = nullptr;
