@@ -16,9 +16,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/core/GameScenes.h"
+#include "game/demo/DemoScene.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlApp.h"
-#include "game/demo/DemoScene.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -35,10 +36,14 @@ struct Options {
     std::string screenshot;
     std::string dataDir;
     int fps = 60;
+    bool fpsGiven = false;
     bool touch = false;
     bool fullscreen = false;
     bool software = false;
     std::string assets;
+    bool newGame = false;
+    long long gameMinutes = -1;
+    bool demo = false;
     float hour = 10.0f;
     bool noRain = false;
 };
@@ -72,36 +77,53 @@ std::string AssetFolder(const Options& opt) {
     return dw::FindAssetFolder(candidates);
 }
 
-// The windowed and screenshot modes show the demo scene until the game scenes exist.
-void LoadDemoScene(dw::Engine& engine, const Options& opt) {
-    dw::LoadAssets(engine, AssetFolder(opt));
+std::string DataFolder(const Options& opt) {
+    if (!opt.dataDir.empty()) return opt.dataDir;
+    std::string folder;
+    if (char* pref = SDL_GetPrefPath("Dustward", "Dustward")) {
+        folder = pref;
+        SDL_free(pref);
+    }
+    return folder;
+}
+
+dw::GameOptions MakeGameOptions(const Options& opt) {
+    dw::GameOptions g;
+    g.seed = opt.seed;
+    g.newGame = opt.newGame;
+    g.gameMinutes = opt.gameMinutes;
+    g.frames = opt.frames;
+    g.stats = opt.stats;
+    g.assetsDir = AssetFolder(opt);
+    g.dataDir = DataFolder(opt);
+    return g;
+}
+
+/// Loads the assets and the first scene: the game's menu (or a new game), or the
+/// demo. False when the game's content is broken (the errors are logged).
+bool LoadFirstScene(dw::Engine& engine, const Options& opt) {
+    dw::GameOptions game = MakeGameOptions(opt);
+    dw::LoadAssets(engine, game.assetsDir);
+    if (!opt.demo) {
+        if (!dw::RegisterGameScenes(engine, game)) {
+            std::fprintf(stderr,
+                         "The game's content has errors (listed above); refusing to start.\n");
+            return false;
+        }
+        dw::StartGame(engine, game);
+        return true;
+    }
     dw::DemoSceneOptions demo;
     demo.startHour = opt.hour;
     demo.rain = !opt.noRain;
-    engine.scenes().Register(0, "Demo", [demo](dw::Scene& scene, dw::SceneSteps&) { dw::BuildDemoScene(scene, demo); });
+    engine.scenes().Register(
+        0, "Demo", [demo](dw::Scene& scene, dw::SceneSteps&) { dw::BuildDemoScene(scene, demo); });
     engine.scenes().LoadScene(0);
-}
-
-void RegisterScenes(dw::Engine& engine) {
-    engine.scenes().Register(0, "Empty", [](dw::Scene&, dw::SceneSteps&) {});
-    engine.scenes().LoadScene(0);
+    return true;
 }
 
 int RunHeadlessMode(const Options& opt) {
-    dw::Engine engine(MakeEngineConfig(opt));
-    RegisterScenes(engine);
-    long long frames = opt.frames >= 0 ? opt.frames : 600;
-    dw::HeadlessRunResult run = dw::RunHeadless(engine, frames);
-    if (opt.stats) {
-        nlohmann::json stats = {
-            {"frames", run.frames},
-            {"fixed_steps", run.fixedSteps},
-            {"wall_ms", run.wallMs},
-            {"peak_rss_mb", dw::PeakResidentMegabytes()},
-        };
-        std::printf("%s\n", stats.dump().c_str());
-    }
-    return 0;
+    return dw::RunHeadlessGame(MakeGameOptions(opt));
 }
 
 // Runs the frames without a window, then draws the last one into a PNG.
@@ -109,7 +131,7 @@ int RunScreenshotMode(const Options& opt, dw::Vec2i size) {
     // Nothing here needs video; if something probes it, it must not look for a display.
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     dw::Engine engine(MakeEngineConfig(opt));
-    LoadDemoScene(engine, opt);
+    if (!LoadFirstScene(engine, opt)) return 1;
     long long frames = opt.frames >= 1 ? opt.frames : 1;
     dw::FrameComposer composer(engine);
     dw::DrawList list;
@@ -149,15 +171,24 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     dw::SdlAudio audio(engine.log());
     audio.Open();
     engine.audio().SetBackend(std::make_unique<dw::SdlAudioBackend>(audio));
-    LoadDemoScene(engine, opt);
+    if (!LoadFirstScene(engine, opt)) return 1;
 
     dw::FrameComposer composer(engine);
     dw::SdlAppCallbacks callbacks;
+    int appliedFps = config.targetFps;
     callbacks.frame = [&](float dt) {
         engine.Frame(dt);
         audio.Update(engine.time().unscaledDeltaTime);
+        if (engine.quitRequested()) app.RequestQuit();
+        // The game's settings choose the frame rate unless the command line did.
+        if (int fps = engine.targetFrameRate(); !opt.fpsGiven && fps != appliedFps) {
+            appliedFps = fps;
+            app.SetTargetFps(fps);
+        }
     };
-    callbacks.draw = [&](dw::DrawList& list, dw::Vec2i output) { composer.Compose(output, 1.0f, list); };
+    callbacks.draw = [&](dw::DrawList& list, dw::Vec2i output) {
+        composer.Compose(output, 1.0f, list);
+    };
     callbacks.pause = [&](bool paused) { audio.SetPaused(paused); };
     dw::SdlRunResult run = app.Run(engine.input(), engine.render().textures(), callbacks);
     if (opt.stats) {
@@ -193,8 +224,13 @@ int main(int argc, char** argv) {
     app.add_flag("--software", opt.software, "Use SDL's software renderer in the window");
     app.add_option("--assets", opt.assets, "Folder of the generated art and sound");
     app.add_option("--hour", opt.hour, "Hour of day the demo starts at (0-24)")->default_val(10.0f);
+    app.add_flag("--new-game", opt.newGame, "Start a new game at once instead of showing the menu");
+    app.add_option("--game-minutes", opt.gameMinutes,
+                   "Headless: stop after this many game minutes");
+    app.add_flag("--demo", opt.demo, "Open the front-end demo scene instead of the game");
     app.add_flag("--no-rain", opt.noRain, "Start the demo without rain");
     CLI11_PARSE(app, argc, argv);
+    opt.fpsGiven = app.count("--fps") > 0;
 
     if (opt.headless) return RunHeadlessMode(opt);
     dw::Vec2i size;

@@ -1,18 +1,146 @@
 #pragma once
-// One 2D physics world per scene. (Placeholder: the Box2D wrapper fills this in.)
+// The 2D physics world of one scene, over Box2D. The scene owns it and the loop
+// calls Step once per fixed step: the step takes moved Transforms into the
+// bodies, simulates, writes moving bodies back to their Transforms, then
+// reports contacts to components (so callbacks may change the world freely).
+// Queries see every collider enabled so far: bodies where the last step left
+// them, colliders added or reshaped since where they are now, and any other
+// move once SyncTransforms has been called.
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/RaycastHit2D.h"
+
+class b2Shape;
+class b2World;
 
 namespace dw {
 
+class Collider2D;
 class Log;
+class Rigidbody2D;
+
+namespace detail {
+class ContactTracker;
+class LayerFilter;
+class StaticScenery;
+}  // namespace detail
+
+/// Whether a query reports trigger colliders.
+enum class QueryTriggers { Ignore, Collide };
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Log& log) : log_(log) {}
-    /// Advances the simulation by `dt` seconds and reports contacts to components.
-    void Step(float dt) {}
+    /// Side of the square chunks that static scenery is grouped by (metres).
+    static constexpr float kChunkSize = 32.0f;
+    /// Static colliders read per step to notice moves (see Step).
+    static constexpr std::size_t kStaticChecksPerStep = 2048;
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsWorld(Log& log);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// Advances the simulation by `dt` seconds (nothing for dt <= 0) and reports contacts to
+    /// components. Static scenery is checked for moves kStaticChecksPerStep colliders
+    /// at a time, so in a world of N such colliders a move shows within N / 2048 steps
+    /// (parents, bodies and colliders on bodies are checked every step).
+    void Step(float dt);
+    /// Takes every moved Transform into the world now, for a query that must
+    /// see a move made since the last step.
+    void SyncTransforms();
+
+    Layers& layers() { return layers_; }
+    const Layers& layers() const { return layers_; }
+    /// Acceleration for bodies with a gravityScale (m/s²); (0, -9.81) by default.
+    Vec2 gravity() const;
+    void SetGravity(Vec2 gravity);
+
+    /// The nearest collider in `mask` along the ray, at most `distance` long
+    /// (an infinite distance is capped at 100 km). A zero direction, a
+    /// distance <= 0, or a ray starting inside a shape (for that shape) hits nothing.
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                         LayerMask mask = LayerMask::Everything(),
+                         QueryTriggers triggers = QueryTriggers::Ignore);
+    /// Every collider along the ray, nearest first, each once.
+    std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                                         LayerMask mask = LayerMask::Everything(),
+                                         QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // Overlap queries: the first collider or all of them (in the order they
+    // first joined the world, so results do not depend on Box2D's tree) whose
+    // shape overlaps the given area.
+    Collider2D* OverlapCircle(Vec2 centre, float radius, LayerMask mask = LayerMask::Everything(),
+                              QueryTriggers triggers = QueryTriggers::Ignore);
+    std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius,
+                                              LayerMask mask = LayerMask::Everything(),
+                                              QueryTriggers triggers = QueryTriggers::Ignore);
+    /// A box of `size` centred on `centre`, turned by `angle` degrees.
+    Collider2D* OverlapBox(Vec2 centre, Vec2 size, float angle,
+                           LayerMask mask = LayerMask::Everything(),
+                           QueryTriggers triggers = QueryTriggers::Ignore);
+    std::vector<Collider2D*> OverlapBoxAll(Vec2 centre, Vec2 size, float angle,
+                                           LayerMask mask = LayerMask::Everything(),
+                                           QueryTriggers triggers = QueryTriggers::Ignore);
+    Collider2D* OverlapPoint(Vec2 point, LayerMask mask = LayerMask::Everything(),
+                             QueryTriggers triggers = QueryTriggers::Ignore);
+    std::vector<Collider2D*> OverlapPointAll(Vec2 point, LayerMask mask = LayerMask::Everything(),
+                                             QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // Counts, for statistics and tests.
+    int bodyCount() const { return static_cast<int>(bodies_.size()); }
+    int staticColliderCount() const;
+    int staticChunkCount() const;
+    /// Box2D bodies in the world: rigidbodies plus static chunks.
+    int nativeBodyCount() const;
 
 private:
-    [[maybe_unused]] Log& log_;
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
+    // Called by the components.
+    void AddCollider(Collider2D& collider);
+    /// `sendExits` delivers exits for its overlaps (false while it is being torn down).
+    void RemoveCollider(Collider2D& collider, bool sendExits);
+    /// Rebuilds the collider's fixtures before the next step or query.
+    void MarkDirty(Collider2D& collider);
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+
+    /// Builds what is waiting and refilters after a layer matrix change.
+    void Flush();
+    void Build(Collider2D& collider, bool wakeSleepers);
+    /// Takes the collider's fixtures out of the world (Box2D ends their contacts).
+    void Unbuild(Collider2D& collider);
+    void QueueMovedColliders(std::size_t staticBudget);
+    void TeleportMovedBodies();
+    /// MovePosition/MoveRotation: a velocity for this step, undone by WriteBackBodies.
+    void ApplyMoveTargets(float dt);
+    void WriteBackBodies();
+    void Refilter();
+
+    template <typename Fn>
+    void QueryArea(const b2Shape& shape, Vec2 centre, float angle, LayerMask mask,
+                   QueryTriggers triggers, Fn&& onHit);
+    std::vector<Collider2D*> Collect(const b2Shape& shape, Vec2 centre, float angle, LayerMask mask,
+                                     QueryTriggers triggers);
+
+    Log& log_;
+    Layers layers_;
+    std::unique_ptr<detail::ContactTracker> contacts_;
+    std::unique_ptr<detail::LayerFilter> filter_;
+    std::unique_ptr<b2World> world_;  // after the listeners: destroyed before them
+    std::unique_ptr<detail::StaticScenery> scenery_;
+    std::vector<Collider2D*> pending_;  // slots of removed colliders are null
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> moved_;  // scratch
+    std::uint32_t nextColliderId_ = 1;
+    std::uint32_t matrixVersion_ = 0;
 };
 
 }  // namespace dw

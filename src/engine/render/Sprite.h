@@ -17,8 +17,9 @@ struct Sprite {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     /// Normalised from the bottom-left of the frame.
     Vec2 pivot{0.5f, 0.5f};
+    /// As authored: pixels per metre of art.
     float pixelsPerUnit = 32.0f;
-    /// Frame size in world units (w / ppu, h / ppu).
+    /// Frame size in world units: pixels / (pixelsPerUnit × the atlas's metres per unit).
     Vec2 size{};
     /// 9-slice insets in pixels: left, bottom, right, top (all 0 when not sliced).
     float border[4] = {0, 0, 0, 0};

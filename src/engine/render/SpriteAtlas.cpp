@@ -138,9 +138,25 @@ const Sprite* SpriteAtlas::Add(Sprite s, int textureWidth, int textureHeight) {
     s.u1 = (s.x + s.w) / tw;
     s.v1 = (s.y + s.h) / th;
     if (!(s.pixelsPerUnit > 0)) s.pixelsPerUnit = 32.0f;
-    s.size = {s.w / s.pixelsPerUnit, s.h / s.pixelsPerUnit};
+    s.size = SizeInUnits(s);
     std::string key = s.name;
     return &sprites_.emplace(std::move(key), std::move(s)).first->second;
+}
+
+Vec2 SpriteAtlas::SizeInUnits(const Sprite& s) const {
+    float pixelsPerWorldUnit = s.pixelsPerUnit * metresPerUnit_;
+    return {s.w / pixelsPerWorldUnit, s.h / pixelsPerWorldUnit};
+}
+
+void SpriteAtlas::SetMetresPerUnit(float metres) {
+    if (!(metres > 0.0f)) {
+        log_.Errorf("Metres per world unit must be positive (got {}); kept {}", metres,
+                    metresPerUnit_);
+        return;
+    }
+    metresPerUnit_ = metres;
+    for (auto& [name, sprite] : sprites_)
+        sprite.size = SizeInUnits(sprite);
 }
 
 const Sprite* SpriteAtlas::TryFind(const std::string& name) const {

@@ -39,12 +39,18 @@ public:
     /// Animation frames `<base>_0`, `<base>_1`, ... up to the first missing one.
     std::vector<const Sprite*> Frames(const std::string& base) const;
     std::size_t Count() const { return sprites_.size(); }
+    /// Sprites are authored in pixels per metre; a world unit may span several
+    /// metres. Resizes every sprite (and those added later) to `metres` per unit.
+    void SetMetresPerUnit(float metres);
+    float metresPerUnit() const { return metresPerUnit_; }
 
 private:
+    Vec2 SizeInUnits(const Sprite& sprite) const;
     TextureRegistry& textures_;
     Log& log_;
     // Node-based: element addresses survive rehashing.
     std::unordered_map<std::string, Sprite> sprites_;
+    float metresPerUnit_ = 1.0f;
     mutable std::unordered_set<std::string> reported_;
 };
 

@@ -54,6 +54,14 @@ public:
     int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
     std::uint64_t totalFixedSteps() const { return totalFixedSteps_; }
 
+    /// The frame rate the platform loop paces to; the game's setting (30, 60,
+    /// 120, or a huge number for no cap). Headless runs ignore it.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    /// Asks the platform loop to end after the current frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
 private:
     std::unique_ptr<Log> log_;
     std::unique_ptr<Random> random_;
@@ -67,6 +75,8 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     int fixedStepsLastFrame_ = 0;
     std::uint64_t totalFixedSteps_ = 0;
+    int targetFrameRate_ = 60;
+    bool quitRequested_ = false;
 };
 
 }  // namespace dw

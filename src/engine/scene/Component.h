@@ -54,6 +54,7 @@ public:
     virtual void OnTriggerStay2D(Collider2D& other) {}
     virtual void OnTriggerExit2D(Collider2D& other) {}
     virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    virtual void OnCollisionStay2D(const Collision2D& collision) {}
     virtual void OnCollisionExit2D(const Collision2D& collision) {}
 
     /// Starts a coroutine owned by this component: it runs at once up to its first

@@ -138,11 +138,11 @@ void DemoDayCycle::Update() {
     float day = Daylight(hour);
     if (Light2D* s = sun.Get()) {
         // Warm at noon, orange at dusk, deep blue at night.
-        Color night = Color::FromBytes(70, 90, 160), dusk = Color::FromBytes(255, 170, 110);
+        Color night = Color::FromBytes(110, 130, 200), dusk = Color::FromBytes(255, 170, 110);
         Color noon = Color::FromBytes(255, 248, 235);
         float warmth = std::clamp(1.0f - std::abs(day - 0.5f) * 2.0f, 0.0f, 1.0f);
         s->color = Color::Lerp(Color::Lerp(night, noon, day), dusk, warmth * 0.6f);
-        s->intensity = 0.22f + 0.85f * day;
+        s->intensity = 0.36f + 0.7f * day;
     }
     bool lampsOn = day < 0.35f;
     for (auto& lamp : lamps)

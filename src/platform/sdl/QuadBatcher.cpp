@@ -27,8 +27,17 @@ void QuadBatcher::Add(SDL_Texture* texture, BlendMode blend, const Vec2 (&pixels
     texture_ = texture;
     blend_ = blend;
     int base = static_cast<int>(vertices_.size());
-    for (int i = 0; i < 4; ++i)
-        vertices_.push_back({{pixels[i].x, pixels[i].y}, color, {uv[i].x, uv[i].y}});
+    // Axis-aligned quads go to SDL's rectangle path, which truncates its edges:
+    // snapping each corner to the pixel grid makes neighbouring tiles share
+    // their edge exactly instead of leaving a hairline gap between them.
+    bool axisAligned = std::abs(pixels[0].y - pixels[1].y) < 1e-3f &&
+                       std::abs(pixels[1].x - pixels[2].x) < 1e-3f &&
+                       std::abs(pixels[2].y - pixels[3].y) < 1e-3f &&
+                       std::abs(pixels[3].x - pixels[0].x) < 1e-3f;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = axisAligned ? Vec2{std::round(pixels[i].x), std::round(pixels[i].y)} : pixels[i];
+        vertices_.push_back({{p.x, p.y}, color, {uv[i].x, uv[i].y}});
+    }
     for (int i : {0, 1, 2, 0, 2, 3})
         indices_.push_back(base + i);
 }

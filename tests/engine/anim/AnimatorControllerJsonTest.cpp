@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Log.h"
-#include "engine/render/SceneFixture.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SceneFixture.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ReverbZone.h"
-#include "engine/render/SceneFixture.h"
+#include "support/SceneFixture.h"
 #include "engine/time/Time.h"
 
 namespace dw {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/SceneFixture.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {

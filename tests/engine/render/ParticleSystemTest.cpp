@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderCollector.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SceneFixture.h"
+#include "support/SceneFixture.h"
 #include "engine/time/Time.h"
 
 namespace dw {

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SceneFixture.h"
+#include "support/SceneFixture.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace dw {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/SceneFixture.h"
+#include "support/SceneFixture.h"
 #include "engine/render/TextureRegistry.h"
 
 namespace dw {
@@ -55,6 +55,21 @@ TEST_F(SpriteAtlasTest, LoadsFramesWithUvPivotAndWorldSize) {
     EXPECT_FLOAT_EQ(panel->border[3], 10.0f);
     EXPECT_EQ(panel->texture, s->texture);  // one page, one texture
     EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST_F(SpriteAtlasTest, MetresPerUnitResizesLoadedAndLaterSprites) {
+    folder.Write("characters.json", kCharacters);
+    atlas.LoadFolder(folder.path());
+    const Sprite* s = atlas.Find("zombie_walk_0");
+    atlas.SetMetresPerUnit(2.0f);
+    EXPECT_EQ(s->size, Vec2(0.5f, 1.0f));  // the same pointer, resized in place
+    Sprite extra;
+    extra.name = "extra";
+    extra.w = extra.h = 64;
+    EXPECT_EQ(atlas.Add(extra, 64, 64)->size, Vec2(1.0f, 1.0f));
+    atlas.SetMetresPerUnit(0.0f);
+    EXPECT_FLOAT_EQ(atlas.metresPerUnit(), 2.0f);
+    EXPECT_TRUE(log.Contains("must be positive"));
 }
 
 TEST_F(SpriteAtlasTest, FramesStopAtTheFirstGap) {

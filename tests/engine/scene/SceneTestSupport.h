@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "support/SceneFixture.h"
 
 namespace dw::test {
 
@@ -46,16 +47,8 @@ private:
 };
 
 /// An engine whose scene 0 is empty and already active.
-class SceneTest : public ::testing::Test {
+class SceneTest : public test::SceneFixture {
 protected:
-    void SetUp() override {
-        engine.scenes().Register(0, "Test", [](Scene&, SceneSteps&) {});
-        engine.scenes().LoadScene(0);
-        engine.Frame(0.0f);
-        scene = engine.activeScene();
-        ASSERT_NE(scene, nullptr);
-    }
-
     /// Runs frames short enough that no fixed step happens in them.
     void Frames(int n = 1, float dt = 0.001f) {
         for (int i = 0; i < n; ++i)
@@ -71,8 +64,6 @@ protected:
     Trace Take() { return std::exchange(trace, {}); }
 
     Trace trace;  // declared first: the engine's teardown still records into it
-    Engine engine;
-    Scene* scene = nullptr;
 };
 
 }  // namespace dw::test

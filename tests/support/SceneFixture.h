@@ -24,6 +24,8 @@ protected:
         scene = engine.activeScene();
         ASSERT_NE(scene, nullptr);
     }
+    // Unload while the derived fixture's members still live: OnDestroy may use them.
+    void TearDown() override { engine.scenes().UnloadAll(); }
     GameObject* Make(const std::string& name, Vec2 position = {}, GameObject* parent = nullptr) {
         GameObject* go = scene->CreateGameObject(name, parent);
         go->transform.localPosition = position;

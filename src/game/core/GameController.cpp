@@ -1,0 +1,291 @@
+#include "game/core/GameController.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ClockText.h"
+#include "game/core/CoreContent.h"
+#include "game/core/Utils.h"
+#include "game/core/WeatherRules.h"
+#include "game/items/PlayerInventory.h"
+#include "game/ui/GameHud.h"
+
+namespace dw {
+
+namespace {
+constexpr float kDarknessSunIntensity = 0.02f;
+constexpr int kRandomWorldSoundChance = 500;
+}  // namespace
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::Start() {
+    instance = this;
+    TurnOffSafetyBlock();
+    statics.NeedToLoadGame = saveExists && saveExists();
+
+    ResetDebugScales(engine());
+    CreatePlayerInventory();
+
+    if (statics.ScenarioNumber == 3 && SunLight) SunLight->intensity = kDarknessSunIntensity;
+    if (statics.ScenarioNumber == 4 && MistParticleSystem) MistParticleSystem->Play();
+
+    SetRandomWeather();
+    UpdateInputType();
+    UpdateTargetFPS();
+    UpdateDebugMode();
+    UpdateFPSCounter();
+    UpdateAutoDoors();
+    RecalculateDailyTemperatureForMidday();
+    RecalculateDailyTemperatureForMidnight();
+
+    // The day counter otherwise first shows at midnight.
+    if (hud) hud->SetDayCount(FormatDayCounter(Days));
+    if (playerInventory) playerInventory->UpdateInventorySystem();
+}
+
+void GameController::CreatePlayerInventory() {
+    if (!catalogue || !slotLayout) return;
+    playerInventory = std::make_unique<PlayerInventory>(*catalogue, *slotLayout, playerStats,
+                                                        engine().log(), engine().random());
+    // A restored game gets its items from the save record instead.
+    if (!statics.NeedToLoadGame) playerInventory->inventory().SetStartingItems();
+}
+
+void GameController::ResetDebugScales(Engine& engine) {
+    statics.TimeMod = 1.0f;
+    engine.time().timeScale = 1.0f;
+    statics.HpRegenSpeedMod = 1.0f;
+    statics.ItemSpawnChanceMod = 1.0f;
+    statics.XPGainMultiplier = 1.0f;
+    statics.GodMode = false;
+}
+
+void GameController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameController::StopTime() {
+    engine().time().timeScale = 0.0f;
+}
+
+void GameController::UnStopTime() {
+    engine().time().timeScale = 1.0f;
+}
+
+void GameController::UpdateInputType() {
+    if (!hud) return;
+    for (auto& button : hud->OnlyMobileButtons)
+        if (button) button->SetActive(!statics.PCController);
+}
+
+int GameController::TargetFPSDropdownIndex(int targetFps) {
+    switch (targetFps) {
+        case 30:
+            return 0;
+        case 60:
+            return 1;
+        case 120:
+            return 2;
+        default:
+            return 3;
+    }
+}
+
+void GameController::UpdateTargetFPS() {
+    if (TargetFPSDropdown) TargetFPSDropdown->SetValue(TargetFPSDropdownIndex(statics.TargetFPS));
+}
+
+void GameController::UpdateDebugMode() {
+    if (!hud) return;
+    // With keyboard and mouse the debug button keeps whatever state it had.
+    if (!statics.PCController && hud->DebugButton) hud->DebugButton->SetActive(statics.DebugMode);
+    for (auto& button : hud->OnlyDebugButtons)
+        if (button) button->SetActive(statics.DebugMode);
+}
+
+void GameController::UpdateFPSCounter() {
+    if (!FPSCounter) return;
+    FPSCounter->gameObject().SetActive(statics.UseFPSCounter);
+    FPSCounter->anchoredPosition = statics.PCController ? Vec2{0, 0} : Vec2{-300, 0};
+}
+
+void GameController::UpdateAutoDoors() {
+    if (hud && hud->DoorButton) hud->DoorButton->SetActive(!statics.AutoDoors);
+}
+
+// ---- World tick ----------------------------------------------------------
+
+void GameController::GameTick() {
+    if (AdvanceTickCountdown(statics.TickTime, engine().time().fixedDeltaTime, statics.TimeMod))
+        RunWorldTick();
+}
+
+void GameController::RunWorldTick() {
+    TickContext context;
+    context.days = Days;
+    context.hours = Hours;
+    context.minutes = Minutes;
+    context.scenario = statics.ScenarioNumber;
+    context.electricityPresent = IsElectricityPresent;
+    context.airDropEnabled = statics.AirDropEnabled;
+    context.airDropInterval = statics.AirDropInterval;
+    for (TickWork work : PlanWorldTick(context))
+        RunWork(work);
+    ++worldTicks_;
+}
+
+void GameController::RunWork(TickWork work) {
+    switch (work) {
+        case TickWork::Sun:
+            if (SunLight)
+                SunLight->intensity =
+                    AdvanceSunIntensity(SunLight->intensity, Hours, NightVisionCoef());
+            break;
+        case TickWork::RainLevel:
+            statics.RainIntensity = AdvanceRainIntensity(statics.RainIntensity, RainToReach);
+            break;
+        case TickWork::Music:
+            UpdateMusicSystem();
+            break;
+        case TickWork::ClockDisplay:
+            ApplyClockDisplay();
+            break;
+        case TickWork::PowerItems:
+            if (playerInventory) playerInventory->inventory().OnGameTick();
+            break;
+        case TickWork::FoodTick:
+            if (playerInventory) playerInventory->inventory().OnGameHour();
+            break;
+        case TickWork::UpdateRain:
+            UpdateRain();
+            break;
+        case TickWork::DustAudio:
+            UpdDustAudio();
+            break;
+        case TickWork::RainAudio:
+            UpdRainAudio();
+            break;
+        case TickWork::WindAudio:
+            UpdWindAudio();
+            break;
+        case TickWork::RandomWorldSound:
+            // The draw belongs to the tick; where the sound plays is the map's.
+            Utils::RandomCheck(engine().random(), kRandomWorldSoundChance);
+            break;
+        case TickWork::AdvanceMinute:
+            ++Minutes;
+            break;
+        case TickWork::HourChange:
+            Minutes = 0;
+            ++Hours;
+            break;
+        case TickWork::WeatherCountdown:
+            if (WeatherTime > 0)
+                --WeatherTime;
+            else
+                SetRandomWeather();
+            break;
+        case TickWork::NightTemperatureKeys:
+            RecalculateDailyTemperatureForMidnight();
+            break;
+        case TickWork::DayNightIcon:
+            ApplyDayNightIcon();
+            break;
+        case TickWork::DayChange:
+            Hours = 0;
+            ++Days;
+            break;
+        case TickWork::AfternoonTemperatureKey:
+            RecalculateDailyTemperatureForMidday();
+            break;
+        case TickWork::DayCounterText:
+            if (hud) hud->SetDayCount(FormatDayCounter(Days));
+            break;
+        case TickWork::PowerCut:
+            DisableLightSupply();
+            break;
+        default:
+            // The other works belong to subsystems that call in through the controller.
+            break;
+    }
+}
+
+void GameController::ApplyClockDisplay() {
+    float temperature = WorldTemperature();
+    if (!hud) return;
+    hud->SetGameTime(FormatGameTime(Hours, Minutes));
+    hud->SetTemperature(FormatTemperature(temperature));
+    ApplyDayNightIcon();
+}
+
+void GameController::ApplyDayNightIcon() {
+    if (hud) hud->ShowDayIcon(IsDayIconHour(Hours));
+}
+
+ShelterState GameController::Shelter() const {
+    return {};
+}
+
+float GameController::NightVisionCoef() const {
+    return content ? content->sun.nightVisionCoef : 0.0f;
+}
+
+float GameController::WorldTemperature() {
+    float c = CurveTemperatureAt(DailyTemparatureCurve, Hours, Minutes);
+    auto t = CalculateWorldTemperature(c, Shelter(), IsElectricityPresent, statics.ScenarioNumber,
+                                       MainWind);
+    if (hud) hud->ShowWindDefense(t.windDefenceShown);
+    return t.celsius;
+}
+
+void GameController::RecalculateDailyTemperatureForMidday() {
+    if (!dw::RecalculateDailyTemperatureForMidday(DailyTemparatureCurve, engine().random(),
+                                                  statics.MaximumTemperatureScenarioSetting) &&
+        !curveWarningLogged_) {
+        curveWarningLogged_ = true;
+        engine().log().Error("The daily temperature curve needs three keys; it is left as it is");
+    }
+}
+
+void GameController::RecalculateDailyTemperatureForMidnight() {
+    if (!dw::RecalculateDailyTemperatureForMidnight(DailyTemparatureCurve, engine().random(),
+                                                    statics.MinimalTemperatureScenarioSetting) &&
+        !curveWarningLogged_) {
+        curveWarningLogged_ = true;
+        engine().log().Error("The daily temperature curve needs three keys; it is left as it is");
+    }
+}
+
+void GameController::UpdateMusicSystem() {
+    statics.TimeToEndMusic -= engine().time().fixedDeltaTime;
+    if (!(statics.TimeToEndMusic < 0.0f)) return;
+    if (MusicHandler) MusicHandler->Stop();
+    const auto& tracks = IsNight() ? AllNightMusic : AllDayMusic;
+    if (tracks.empty()) return;
+    const AudioClip* track = tracks[engine().random().Range(0, static_cast<int>(tracks.size()))];
+    statics.TimeToEndMusic = track->length;
+    if (!MusicHandler) return;
+    MusicHandler->SetClip(track);
+    MusicHandler->Play();
+}
+
+void GameController::DisableLightSupply() {
+    IsElectricityPresent = false;
+    if (playerSoundSource && PowerCutSound) playerSoundSource->PlayOneShot(PowerCutSound);
+    // Inactive lights go too: a building out of view must not light up later.
+    for (GameObject* root : scene().RootObjects())
+        for (Light2D* light : root->GetComponentsInChildren<Light2D>(true))
+            if (light->gameObject().CompareTag("BuildingLight")) scene().Destroy(light);
+}
+
+}  // namespace dw

@@ -1,0 +1,199 @@
+#pragma once
+// The single controller of a running game scene: it owns the game-wide static
+// state (GameController::statics), the clock, weather and temperature of the
+// world, runs the world tick in the physics step, and holds the references to
+// the scene's other managers. Every other part reaches it through `instance`.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Curve.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
+#include "engine/time/Task.h"
+#include "game/core/DailyTemperature.h"
+#include "game/core/GameConstants.h"
+#include "game/core/GameStatics.h"
+#include "game/core/WeatherRules.h"
+#include "game/core/WorldTick.h"
+#include "game/items/CharacterStat.h"
+
+namespace dw {
+
+struct AudioClip;
+class AudioSource;
+struct CoreContent;
+class Dropdown;
+class Engine;
+class GameHud;
+class GameObject;
+class ItemCatalogue;
+class PlayerInventory;
+struct SlotLayout;
+class Light2D;
+class Manager;
+class ParticleSystem;
+class RectTransform;
+class ReverbZone;
+class WindZone;
+
+class GameController : public Component, public GameConstants {
+public:
+    /// The controller of the current game scene; null outside one.
+    static inline GameController* instance = nullptr;
+    /// Settings, difficulty and scenario state: one copy for the application.
+    static inline GameStatics statics{};
+
+    // Clock and weather.
+    int Days = 1;
+    std::uint8_t Hours = 9;
+    std::uint8_t Minutes = 0;
+    std::uint8_t Weather = 1;
+    /// Game hours until the next weather draw.
+    std::uint8_t WeatherTime = 2;
+    float LWindFactor = 1.0f;
+    float NWindFactor = 3.0f;
+    float HWindFactor = 6.0f;
+    float StormWindFactor = 15.0f;
+    /// The wind strength in effect, metres per second.
+    float MainWind = 0.0f;
+    bool IsElectricityPresent = true;
+    float RainToReach = 0.0f;
+    float RainTargetVolume = 0.0f;
+    float WindTargetVolume = 0.0f;
+    float DustTargetVolume = 0.0f;
+    float lastRainIntensityValue = -1.0f;
+    /// Degrees Celsius over the hour of the day; keys 0, 1 and 2 are rewritten daily.
+    Curve DailyTemparatureCurve;
+
+    // References set by the scene builder (any may be missing).
+    const CoreContent* content = nullptr;
+    /// Every item, placeable, liquid, recipe, loot pool and dismantling tool list
+    /// (AllItems, AllMovableObjects, AllLiquids, Gasoline, Ammo...), from data/.
+    const ItemCatalogue* catalogue = nullptr;
+    /// The inventory's slots and containers, from data/.
+    const SlotLayout* slotLayout = nullptr;
+    /// Whether a game save exists (decides NeedToLoadGame at start-up).
+    std::function<bool()> saveExists;
+    ObjectRef<Manager> manager;
+    ObjectRef<GameHud> hud;
+    /// The player's shared stats (DefenceBonus, TemperatureBonus, SpeedBonus),
+    /// from their authored base values plus what is worn.
+    PlayerStats playerStats;
+    /// What the player carries; made at start-up (with the starting kit in a new game).
+    std::unique_ptr<PlayerInventory> playerInventory;
+    /// The global 2D light.
+    ObjectRef<Light2D> SunLight;
+
+    // Audio: the music, the weather loops and their clips.
+    ObjectRef<AudioSource> MusicHandler;
+    std::vector<const AudioClip*> AllDayMusic, AllNightMusic, AllRandomNoices;
+    const AudioClip* ZombieHitSound = nullptr;
+    const AudioClip* PowerCutSound = nullptr;
+    const AudioClip* RainSoundLight = nullptr;
+    const AudioClip* RainSoundMedium = nullptr;
+    const AudioClip* RainSoundHeavy = nullptr;
+    ObjectRef<AudioSource> RainAudioPlayer, WindAudioPlayer, DustStormAudioPlayer,
+        SnowStormAudioPlayer;
+    /// Where one-shots of the player are heard (the power cut); the player's own source.
+    ObjectRef<AudioSource> playerSoundSource;
+    ObjectRef<ReverbZone> OuterAudioReverbZone, InnerAudioReverbZone;
+
+    // Weather effects and the holders turned to the wind.
+    ObjectRef<ParticleSystem> RainParticleSystem, DustParticleSystem, SnowParticleSystem,
+        SnowStormParticleSystem, MistParticleSystem, WindPS;
+    ObjectRef<GameObject> DustParticleHandler, SnowStormParticleHandler, WindZoneHandler;
+    ObjectRef<WindZone> windZone;
+
+    /// The settings screen's frame-rate choice (30, 60, 120, unlimited).
+    ObjectRef<Dropdown> TargetFPSDropdown;
+    /// The frame-rate counter overlay.
+    ObjectRef<RectTransform> FPSCounter;
+
+    /// The start-up of the game scene, before its first world tick.
+    void Start() override;
+    void FixedUpdate() override { GameTick(); }
+    void OnDestroy() override;
+    const char* TypeName() const override { return "GameController"; }
+    GameController();
+    ~GameController() override;
+
+    // The safety block: while on, trigger-exit, trigger-stay and collision
+    // reactions do nothing, so a scene being torn down cannot change saved state.
+    static void TurnOnSafetyBlock() { statics.SafetyBlockerActive = true; }
+    static void TurnOffSafetyBlock() { statics.SafetyBlockerActive = false; }
+
+    /// The debug scales that live on the controller and the engine back to 1
+    /// (clock speed, time scale, regeneration, loot, experience) and god mode off.
+    static void ResetDebugScales(Engine& engine);
+
+    /// Time scale 0: physics steps, the world tick and scaled waits stop.
+    void StopTime();
+    /// Time scale 1.
+    void UnStopTime();
+
+    // Settings applied to the interface.
+    void UpdateInputType();
+    void UpdateTargetFPS();
+    /// The frame-rate dropdown's entry for a target: 0 for 30, 1 for 60, 2 for
+    /// 120, 3 for anything else (no cap).
+    static int TargetFPSDropdownIndex(int targetFps);
+    void UpdateDebugMode();
+    void UpdateFPSCounter();
+    void UpdateAutoDoors();
+
+    // The world tick.
+    /// Counts down one physics step; runs one world tick (a game minute) when due.
+    void GameTick();
+    /// Runs the works of one world tick in order (what GameTick does when due).
+    void RunWorldTick();
+    bool IsNight() const { return IsNightHour(Hours); }
+    /// The temperature the player feels now, degrees Celsius.
+    float WorldTemperature();
+    void RecalculateDailyTemperatureForMidday();
+    void RecalculateDailyTemperatureForMidnight();
+    /// Once per tick: counts the track down by one physics step and, when it has
+    /// run out, plays a random day or night track.
+    void UpdateMusicSystem();
+    /// The power fails for the rest of the scene: building lights go, the cut is heard.
+    void DisableLightSupply();
+
+    // Weather.
+    /// Draws a new weather period and applies its wind, rain target and effects.
+    void SetRandomWeather();
+    /// Sets the wind strength and draws a new wind direction.
+    void UpdateWind(float windStrength);
+    void UpdateRain();
+    // Each tick a weather loop's volume moves towards its target; a source faded
+    // to exactly 0 stops.
+    void UpdRainAudio();
+    void UpdWindAudio();
+    void UpdDustAudio();
+    /// Entering a building: the inner acoustics replace the outer.
+    void SwitchOnInnerReverbZone();
+    void SwitchOnOuterReverbZone();
+
+    /// The wind direction drawn by the last UpdateWind, degrees.
+    float windDirection() const { return windDirection_; }
+    /// World ticks (game minutes) run since this controller started.
+    std::int64_t worldTicks() const { return worldTicks_; }
+
+private:
+    void RunWork(TickWork work);
+    void ApplyWeatherSounds(const WeatherDraw& draw);
+    /// Starts `fade`, stopping the one `running` was (each source has one slot).
+    void StartFade(CoroutineId& running, Task fade);
+    void ApplyClockDisplay();
+    void CreatePlayerInventory();
+    void ApplyDayNightIcon();
+    ShelterState Shelter() const;
+    float NightVisionCoef() const;
+
+    float windDirection_ = 0.0f;
+    bool curveWarningLogged_ = false;
+    CoroutineId rainFade_ = 0, dustFade_ = 0, snowStormFade_ = 0;
+    std::int64_t worldTicks_ = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,28 @@
+#pragma once
+// What the application tells the game: the command-line choices and the folders.
+#include <cstdint>
+#include <string>
+
+namespace dw {
+
+struct GameOptions {
+    std::uint64_t seed = 0;
+    /// Start a new game at once instead of showing the menu.
+    bool newGame = false;
+    /// Headless: stop after this many game minutes of the game scene (negative: no limit).
+    long long gameMinutes = -1;
+    /// Headless: stop after this many frames (negative: no limit).
+    long long frames = -1;
+    /// Print the stats JSON as the last line on exit.
+    bool stats = false;
+    /// Echo log messages to standard error (headless runs).
+    bool echoLog = true;
+    /// Authored content (JSON).
+    std::string contentDir = DUSTWARD_SOURCE_DIR "/data";
+    /// Generated art and sound (read by the headless run; the app loads its own).
+    std::string assetsDir = DUSTWARD_BUILD_DIR "/assets";
+    /// Saves and settings; empty for the platform's default.
+    std::string dataDir;
+};
+
+}  // namespace dw

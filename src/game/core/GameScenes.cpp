@@ -1,0 +1,147 @@
+#include "game/core/GameScenes.h"
+
+#include <memory>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/CoreContent.h"
+#include "game/core/GameController.h"
+#include "game/core/Manager.h"
+#include "game/core/WeatherRig.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/SlotLayout.h"
+#include "game/ui/GameHud.h"
+#include "game/ui/TitleScreen.h"
+#include "platform/storage/Storage.h"
+
+namespace dw {
+
+namespace {
+
+constexpr const char* kSaveFile = "Save";
+// Where the player is placed at start-up, before the world places them.
+constexpr Vec2 kStartPosition{395, 395};
+constexpr float kOutdoorView = 2.5f;
+// The bare ground covers the largest map (plus and minus 400 m).
+constexpr float kGroundSize = 800.0f;
+
+// What the scene builders share for the life of the application.
+struct GameSession {
+    GameOptions options;
+    CoreContent content;
+    ItemCatalogue items;
+    SlotLayout slotLayout;
+    /// The persistent data folder; null when none was given (nothing persists).
+    std::unique_ptr<Storage> storage;
+
+    bool SaveExists() const { return storage && storage->Exists(kSaveFile); }
+};
+
+void WireStorage(GameSession& session, Manager& manager) {
+    GameSession* s = &session;
+    manager.saveExists = [s] { return s->SaveExists(); };
+    manager.deleteSave = [s] {
+        if (s->storage) s->storage->Delete(kSaveFile);
+    };
+}
+
+void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
+    auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
+    manager->IsInGame = false;
+    WireStorage(session, *manager);
+    CreateTitleScreen(scene, *manager);
+}
+
+// The camera and the ground, until the player and the map bring their own.
+GameObject* BuildWorldView(Scene& scene) {
+    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform.SetPosition(kStartPosition);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->orthographicSize = kOutdoorView;
+    cameraObject->AddComponent<AudioListener>();
+
+    auto* ground = scene.CreateGameObject("GrassDefault")->AddComponent<SpriteRenderer>();
+    ground->SetSprite("grass_0");
+    ground->drawMode = SpriteDrawMode::Tiled;
+    ground->size = {kGroundSize, kGroundSize};
+    ground->SetSortingLayer("Ground");
+    ground->SetStatic(true);
+    return cameraObject;
+}
+
+void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
+    for (const char* container :
+         {"PlayersContainer", "MapContainer", "WhereToSpawnItems", "TempObjectsContainer"})
+        scene.CreateGameObject(container);
+    auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
+    manager->IsInGame = true;
+    WireStorage(session, *manager);
+
+    // One build step per frame, so the loading screen shows the scene coming up.
+    auto view = std::make_shared<ObjectRef<GameObject>>();
+    auto hud = std::make_shared<ObjectRef<GameHud>>();
+    steps.Add([&scene, view] { *view = BuildWorldView(scene); });
+    steps.Add([&scene, hud] { *hud = CreateGameHud(scene); });
+    steps.Add([&session, &scene, manager, view, hud] {
+        auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
+        controller->content = &session.content;
+        controller->catalogue = &session.items;
+        controller->slotLayout = &session.slotLayout;
+        controller->playerStats = session.items.MakePlayerStats();
+        controller->manager = manager;
+        controller->hud = *hud;
+        controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
+        controller->saveExists = [s = &session] { return s->SaveExists(); };
+        if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
+    });
+}
+
+}  // namespace
+
+bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
+    auto session = std::make_shared<GameSession>();
+    session->options = options;
+    session->content = LoadCoreContent(options.contentDir, engine.log());
+    ContentErrors itemErrors, layoutErrors;  // the catalogue logs its own
+    session->items =
+        ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log(), &itemErrors);
+    session->slotLayout =
+        SlotLayout::LoadFromFile(std::filesystem::path(options.contentDir) / "inventory_slots.json",
+                                 "data/inventory_slots.json", layoutErrors);
+    for (const ContentError& e : layoutErrors)
+        engine.log().Error(e.ToString());
+    if (std::size_t count = itemErrors.size() + layoutErrors.size(); count > 0) {
+        engine.log().Errorf("The game's content has {} error(s); refusing to start", count);
+        return false;
+    }
+    engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
+    if (!options.dataDir.empty())
+        session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
+    engine.scenes().Register(
+        Manager::kMenuScene, "Menu",
+        [session](Scene& scene, SceneSteps& steps) { BuildMenuScene(*session, scene, steps); });
+    engine.scenes().Register(
+        Manager::kGameScene, "Game",
+        [session](Scene& scene, SceneSteps& steps) { BuildGameScene(*session, scene, steps); });
+    // A new game from the command line drops the old save as the menu's button would.
+    if (options.newGame && session->storage) session->storage->Delete(kSaveFile);
+    return true;
+}
+
+void StartGame(Engine& engine, const GameOptions& options) {
+    if (options.newGame)
+        engine.scenes().LoadSceneAsync(Manager::kGameScene);
+    else
+        engine.scenes().LoadScene(Manager::kMenuScene);
+}
+
+}  // namespace dw

@@ -1,0 +1,47 @@
+#include "game/core/Manager.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameController.h"
+
+namespace dw {
+
+void Manager::Start() {
+    instance = this;
+    engine().SetTargetFrameRate(GameController::statics.TargetFPS);
+    if (IsInGame) return;
+    UpdateContinueButton();
+}
+
+void Manager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Manager::OpenGameScene() {
+    if (loading_) return;  // a second click while loading changes nothing
+    loading_ = engine().scenes().LoadSceneAsync(kGameScene);
+}
+
+void Manager::CreateNewGameScene() {
+    if (loading_) return;
+    if (deleteSave) deleteSave();
+    OpenGameScene();
+}
+
+void Manager::CloseGameScene() {
+    GameController::TurnOnSafetyBlock();
+    GameController::ResetDebugScales(engine());
+    engine().scenes().LoadScene(kMenuScene);
+}
+
+void Manager::UpdateContinueButton() {
+    bool exists = saveExists && saveExists();
+    if (onContinueButton) onContinueButton(exists);
+}
+
+void Manager::QuitApplication() {
+    GameController::TurnOnSafetyBlock();
+    engine().RequestQuit();
+}
+
+}  // namespace dw

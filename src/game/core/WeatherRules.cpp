@@ -1,0 +1,111 @@
+#include "game/core/WeatherRules.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+
+namespace dw {
+
+namespace {
+
+struct WeatherKind {
+    const char* name;
+    WindKind wind;
+    WeatherEffect effect;
+    WeatherIcon icon;
+    bool storm;
+};
+
+// Codes 0..3 are the same everywhere; 4 and 5 depend on the scenario.
+constexpr WeatherKind kCommon[4] = {
+    {"Sunny", WindKind::Light, WeatherEffect::None, WeatherIcon::None, false},
+    {"Sunny/Windy", WindKind::Normal, WeatherEffect::None, WeatherIcon::None, false},
+    {"Cloudy", WindKind::Light, WeatherEffect::None, WeatherIcon::Cloudy, false},
+    {"Very Cloudy", WindKind::Light, WeatherEffect::None, WeatherIcon::VeryCloudy, false},
+};
+constexpr WeatherKind kDesert[2] = {
+    {"Very Cloudy", WindKind::Light, WeatherEffect::None, WeatherIcon::VeryCloudy, false},
+    {"SandStorm", WindKind::Storm, WeatherEffect::SandStorm, WeatherIcon::DustStorm, true},
+};
+constexpr WeatherKind kWinter[2] = {
+    {"Snowy", WindKind::Normal, WeatherEffect::Snowfall, WeatherIcon::Snowfall, false},
+    {"SnowStorm", WindKind::Storm, WeatherEffect::SnowStorm, WeatherIcon::SnowStorm, true},
+};
+constexpr WeatherKind kOther[2] = {
+    {"Rainy", WindKind::Normal, WeatherEffect::Rain, WeatherIcon::None, false},
+    {"Heavy Wind", WindKind::Heavy, WeatherEffect::None, WeatherIcon::None, false},
+};
+
+const WeatherKind& KindFor(std::uint8_t code, std::uint8_t scenario) {
+    if (code < 4) return kCommon[code];
+    int i = code == 4 ? 0 : 1;
+    if (scenario == 1) return kDesert[i];
+    if (scenario == 2) return kWinter[i];
+    return kOther[i];
+}
+
+float WindFor(const WeatherDraw& d, WindKind kind) {
+    switch (kind) {
+        case WindKind::Light:
+            return d.LWindFactor;
+        case WindKind::Normal:
+            return d.NWindFactor;
+        case WindKind::Heavy:
+            return d.HWindFactor;
+        case WindKind::Storm:
+            return d.StormWindFactor;
+    }
+    return d.LWindFactor;
+}
+
+}  // namespace
+
+WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, std::uint8_t scenario) {
+    WeatherDraw d;
+    d.LWindFactor = rng.Range(0.1f, 3.0f);
+    d.NWindFactor = rng.Range(2.0f, 6.0f);
+    d.HWindFactor = rng.Range(5.0f, 10.0f);
+    d.StormWindFactor = rng.Range(8.0f, 16.0f);
+    if (scenario == 2) {
+        float factor = static_cast<float>(std::max(1, (difficulty + 1) / 2));
+        d.LWindFactor *= factor;
+        d.NWindFactor *= factor;
+        d.HWindFactor *= factor;
+        d.StormWindFactor *= factor;
+    }
+    int codes = (days == 1 && difficulty < 3) ? 4 : 6;
+    d.weather = static_cast<std::uint8_t>(rng.Range(0, codes));
+    int n = difficulty + 1;
+    d.weatherTime = static_cast<std::uint8_t>(rng.Range(n, 5 * n));
+
+    const WeatherKind& kind = KindFor(d.weather, scenario);
+    d.name = kind.name;
+    d.wind = kind.wind;
+    d.mainWind = WindFor(d, kind.wind);
+    d.effect = kind.effect;
+    d.icon = kind.icon;
+    d.storm = kind.storm;
+    if (kind.effect == WeatherEffect::Rain) {
+        d.rainToReach = rng.Range(0.2f, 1.0f);
+        d.icon = RainIconFor(d.rainToReach);
+    }
+    return d;
+}
+
+WeatherIcon RainIconFor(float rainToReach) {
+    if (rainToReach < 0.33f) return WeatherIcon::LightRain;
+    if (rainToReach < 0.67f) return WeatherIcon::NormalRain;
+    return WeatherIcon::HeavyRain;
+}
+
+RainClip RainClipFor(float rainIntensity) {
+    if (rainIntensity >= 0.67f) return RainClip::Heavy;
+    if (rainIntensity >= 0.33f) return RainClip::Medium;
+    return RainClip::Light;
+}
+
+float ApproachVolume(float volume, float target, float stepSeconds) {
+    return volume + (target - volume) * std::clamp(stepSeconds, 0.0f, 1.0f);
+}
+
+}  // namespace dw

@@ -1,0 +1,57 @@
+#pragma once
+// Everything the player carries, put together for the game controller: the
+// slots built from the layout, the carrying skills, the worn stats and the
+// inventory service, with the refresh that follows every change.
+#include <memory>
+#include <vector>
+
+#include "game/items/CharacterStat.h"
+#include "game/items/Inventory.h"
+#include "game/items/InventorySlots.h"
+#include "game/items/ItemSlot.h"
+
+namespace dw {
+
+class ItemCatalogue;
+class Log;
+class Random;
+struct SlotLayout;
+
+class PlayerInventory final : public InventoryHooks, public ItemDropper {
+public:
+    /// `stats` (the controller's) receive what is worn; they must outlive this.
+    PlayerInventory(const ItemCatalogue& catalogue, const SlotLayout& layout, PlayerStats& stats,
+                    Log& log, Random& random);
+
+    /// The player's flag: worn clothes' speed bonuses count (on by default).
+    bool CalculateHeavyClothesSpeedPenalty = true;
+
+    Inventory& inventory() { return inventory_; }
+    InventorySlots& slots() { return slots_; }
+    CarrySkills& skills() { return skills_; }
+
+    /// Units of every item in the item and equipment slots.
+    int CarriedUnits() const;
+
+    /// The character screen's refresh: the load and weight, the worn stats and
+    /// the stack counts.
+    void UpdateInventorySystem() override;
+    // Achievements and weapon choice come with their own systems.
+    void UpdateAchievementSystem() override {}
+    void NextWeapon() override {}
+
+    /// Until items can lie on the ground, what the player drops is kept here so
+    /// nothing is lost.
+    void DroppingItem(std::unique_ptr<Item> item) override;
+    const std::vector<std::unique_ptr<Item>>& droppedItems() const { return dropped_; }
+
+private:
+    InventorySlots slots_;
+    CarrySkills skills_;
+    PlayerStats& stats_;
+    Inventory inventory_;
+    Log& log_;
+    std::vector<std::unique_ptr<Item>> dropped_;
+};
+
+}  // namespace dw

@@ -1,0 +1,67 @@
+#include "game/ui/TitleScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameController.h"
+#include "game/core/GameScenes.h"
+#include "game/core/Manager.h"
+#include "game/ui/LoadingScreen.h"
+
+namespace dw {
+namespace {
+
+class TitleScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameController::statics = {};
+        RegisterGameScenes(engine, {});
+        StartGame(engine, {});
+        engine.Frame(0.02f);
+        title = engine.activeScene()->FindObjectOfType<TitleScreen>();
+        ASSERT_NE(title, nullptr);
+    }
+    void TearDown() override { GameController::statics = {}; }
+    Engine engine;
+    TitleScreen* title = nullptr;
+};
+
+TEST_F(TitleScreenTest, ContinueIsOffWithoutASaveAndNewGameLoadsBehindTheProgressCover) {
+    engine.Frame(0.02f);  // the manager's start decides the continue button
+    EXPECT_FALSE(title->ContinueButton->interactable());
+    EXPECT_TRUE(title->NewGameButton->interactable());
+
+    title->NewGameButton->Press();
+    ObjectRef<LoadingScreen> cover = title->loadingScreen;
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->gameObject().activeSelf());
+    EXPECT_EQ(cover->ProgressText->text, "Loading... 0%");
+    float last = -1;
+    for (int frame = 0; frame < 10 && engine.activeScene()->buildIndex() == Manager::kMenuScene;
+         ++frame) {
+        engine.Frame(0.02f);
+        if (cover) {  // the menu (and the cover) last until the switch
+            EXPECT_GE(cover->ProgressFill->fillAmount, last);
+            last = cover->ProgressFill->fillAmount;
+        }
+    }
+    EXPECT_GT(last, 0.0f);
+    EXPECT_EQ(engine.activeScene()->buildIndex(), Manager::kGameScene);
+    engine.Frame(0.02f);
+    EXPECT_NE(GameController::instance, nullptr);
+}
+
+TEST_F(TitleScreenTest, QuitEndsTheLoopWithoutLoading) {
+    title->QuitButton->Press();
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_TRUE(GameController::statics.SafetyBlockerActive);
+    EXPECT_FALSE(engine.scenes().IsLoading());
+}
+
+}  // namespace
+}  // namespace dw
