@@ -22,6 +22,14 @@ class Transform;
 /// Identifies a started coroutine for StopCoroutine; 0 means "not started".
 using CoroutineId = unsigned long long;
 
+/// Which per-frame callbacks a component type overrides (the scene visits only those).
+enum FrameCallbacks : unsigned char {
+    kCallsFixedUpdate = 1,
+    kCallsUpdate = 2,
+    kCallsLateUpdate = 4,
+    kCallsAll = 7,
+};
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -87,6 +95,7 @@ private:
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
+    unsigned char frameCallbacks_ = kCallsAll;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     std::map<std::string, std::function<void()>> methods_;

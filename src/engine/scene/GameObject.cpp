@@ -101,9 +101,11 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component,
+                                 unsigned char frameCallbacks) {
     Component* raw = component.get();
     raw->owner_ = this;
+    raw->frameCallbacks_ = frameCallbacks;
     components_.push_back(std::move(component));
     scene_.OnComponentAdded(raw);
 }

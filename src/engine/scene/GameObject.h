@@ -52,7 +52,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component));
+        AttachComponent(std::move(component), FrameCallbacksOf<T>());
         return raw;
     }
 
@@ -109,7 +109,16 @@ private:
         for (GameObject* child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
 
-    void AttachComponent(std::unique_ptr<Component> component);
+    /// The per-frame callbacks T overrides: a member that no class between
+    /// Component and T declares is still Component's own.
+    template <typename T>
+    static constexpr unsigned char FrameCallbacksOf() {
+        using Plain = void (Component::*)();
+        return (std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kCallsFixedUpdate) |
+               (std::is_same_v<decltype(&T::Update), Plain> ? 0 : kCallsUpdate) |
+               (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kCallsLateUpdate);
+    }
+    void AttachComponent(std::unique_ptr<Component> component, unsigned char frameCallbacks);
     /// Applies a change of effective activity to this subtree.
     void PropagateActivity(bool nowActive);
 

@@ -28,6 +28,11 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
 
 void Scene::OnComponentAdded(Component* component) {
     components_.push_back(component);
+    // Most components (renderers, colliders, markers) have no per-frame work:
+    // each pass walks only the components that do.
+    if (component->frameCallbacks_ & kCallsFixedUpdate) fixedUpdaters_.push_back(component);
+    if (component->frameCallbacks_ & kCallsUpdate) updaters_.push_back(component);
+    if (component->frameCallbacks_ & kCallsLateUpdate) lateUpdaters_.push_back(component);
     if (!activated_) return;
     GameObject& go = component->gameObject();
     if (!go.activeInHierarchy() || go.IsDestroyRequested()) return;
@@ -80,19 +85,25 @@ void Scene::RunPendingStarts() {
 }
 
 template <typename Fn>
-void Scene::ForEachRunnable(Fn&& fn) {
+void Scene::ForEachRunnable(const std::vector<Component*>& list, Fn&& fn) {
     // Index loop: components added during the pass wait for the next frame, and
     // destroyed ones stay allocated until the end of the frame.
-    const std::size_t count = components_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->started_ && c->enableCalled_ && !c->IsBeingDestroyed()) fn(c);
     }
 }
 
-void Scene::FixedUpdate() { ForEachRunnable([](Component* c) { c->FixedUpdate(); }); }
-void Scene::Update() { ForEachRunnable([](Component* c) { c->Update(); }); }
-void Scene::LateUpdate() { ForEachRunnable([](Component* c) { c->LateUpdate(); }); }
+void Scene::FixedUpdate() {
+    ForEachRunnable(fixedUpdaters_, [](Component* c) { c->FixedUpdate(); });
+}
+void Scene::Update() {
+    ForEachRunnable(updaters_, [](Component* c) { c->Update(); });
+}
+void Scene::LateUpdate() {
+    ForEachRunnable(lateUpdaters_, [](Component* c) { c->LateUpdate(); });
+}
 
 void Scene::Destroy(GameObject* object, float delay) {
     if (!object || object->IsDestroyRequested()) return;
@@ -182,6 +193,8 @@ void Scene::ProcessDestroyQueue(float now) {
     // Components that OnDestroy added to a dying object go with it, unwoken.
     auto isGone = [&](const Component* c) { return isDoomed(c) || isDoomed(c->owner_); };
     std::erase_if(components_, isGone);
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::erase_if(*list, isGone);
     std::erase_if(pendingStart_, isGone);
     for (auto& ptr : objects_)
         if (isDoomed(ptr.get())) graveyard.push_back(std::move(ptr));
@@ -224,6 +237,9 @@ void Scene::DestroyAll() {
     pendingStart_.clear();
     destroyQueue_.clear();
     components_.clear();
+    fixedUpdaters_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     // Children before parents is not needed: objects hold no owning pointers to each other.
     objects_.clear();
 }

@@ -94,7 +94,7 @@ private:
     static void CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
                                std::vector<GameObject*>& objects, std::vector<Component*>& components);
     template <typename Fn>
-    void ForEachRunnable(Fn&& fn);
+    void ForEachRunnable(const std::vector<Component*>& list, Fn&& fn);
 
     Engine& engine_;
     int buildIndex_;
@@ -103,6 +103,8 @@ private:
     bool activated_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The components whose type overrides FixedUpdate, Update or LateUpdate, in creation order.
+    std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<PendingDestroy> destroyQueue_;
 };

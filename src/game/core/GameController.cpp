@@ -7,6 +7,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Dropdown.h"
@@ -17,12 +18,15 @@
 #include "game/core/WeatherRules.h"
 #include "game/items/PlayerInventory.h"
 #include "game/ui/GameHud.h"
+#include "game/world/MapController.h"
+#include "game/world/WorldScene.h"
 
 namespace dw {
 
 namespace {
 constexpr float kDarknessSunIntensity = 0.02f;
 constexpr int kRandomWorldSoundChance = 500;
+constexpr Vec2 kPlayerHoldingPosition{395, 395};
 }  // namespace
 
 GameController::GameController() = default;
@@ -35,6 +39,7 @@ void GameController::Start() {
 
     ResetDebugScales(engine());
     CreatePlayerInventory();
+    StartWorld();
 
     if (statics.ScenarioNumber == 3 && SunLight) SunLight->intensity = kDarknessSunIntensity;
     if (statics.ScenarioNumber == 4 && MistParticleSystem) MistParticleSystem->Play();
@@ -51,6 +56,16 @@ void GameController::Start() {
     // The day counter otherwise first shows at midnight.
     if (hud) hud->SetDayCount(FormatDayCounter(Days));
     if (playerInventory) playerInventory->UpdateInventorySystem();
+}
+
+void GameController::StartWorld() {
+    MapController* map = MapController::instance;
+    if (!map) return;
+    MapController::statics.SitiesToSaveList.clear();
+    MapController::statics.TempSitiesList.clear();
+    // Held out of the way until entering the world places the player.
+    if (map->player) map->player->transform.SetPosition(kPlayerHoldingPosition);
+    StartWorldGeneration(*map);
 }
 
 void GameController::CreatePlayerInventory() {

@@ -186,6 +186,9 @@ private:
     void StartFade(CoroutineId& running, Task fade);
     void ApplyClockDisplay();
     void CreatePlayerInventory();
+    /// The world's part of the start-up: empty city lists, the player held
+    /// aside, and the starting cities generated or replayed (roads grow after).
+    void StartWorld();
     void ApplyDayNightIcon();
     ShelterState Shelter() const;
     float NightVisionCoef() const;

@@ -13,6 +13,9 @@ struct GameOptions {
     long long gameMinutes = -1;
     /// Headless: stop after this many frames (negative: no limit).
     long long frames = -1;
+    /// World size of a new game (0, 1 or 2, see ApplyWorldSize); negative keeps
+    /// the statics (the new-game menu's choice).
+    int worldSize = -1;
     /// Print the stats JSON as the last line on exit.
     bool stats = false;
     /// Echo log messages to standard error (headless runs).

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -18,7 +15,12 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/items/SlotLayout.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/LoadingScreen.h"
 #include "game/ui/TitleScreen.h"
+#include "game/world/MapController.h"
+#include "game/world/WorldContent.h"
+#include "game/world/WorldContentLoader.h"
+#include "game/world/WorldScene.h"
 #include "platform/storage/Storage.h"
 
 namespace dw {
@@ -26,11 +28,7 @@ namespace dw {
 namespace {
 
 constexpr const char* kSaveFile = "Save";
-// Where the player is placed at start-up, before the world places them.
-constexpr Vec2 kStartPosition{395, 395};
 constexpr float kOutdoorView = 2.5f;
-// The bare ground covers the largest map (plus and minus 400 m).
-constexpr float kGroundSize = 800.0f;
 
 // What the scene builders share for the life of the application.
 struct GameSession {
@@ -38,6 +36,7 @@ struct GameSession {
     CoreContent content;
     ItemCatalogue items;
     SlotLayout slotLayout;
+    std::unique_ptr<WorldContent> world;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -59,25 +58,6 @@ void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
     CreateTitleScreen(scene, *manager);
 }
 
-// The camera and the ground, until the player and the map bring their own.
-GameObject* BuildWorldView(Scene& scene) {
-    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform.SetPosition(kStartPosition);
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->isMain = true;
-    camera->orthographicSize = kOutdoorView;
-    cameraObject->AddComponent<AudioListener>();
-
-    auto* ground = scene.CreateGameObject("GrassDefault")->AddComponent<SpriteRenderer>();
-    ground->SetSprite("grass_0");
-    ground->drawMode = SpriteDrawMode::Tiled;
-    ground->size = {kGroundSize, kGroundSize};
-    ground->SetSortingLayer("Ground");
-    ground->SetStatic(true);
-    return cameraObject;
-}
-
 void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     for (const char* container :
          {"PlayersContainer", "MapContainer", "WhereToSpawnItems", "TempObjectsContainer"})
@@ -89,8 +69,23 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     // One build step per frame, so the loading screen shows the scene coming up.
     auto view = std::make_shared<ObjectRef<GameObject>>();
     auto hud = std::make_shared<ObjectRef<GameHud>>();
-    steps.Add([&scene, view] { *view = BuildWorldView(scene); });
-    steps.Add([&scene, hud] { *hud = CreateGameHud(scene); });
+    // The map controller comes before the game controller, whose start-up grows the world.
+    steps.Add([&session, &scene, view] {
+        WorldSceneOptions world;
+        world.content = session.world.get();
+        world.cameraSize = kOutdoorView;
+        *view = BuildWorldScene(scene, world).camera;
+    });
+    steps.Add([&scene, hud] {
+        *hud = CreateGameHud(scene);
+        // The cover stays over the world while its roads grow.
+        if (MapController* map = MapController::instance; map && *hud) {
+            LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
+            map->loadingProgress = std::make_shared<AsyncOperation>();
+            cover->Show(map->loadingProgress);
+            map->LoadingScreen = &cover->gameObject();
+        }
+    });
     steps.Add([&session, &scene, manager, view, hud] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->content = &session.content;
@@ -119,11 +114,18 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
                                  "data/inventory_slots.json", layoutErrors);
     for (const ContentError& e : layoutErrors)
         engine.log().Error(e.ToString());
-    if (std::size_t count = itemErrors.size() + layoutErrors.size(); count > 0) {
+    engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
+    ContentErrors worldErrors;  // logged by the loader
+    session->world =
+        LoadWorldContentFromDirectory(std::filesystem::path(options.contentDir) / "world",
+                                      &session->items, engine.log(), &worldErrors);
+    session->world->BindSprites(engine.render().sprites(), engine.log());
+    if (options.worldSize >= 0) ApplyWorldSize(options.worldSize);
+    if (std::size_t count = itemErrors.size() + layoutErrors.size() + worldErrors.size();
+        count > 0) {
         engine.log().Errorf("The game's content has {} error(s); refusing to start", count);
         return false;
     }
-    engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
     if (!options.dataDir.empty())
         session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
     engine.scenes().Register(

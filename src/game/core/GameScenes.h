@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/core/GameOptions.h"
+#include "game/world/WorldGenRun.h"
 
 namespace dw {
 
@@ -36,10 +37,13 @@ struct HeadlessGameResult {
     int carriedUnits = 0;
     /// False when the content had errors and no scene ran.
     bool contentOk = true;
+    /// The generated world, once it has been entered.
+    WorldGenResult world;
 };
 
 /// Runs the game without a window at full speed until `gameMinutes` game
-/// minutes of the game scene have passed or `frames` frames have run.
+/// minutes of the game scene have passed or `frames` frames have run; a new
+/// game with neither stops once its world has been entered.
 HeadlessGameResult RunHeadlessGameFor(const GameOptions& options);
 
 /// RunHeadlessGameFor, then (with `options.stats`) prints the stats JSON as the

@@ -10,9 +10,16 @@
 #include "game/core/GameScenes.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
+#include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
 
 namespace dw {
+
+namespace {
+// A new world is entered after its roads have grown and the entry's delay of a
+// few seconds has passed: far fewer frames than this.
+constexpr long long kFramesToEnterWorld = 20000;
+}  // namespace
 
 HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     EngineConfig config;
@@ -20,6 +27,7 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     config.echoLog = options.echoLog;
     // A run is an application start: the static state begins at its defaults.
     GameController::statics = {};
+    MapController::statics = {};
     Engine engine(config);
     LoadAssets(engine, options.assetsDir);
     HeadlessGameResult result;
@@ -32,11 +40,15 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     // A run always ends: without a frame limit, a game run gets ample frames for its
     // minutes (a game minute takes about 61 frames of 1/60 s), anything else 600.
     long long frames = options.frames;
+    const bool untilEntered = options.newGame && options.frames < 0 && options.gameMinutes < 0;
     if (frames < 0)
         frames = options.newGame && options.gameMinutes >= 0 ? (options.gameMinutes + 1) * 100 + 600
+                 : untilEntered                              ? kFramesToEnterWorld
                                                              : 600;
     auto done = [&] {
         if (engine.quitRequested()) return true;
+        const MapController* map = MapController::instance;
+        if (untilEntered && map && map->AlreadyInit) return true;
         const GameController* c = GameController::instance;
         return c && options.gameMinutes >= 0 && c->worldTicks() >= options.gameMinutes;
     };
@@ -57,6 +69,7 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
             result.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());
         if (c->playerInventory) result.carriedUnits = c->playerInventory->CarriedUnits();
     }
+    if (const MapController* map = MapController::instance) result.world = CollectWorldGen(*map);
     return result;
 }
 
@@ -83,6 +96,7 @@ int RunHeadlessGame(const GameOptions& options) {
             stats["items_in_catalogue"] = r.itemsInCatalogue;
             stats["carried_units"] = r.carriedUnits;
         }
+        if (r.world.entered) AddWorldGenStats(r.world, stats);
         std::printf("%s\n", stats.dump().c_str());
     }
     return 0;

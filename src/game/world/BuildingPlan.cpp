@@ -43,9 +43,12 @@ private:
     std::set<char> reported_;
 };
 
-std::string Row(const std::vector<std::string>& plan, int r) {
+std::string Row(int r) {
     return "plan[" + std::to_string(r) + "]";
 }
+
+/// Blocking thickness of a wall, world units.
+constexpr float kWallThickness = 0.12f;
 
 }  // namespace
 
@@ -98,66 +101,68 @@ void CompileBuildingPlan(const std::vector<std::string>& plan, const Legend& leg
     const int rows = reader.rows(), cols = reader.cols();
     for (int r = 0; r < rows; ++r)
         if (static_cast<int>(plan[r].size()) != cols) {
-            reader.Error(Row(plan, r), "every row of the plan must be as long as the first");
+            reader.Error(Row(r), "every row of the plan must be as long as the first");
             return;
         }
-    const int w = (cols - 1) / 4, h = (rows - 1) / 4;
-    if (rows < 5 || cols < 5 || (rows - 1) % 4 != 0 || (cols - 1) % 4 != 0 || w > 5 || h > 5) {
-        reader.Error("plan", "a plan is 4W + 1 columns by 4H + 1 rows, W and H in 1..5 (got " +
+    const int w = (cols - 1) / 8, h = (rows - 1) / 8;
+    if (rows < 9 || cols < 9 || (rows - 1) % 8 != 0 || (cols - 1) % 8 != 0 || w > 5 || h > 5) {
+        reader.Error("plan", "a plan is 8W + 1 columns by 8H + 1 rows, W and H in 1..5 (got " +
                                  std::to_string(cols) + " x " + std::to_string(rows) + ")");
         return;
     }
     out.width = w;
     out.height = h;
-    const int wm = 2 * w, hm = 2 * h;  // metres, one floor cell each
-    out.size = {static_cast<float>(wm), static_cast<float>(hm)};
-    auto point = [&](int c, int r) { return Vec2{c * 0.5f - wm * 0.5f, hm * 0.5f - r * 0.5f}; };
+    const int nx = 4 * w, ny = 4 * h;  // floor cells across and up
+    out.size = {kCellSize * nx, kCellSize * ny};
+    const Vec2 half = out.size * 0.5f;
+    // Characters sit at quarter-unit steps from the top-left corner.
+    auto point = [&](int c, int r) {
+        return Vec2{c * kCellSize * 0.5f - half.x, half.y - r * kCellSize * 0.5f};
+    };
 
     // Floor cells: explicit floors first, then cells under furniture take a neighbour's.
-    std::vector<const SpriteSet*> floor(static_cast<std::size_t>(wm * hm), nullptr);
-    std::vector<char> state(static_cast<std::size_t>(wm * hm),
-                            0);  // 0 outside, 1 floor, 2 inferred
-    auto cellIndex = [&](int ix, int iy) { return static_cast<std::size_t>(iy * wm + ix); };
-    auto cellChar = [&](int ix, int iy) { return std::pair{2 * ix + 1, 2 * (hm - 1 - iy) + 1}; };
-    for (int iy = 0; iy < hm; ++iy)
-        for (int ix = 0; ix < wm; ++ix) {
+    enum : char { kOutside, kFloor, kInferred };
+    std::vector<const SpriteSet*> floor(static_cast<std::size_t>(nx * ny), nullptr);
+    std::vector<char> state(static_cast<std::size_t>(nx * ny), kOutside);
+    auto cell = [&](int ix, int iy) { return static_cast<std::size_t>(iy * nx + ix); };
+    auto cellChar = [&](int ix, int iy) { return std::pair{2 * ix + 1, 2 * (ny - 1 - iy) + 1}; };
+    for (int iy = 0; iy < ny; ++iy)
+        for (int ix = 0; ix < nx; ++ix) {
             auto [c, r] = cellChar(ix, iy);
             const LegendEntry& e = reader.At(c, r);
             if (e.kind == Kind::Floor) {
-                floor[cellIndex(ix, iy)] = e.sprite ? e.sprite : style.floor;
-                state[cellIndex(ix, iy)] = 1;
+                floor[cell(ix, iy)] = e.sprite ? e.sprite : style.floor;
+                state[cell(ix, iy)] = kFloor;
             } else if (IsWallKind(e.kind)) {
-                reader.Error(
-                    Row(plan, r),
-                    "a wall, door or window stands on a floor cell at column " + std::to_string(c));
+                reader.Error(Row(r), "a wall, door or window stands on a floor cell at column " +
+                                         std::to_string(c));
             } else if (e.kind != Kind::Nothing) {
-                state[cellIndex(ix, iy)] = 2;
+                state[cell(ix, iy)] = kInferred;
             }
         }
-    for (int iy = 0; iy < hm; ++iy)
-        for (int ix = 0; ix < wm; ++ix) {
-            if (state[cellIndex(ix, iy)] != 2) continue;
+    auto isFloor = [&](int ix, int iy) {
+        return ix >= 0 && iy >= 0 && ix < nx && iy < ny && state[cell(ix, iy)] != kOutside;
+    };
+    for (int iy = 0; iy < ny; ++iy)
+        for (int ix = 0; ix < nx; ++ix) {
+            if (state[cell(ix, iy)] != kInferred) continue;
             const SpriteSet* f = style.floor;
             const int n[4][2] = {{ix - 1, iy}, {ix + 1, iy}, {ix, iy - 1}, {ix, iy + 1}};
             for (auto& p : n)
-                if (p[0] >= 0 && p[1] >= 0 && p[0] < wm && p[1] < hm &&
-                    state[cellIndex(p[0], p[1])] == 1) {
-                    f = floor[cellIndex(p[0], p[1])];
+                if (isFloor(p[0], p[1]) && state[cell(p[0], p[1])] == kFloor) {
+                    f = floor[cell(p[0], p[1])];
                     break;
                 }
-            floor[cellIndex(ix, iy)] = f;
+            floor[cell(ix, iy)] = f;
         }
-    auto isFloor = [&](int ix, int iy) {
-        return ix >= 0 && iy >= 0 && ix < wm && iy < hm && state[cellIndex(ix, iy)] != 0;
-    };
-    for (int iy = 0; iy < hm; ++iy)
-        for (int ix = 0; ix < wm; ++ix) {
-            if (!isFloor(ix, iy) || !floor[cellIndex(ix, iy)]) continue;
-            BatchTile t;
-            t.sprites = floor[cellIndex(ix, iy)];
-            t.center = {ix + 0.5f - wm * 0.5f, iy + 0.5f - hm * 0.5f};
-            t.size = {1, 1};
-            // The quarter of the 2 m tile under this cell keeps the floor seamless.
+    for (int iy = 0; iy < ny; ++iy)
+        for (int ix = 0; ix < nx; ++ix) {
+            if (!isFloor(ix, iy) || !floor[cell(ix, iy)]) continue;
+            BatchTile t =
+                MakeTile(floor[cell(ix, iy)],
+                         {(ix + 0.5f) * kCellSize - half.x, (iy + 0.5f) * kCellSize - half.y},
+                         {kCellSize, kCellSize});
+            // Each cell shows the quarter of the floor tile under it: the floor stays seamless.
             t.u0 = ix % 2 == 0 ? 0.0f : 0.5f;
             t.u1 = t.u0 + 0.5f;
             t.v0 = iy % 2 == 1 ? 0.0f : 0.5f;
@@ -170,86 +175,79 @@ void CompileBuildingPlan(const std::vector<std::string>& plan, const Legend& leg
         const Kind k = reader.At(c, r).kind;
         return IsWallKind(k) ? k : Kind::Nothing;
     };
-    auto outerH = [&](int c, int r) {  // horizontal slot between the cells above and below
-        const int ix = (c - 1) / 2, above = hm - r / 2, below = above - 1;
-        return !isFloor(ix, above) || !isFloor(ix, below);
+    auto outerH = [&](int c, int r) {  // between the cells above and below
+        const int ix = (c - 1) / 2, above = ny - r / 2;
+        return !isFloor(ix, above) || !isFloor(ix, above - 1);
     };
-    auto outerV = [&](int c, int r) {
-        const int iy = hm - 1 - (r - 1) / 2, left = c / 2 - 1, right = c / 2;
-        return !isFloor(left, iy) || !isFloor(right, iy);
+    auto outerV = [&](int c, int r) {  // between the cells left and right
+        const int iy = ny - 1 - (r - 1) / 2;
+        return !isFloor(c / 2 - 1, iy) || !isFloor(c / 2, iy);
     };
     const std::string mat = "wall_" + style.walls;
     auto addRun = [&](bool horizontal, Vec2 start, int length, bool outer) {
         auto& list = outer ? out.outerWalls : out.innerWalls;
-        const Vec2 step = horizontal ? Vec2{1, 0} : Vec2{0, -1};
-        float done = 0;
-        while (length - done >= 2) {
+        // Pieces of two segments, then one; the sprites stretch along the wall only.
+        const Vec2 step = horizontal ? Vec2{kCellSize, 0} : Vec2{0, -kCellSize};
+        auto along = [horizontal](float l) { return horizontal ? Vec2{l, 0} : Vec2{0, l}; };
+        int done = 0;
+        for (; length - done >= 2; done += 2)
             list.push_back(MakeTile(context.content.Sprite(mat + (horizontal ? "_h" : "_v")),
-                                    start + step * (done + 1.0f)));
-            done += 2;
-        }
-        if (length - done >= 1)
+                                    start + step * (done + 1.0f), along(2 * kCellSize)));
+        if (length > done)
             list.push_back(
                 MakeTile(context.content.Sprite(mat + (horizontal ? "_h_short" : "_v_short")),
-                         start + step * (done + 0.5f)));
+                         start + step * (done + 0.5f), along(kCellSize)));
+        const float l = length * kCellSize;
+        out.wallColliders.push_back(
+            {start + step * (length * 0.5f),
+             horizontal ? Vec2{l, kWallThickness} : Vec2{kWallThickness, l}});
     };
     auto addOpening = [&](const LegendEntry& e, Vec2 at, bool vertical, int swing) {
         if (e.kind == Kind::Window) {
-            BatchTile t = MakeTile(e.sprite, at);
+            BatchTile t = MakeTile(e.sprite, at, {kCellSize, 0});
             t.quarterTurns = vertical ? 1 : 0;
             out.windows.push_back(t);
+            out.wallColliders.push_back(
+                {at, vertical ? Vec2{kWallThickness, kCellSize} : Vec2{kCellSize, kWallThickness}});
         } else if (e.kind == Kind::Door) {
             out.doors.push_back({at, vertical, swing, e.sprite, e.openSprite, e.lockable});
         }
     };
-    for (int r = 0; r < rows; r += 2) {  // horizontal walls
+    for (int r = 0; r < rows; r += 2)  // horizontal walls, left to right
         for (int c = 1; c < cols;) {
             const Kind k = segmentKind(c, r);
             if (k == Kind::Nothing) {
                 c += 2;
-                continue;
-            }
-            if (k != Kind::Wall) {
+            } else if (k != Kind::Wall) {
                 // Doors swing into the building (towards the floor above, when there is one).
-                const int above = hm - r / 2;
                 addOpening(reader.At(c, r), point(c, r), false,
-                           isFloor((c - 1) / 2, above) ? 1 : -1);
+                           isFloor((c - 1) / 2, ny - r / 2) ? 1 : -1);
                 c += 2;
-                continue;
+            } else {
+                const bool outer = outerH(c, r);
+                const int start = c;
+                while (c < cols && segmentKind(c, r) == Kind::Wall && outerH(c, r) == outer)
+                    c += 2;
+                addRun(true, point(start - 1, r), (c - start) / 2, outer);
             }
-            const bool outer = outerH(c, r);
-            int length = 0;
-            const int start = c;
-            while (c < cols && segmentKind(c, r) == Kind::Wall && outerH(c, r) == outer) {
-                ++length;
-                c += 2;
-            }
-            addRun(true, point(start - 1, r), length, outer);
         }
-    }
-    for (int c = 0; c < cols; c += 2) {  // vertical walls, top to bottom
+    for (int c = 0; c < cols; c += 2)  // vertical walls, top to bottom
         for (int r = 1; r < rows;) {
             const Kind k = segmentKind(c, r);
             if (k == Kind::Nothing) {
                 r += 2;
-                continue;
-            }
-            if (k != Kind::Wall) {
-                const int iy = hm - 1 - (r - 1) / 2;
-                addOpening(reader.At(c, r), point(c, r), true, isFloor(c / 2, iy) ? 1 : -1);
+            } else if (k != Kind::Wall) {
+                addOpening(reader.At(c, r), point(c, r), true,
+                           isFloor(c / 2, ny - 1 - (r - 1) / 2) ? 1 : -1);
                 r += 2;
-                continue;
+            } else {
+                const bool outer = outerV(c, r);
+                const int start = r;
+                while (r < rows && segmentKind(c, r) == Kind::Wall && outerV(c, r) == outer)
+                    r += 2;
+                addRun(false, point(c, start - 1), (r - start) / 2, outer);
             }
-            const bool outer = outerV(c, r);
-            int length = 0;
-            const int start = r;
-            while (r < rows && segmentKind(c, r) == Kind::Wall && outerV(c, r) == outer) {
-                ++length;
-                r += 2;
-            }
-            addRun(false, point(c, start - 1), length, outer);
         }
-    }
     // Posts where walls meet or end (not where a wall runs straight through).
     for (int r = 0; r < rows; r += 2)
         for (int c = 0; c < cols; c += 2) {
@@ -293,17 +291,17 @@ void CompileBuildingPlan(const std::vector<std::string>& plan, const Legend& leg
                 case Kind::Exit:
                 case Kind::Fence:
                 case Kind::Decal:
-                    reader.Error(Row(plan, r), "a location character stands in a building plan");
+                    reader.Error(Row(r), "a location character stands in a building plan");
                     break;
                 default:
                     break;
             }
         }
 
-    // The roof reaches over the outer half of the walls.
-    out.roof = RoofTiles(style.roof, w, h, out.size + Vec2{0.4f, 0.4f}, context.content);
-    out.shadow = {MakeTile(context.content.Sprite("shadow_blob"), {0.35f, -0.35f},
-                           out.size + Vec2{1.2f, 1.2f})};
+    // The roof, in pieces of one world unit, reaches over the outer half of the walls.
+    out.roof = RoofTiles(style.roof, 2 * w, 2 * h, out.size + Vec2{0.2f, 0.2f}, context.content);
+    out.shadow = {MakeTile(context.content.Sprite("shadow_blob"), {0.25f, -0.25f},
+                           out.size + Vec2{0.8f, 0.8f})};
 }
 
 }  // namespace dw

@@ -93,8 +93,8 @@ void DirSpawner::GenerateRoad() {
         }
         // The same tag: the road merges into the one already there.
     } else if (s.ProceduralLocationsCount > 0) {
-        const bool placed =
-            map->NeedToLoadGame ? map->LoadLocation(direction) : map->SetUpLocation(p, direction);
+        const bool placed = MapController::NeedToLoadGame() ? map->LoadLocation(direction)
+                                                            : map->SetUpLocation(p, direction);
         if (!placed) StopRoadGen(true);
         --s.ProceduralLocationsCount;
     } else {

@@ -13,6 +13,9 @@ namespace {
 
 using Kind = LegendEntry::Kind;
 
+/// Blocking thickness of a fence, world units.
+constexpr float kFenceThickness = 0.1f;
+
 bool IsStreet(Kind k) {
     return k == Kind::Road || k == Kind::Entry || k == Kind::Exit;
 }
@@ -130,7 +133,10 @@ void CompileLocationPlan(const LocationGrids& grids, LegendContext& context,
             if (e.kind == Kind::Ground) {
                 const unsigned hash =
                     static_cast<unsigned>(c * 73856093) ^ static_cast<unsigned>(r * 19349663);
-                out.ground.push_back(MakeTile(e.tiles[hash % e.tiles.size()], at, {2, 2}));
+                // Four tiles a cell: the ground keeps the scale of the world's grass.
+                for (Vec2 q :
+                     {Vec2{-0.5f, -0.5f}, Vec2{0.5f, -0.5f}, Vec2{-0.5f, 0.5f}, Vec2{0.5f, 0.5f}})
+                    out.ground.push_back(MakeTile(e.tiles[hash % e.tiles.size()], at + q, {1, 1}));
                 continue;
             }
             if (!IsStreet(e.kind)) {
@@ -250,13 +256,22 @@ void CompileLocationPlan(const LocationGrids& grids, LegendContext& context,
                 const std::string* o = fenceAt(c + dc, r + dr);
                 return o && *o == *m;
             };
-            // A 2 m panel from this cell's centre to each neighbour's, to the right and up.
+            // Three panels from this cell's centre to each neighbour's, to the right and up.
+            for (int k = 0; k < 3; ++k) {
+                const float t = (k + 0.5f) * 2.0f / 3.0f;
+                if (same(1, 0))
+                    out.fences.push_back(
+                        MakeTile(context.content.Sprite(FenceSprite(*m, "h", name)),
+                                 at + Vec2{t, 0}, {2.0f / 3.0f, 0}));
+                if (same(0, -1))
+                    out.fences.push_back(
+                        MakeTile(context.content.Sprite(FenceSprite(*m, "v", name)),
+                                 at + Vec2{0, t}, {0, 2.0f / 3.0f}));
+            }
             if (same(1, 0))
-                out.fences.push_back(
-                    MakeTile(context.content.Sprite(FenceSprite(*m, "h", name)), at + Vec2{1, 0}));
+                out.fenceColliders.push_back({at + Vec2{1, 0}, {2.0f, kFenceThickness}});
             if (same(0, -1))
-                out.fences.push_back(
-                    MakeTile(context.content.Sprite(FenceSprite(*m, "v", name)), at + Vec2{0, 1}));
+                out.fenceColliders.push_back({at + Vec2{0, 1}, {kFenceThickness, 2.0f}});
             const bool up = same(0, -1), down = same(0, 1), left = same(-1, 0), right = same(1, 0);
             const bool straight =
                 (up && down && !left && !right) || (left && right && !up && !down);
@@ -312,6 +327,8 @@ std::unique_ptr<LocationTemplate> TurnLocation(const LocationTemplate& source, i
     }
     for (Vec2 d : source.decals)
         out->decals.push_back(Turn(d, q));
+    for (auto [at, size] : source.fenceColliders)
+        out->fenceColliders.push_back({Turn(at, q), q % 2 == 1 ? Vec2{size.y, size.x} : size});
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameController.h"
 #include "game/core/Utils.h"
 #include "game/world/MapObjectHandler.h"
 #include "game/world/Road.h"
@@ -22,8 +24,9 @@ void MapController::Awake() {
 void MapController::OnEnable() {
     // Each scenario keeps its own ground; the other two go.
     ObjectRef<GameObject>* keep = &GrassDefault;
-    if (ScenarioNumber == 1) keep = &SandGrass;
-    if (ScenarioNumber == 2) keep = &SnowGrass;
+    const int scenario = GameController::statics.ScenarioNumber;
+    if (scenario == 1) keep = &SandGrass;
+    if (scenario == 2) keep = &SnowGrass;
     for (ObjectRef<GameObject>* ground : {&GrassDefault, &SandGrass, &SnowGrass}) {
         if (!*ground) continue;
         if (ground == keep)
@@ -34,6 +37,7 @@ void MapController::OnEnable() {
 }
 
 void MapController::Update() {
+    if (loadingProgress) loadingProgress->progress = GenerationProgress();
     // Growth that stops before the last city at a road end is placed leaves
     // nothing to schedule the entry; the world is entered all the same.
     if (growthStarted_ && !AlreadyInit && !initScheduled_ && pendingGrowth_ == 0) {

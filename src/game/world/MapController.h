@@ -5,11 +5,12 @@
 // the generation: starting cities, road growth one piece per frame, cities at
 // road ends, and finally entering the world (player, trees, loading screen).
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
@@ -18,6 +19,7 @@
 
 namespace dw {
 
+struct AsyncOperation;
 class Building;
 class GameObject;
 class Location;
@@ -92,12 +94,9 @@ public:
     ObjectRef<GameObject> player;
     /// The cover shown while the world grows; destroyed 0.25 s after entering.
     ObjectRef<GameObject> LoadingScreen;
+    /// Where the cover reads its progress (GenerationProgress, set every frame).
+    std::shared_ptr<AsyncOperation> loadingProgress;
 
-    // ---- What the game controller decided for this scene ----
-    bool NeedToLoadGame = false;
-    std::uint8_t ScenarioNumber = 0;
-    Color32 SandColor{195, 150, 85, 125};
-    Color32 SnowColor{220, 220, 220, 225};
     /// A restored game's player position.
     Vec2 PlayerPosition;
 
@@ -204,8 +203,12 @@ public:
     void InitGameExecuteHelper() { InitGame(); }
     /// Enters the world; only the first call in a scene does anything.
     void InitGame();
+    /// A restored game is being replayed (the game controller's choice).
+    static bool NeedToLoadGame();
     /// Road pieces in the world when it was entered.
     int roadPieceCount() const { return roadPieceCount_; }
+    /// Wall-clock milliseconds from the first city to the entered world (0 before).
+    double worldgenMs() const { return worldgenMs_; }
 
     /// `preferred`, or MapTransf when it is missing.
     GameObject* Parent(const ObjectRef<GameObject>& preferred) const;
@@ -216,7 +219,11 @@ private:
     void PlacePlayerInBuilding();
     void CreateTree(const TreeTemplate& tree, Vec2 position);
 
+    void BeginGeneration();
+
     int pendingGrowth_ = 0;
+    std::chrono::steady_clock::time_point generationStart_;
+    double worldgenMs_ = 0.0;
     bool growthStarted_ = false;
     bool initScheduled_ = false;
     int treeCount_ = 0;

@@ -22,12 +22,17 @@ namespace {
 constexpr int kMaxStartCityDraws = 100000;
 }  // namespace
 
-void MapController::GenerateStartCities() {
+void MapController::BeginGeneration() {
     ResetMap();
-    statics.SitiesToSaveList.clear();
     statics.StartedLocationsCountUnModified = statics.StartedLocationsCount;
     statics.ProceduralLocationsCountUnModified = statics.ProceduralLocationsCount;
     growthStarted_ = true;
+    generationStart_ = std::chrono::steady_clock::now();
+}
+
+void MapController::GenerateStartCities() {
+    BeginGeneration();
+    statics.SitiesToSaveList.clear();
     Random& rng = engine().random();
     const int l = CityMapLength();
     int failures = 0;
@@ -47,10 +52,7 @@ void MapController::GenerateStartCities() {
 }
 
 void MapController::LoadStartCities() {
-    ResetMap();
-    statics.StartedLocationsCountUnModified = statics.StartedLocationsCount;
-    statics.ProceduralLocationsCountUnModified = statics.ProceduralLocationsCount;
-    growthStarted_ = true;
+    BeginGeneration();
     while (statics.StartedLocationsCount > 0) {
         LoadLocation(Direction::None);
         --statics.StartedLocationsCount;

@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameController.h"
 #include "game/world/Building.h"
 #include "game/world/MapController.h"
 #include "game/world/Road.h"
@@ -87,27 +88,42 @@ void MapController::PlacePlayerInBuilding() {
     building->ForceUnlockDoors();
 }
 
+bool MapController::NeedToLoadGame() {
+    return GameController::statics.NeedToLoadGame;
+}
+
 void MapController::InitGame() {
     if (AlreadyInit) return;
     AlreadyInit = true;
 
-    if (NeedToLoadGame) {
+    GameController* game = GameController::instance;
+    const bool restored = NeedToLoadGame();
+    if (restored) {
         if (player) player->transform.SetPosition(PlayerPosition);
     } else {
         PlacePlayerInBuilding();
     }
+    // A restored game past its first day enters without power too: the save does
+    // not keep the power state, and the cut came at the first midnight.
+    if (game &&
+        (game->Days > 1 || (!restored && GameController::statics.DisableElectricityOnStart)))
+        game->DisableLightSupply();
 
     // The pieces stay as scenery (and in the grid); nothing grows any more.
     roadPieceCount_ = static_cast<int>(statics.RoadList.size());
     for (Road* road : std::vector<Road*>(statics.RoadList))
         scene().Destroy(road);
 
-    if (NeedToLoadGame)
+    if (restored)
         LoadTrees();
     else
         GenerateTrees();
 
     engine().log().Info(std::to_string(statics.GlobalCityOrder) + " cities spawned");
+    if (growthStarted_)
+        worldgenMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                generationStart_)
+                          .count();
     if (LoadingScreen) scene().Destroy(LoadingScreen.Get(), 0.25f);
     if (onWorldEntered) onWorldEntered();
 }

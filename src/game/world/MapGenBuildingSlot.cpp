@@ -13,7 +13,7 @@ namespace dw {
 void MapGenBuildingSlot::OnEnable() {
     MapController* map = MapController::instance;
     // A restored game recreates its saved buildings instead.
-    if (!map || map->NeedToLoadGame) {
+    if (!map || MapController::NeedToLoadGame()) {
         scene().Destroy(&gameObject());
         return;
     }

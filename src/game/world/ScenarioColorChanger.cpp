@@ -3,20 +3,20 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameController.h"
 #include "game/core/Utils.h"
-#include "game/world/MapController.h"
 
 namespace dw {
 
 void ScenarioColorChanger::OnEnable() {
-    const MapController* map = MapController::instance;
-    const int scenario = map ? map->ScenarioNumber : 0;
+    const GameStatics& game = GameController::statics;
+    const int scenario = game.ScenarioNumber;
     if (scenario != 1 && scenario != 2) {
         scene().Destroy(&gameObject());
         return;
     }
     if (SR) {
-        const Color32 c = scenario == 1 ? map->SandColor : map->SnowColor;
+        const Color32 c = scenario == 1 ? game.SandColor : game.SnowColor;
         SR->color = Color::FromBytes(c.r, c.g, c.b, c.a);
         SR->SetEnabled(true);
     }

@@ -49,7 +49,10 @@ void TileBatchRenderer::LocalCorners(const BatchTile& tile, Vec2 out[4]) {
     Vec2 size = tile.size;
     if (size.x <= 0 || size.y <= 0) {
         const Sprite* s = tile.sprite ? tile.sprite : (tile.sprites ? tile.sprites->base : nullptr);
-        size = s ? Vec2{s->size.x * (tile.u1 - tile.u0), s->size.y * (tile.v1 - tile.v0)} : Vec2{};
+        const Vec2 own =
+            s ? Vec2{s->size.x * (tile.u1 - tile.u0), s->size.y * (tile.v1 - tile.v0)} : Vec2{};
+        if (size.x <= 0) size.x = own.x;
+        if (size.y <= 0) size.y = own.y;
     }
     const Vec2 h = size * 0.5f;
     Vec2 offsets[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};

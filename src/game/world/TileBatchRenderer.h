@@ -16,7 +16,8 @@ struct BatchTile {
     /// The sprite drawn now (one of `sprites`); nullptr draws nothing.
     const Sprite* sprite = nullptr;
     Vec2 center;
-    /// Drawn size in world units; zero takes the sprite's own size.
+    /// Drawn size in world units; a zero component takes the sprite's own size
+    /// in that axis (a wall piece sets only its length).
     Vec2 size;
     /// Counter-clockwise quarter turns, 0..3.
     int quarterTurns = 0;

@@ -1,10 +1,17 @@
 #include "game/world/WorldBuilders.h"
 
+#include <algorithm>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameController.h"
 #include "game/world/Building.h"
+#include "game/world/BuildingPlan.h"
 #include "game/world/BuildingTrigger.h"
 #include "game/world/DirSpawner.h"
 #include "game/world/Doors.h"
@@ -33,8 +40,15 @@ constexpr int kInnerWallOrder = 10;
 constexpr int kOuterWallOrder = 11;
 constexpr int kWindowOrder = 12;
 constexpr int kDoorOrder = 13;
-/// How far a 1 m open door's centre sits from the wall line (its frame is the bottom 10 px of 32).
-constexpr float kOpenDoorOffset = 0.5f - 10.0f / 32.0f * 0.5f;
+/// The share of an open door's sprite taken by its frame on the wall line (10 px of 32).
+constexpr float kOpenDoorFrame = 10.0f / 32.0f;
+
+/// Depth of the strip behind a building where its roof fades, world units.
+constexpr float kBackPartDepth = 0.8f;
+
+int Layer(Scene& scene, const char* name) {
+    return std::max(0, scene.physics().layers().NameToLayer(name));
+}
 
 GameObject* Child(GameObject& parent, const char* name, Vec2 local = {}) {
     GameObject* go = parent.scene().CreateGameObject(name, &parent);
@@ -123,14 +137,29 @@ WorldObject* AddPlacedObject(GameObject& parent, const PlacedObject& placed) {
     return go->GetComponent<WorldObject>();
 }
 
+/// The scale that makes `sprite` `width` world units wide (1 without a sprite).
+float ScaleToWidth(const SpriteSet* sprite, float width) {
+    const Sprite* s = sprite ? sprite->base : nullptr;
+    return s && s->size.x > 0 ? width / s->size.x : 1.0f;
+}
+
 Doors* AddDoor(GameObject& parent, const DoorPlacement& d) {
     GameObject* go = Child(parent, "Door", d.position);
     go->tag = "Door";
+    go->layer = Layer(parent.scene(), "WorldObjects");
     go->transform.localRotation = d.vertical ? -90.0f : 0.0f;
     auto* door = go->AddComponent<Doors>();
     door->CanBeDoorClosed = d.lockable;
-    door->CloseDoor = AddSprite(*Child(*go, "Closed"), d.closed, "Objects", kDoorOrder);
-    GameObject* open = Child(*go, "Open", {0.0f, kOpenDoorOffset * d.swing});
+    // Both sprites fill the opening; the open one swings in, its frame on the wall line.
+    GameObject* closed = Child(*go, "Closed");
+    const float closedScale = ScaleToWidth(d.closed, kCellSize);
+    closed->transform.localScale = {closedScale, closedScale};
+    door->CloseDoor = AddSprite(*closed, d.closed, "Objects", kDoorOrder);
+    const float openScale = ScaleToWidth(d.open, kCellSize);
+    const float openHeight = d.open && d.open->base ? d.open->base->size.y * openScale : kCellSize;
+    GameObject* open =
+        Child(*go, "Open", {0.0f, openHeight * 0.5f * (1.0f - kOpenDoorFrame) * d.swing});
+    open->transform.localScale = {openScale, openScale};
     SpriteRenderer* openSprite = AddSprite(*open, d.open, "Objects", kDoorOrder);
     openSprite->flipY = d.swing < 0;
     openSprite->SetEnabled(false);
@@ -138,11 +167,25 @@ Doors* AddDoor(GameObject& parent, const DoorPlacement& d) {
     return door;
 }
 
+void AddBoxes(GameObject& object, const std::vector<std::pair<Vec2, Vec2>>& boxes) {
+    for (auto [center, size] : boxes) {
+        auto* box = object.AddComponent<BoxCollider2D>(size);
+        box->SetOffset(center);
+    }
+}
+
+void AddTrigger(GameObject& object, Building& house, Vec2 size) {
+    object.layer = Layer(object.scene(), "Triggers");
+    auto* trigger = object.AddComponent<BuildingTrigger>();
+    trigger->house = &house;
+    trigger->size = size;
+    object.AddComponent<BoxCollider2D>(size)->SetTrigger(true);
+}
+
 }  // namespace
 
 int CurrentScenario() {
-    const MapController* map = MapController::instance;
-    return map ? map->ScenarioNumber : 0;
+    return GameController::statics.ScenarioNumber;
 }
 
 void BuildRoadPiece(GameObject& root, const RoadTemplate& tpl) {
@@ -161,13 +204,21 @@ void BuildRoadPiece(GameObject& root, const RoadTemplate& tpl) {
 }
 
 void BuildTree(GameObject& root, const TreeTemplate& tpl) {
+    root.layer = Layer(root.scene(), "Trees");
     AddSprite(root, tpl.sprite, "Roofs", 0);
+    const Sprite* s = tpl.sprite ? tpl.sprite->base : nullptr;
+    if (s) root.AddComponent<CircleCollider2D>(tpl.trunk * s->size.x);
 }
 
 void BuildWorldObject(GameObject& object, const WorldObjectKind& kind) {
     object.tag = kind.tag;
+    object.layer = Layer(object.scene(), "WorldObjects");
     if (kind.scale != 1.0f) object.transform.localScale = {kind.scale, kind.scale};
     SpriteRenderer* sr = AddSprite(object, kind.sprite, kind.layer.c_str(), kind.order);
+    // The blocking box is a share of the sprite, so it follows the art's scale.
+    if (sr->sprite && kind.collider.x > 0 && kind.collider.y > 0)
+        object.AddComponent<BoxCollider2D>(
+            Vec2{kind.collider.x * sr->sprite->size.x, kind.collider.y * sr->sprite->size.y});
     WorldObject* wo = nullptr;
     if (kind.bed) {
         auto* bed = object.AddComponent<SleepableObj>();
@@ -212,7 +263,9 @@ void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {
     building->InsideObjects = inside;
 
     GameObject* walls = Child(root, "Walls");
+    walls->layer = Layer(root.scene(), "Walls");
     AddBatch(*walls, "Objects", kOuterWallOrder, tpl.outerWalls);
+    AddBoxes(*walls, tpl.wallColliders);
     AddBatch(*Child(*walls, "Windows"), "Objects", kWindowOrder, tpl.windows);
     for (const DoorPlacement& d : tpl.doors) {
         Doors* door = AddDoor(*walls, d);
@@ -224,16 +277,13 @@ void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {
     building->Roof.emplace_back(AddBatch(*outside, "Roofs", 0, tpl.roof));
     building->OutsideObjects = outside;
 
+    // The doorway area covers the inside; the rear strip runs along the back wall.
     GameObject* doorway = Child(root, "HouseEnterExit");
     doorway->tag = "HouseEnterExit";
-    auto* inner = doorway->AddComponent<BuildingTrigger>();
-    inner->house = building;
-    inner->size = tpl.size - Vec2{0.4f, 0.4f};
-    GameObject* back = Child(root, "BackPart", {0.0f, tpl.size.y * 0.5f + 0.75f});
+    AddTrigger(*doorway, *building, tpl.size - Vec2{0.3f, 0.3f});
+    GameObject* back = Child(root, "BackPart", {0.0f, tpl.size.y * 0.5f + kBackPartDepth * 0.5f});
     back->tag = "BackPart";
-    auto* rear = back->AddComponent<BuildingTrigger>();
-    rear->house = building;
-    rear->size = {tpl.size.x, 1.5f};
+    AddTrigger(*back, *building, {tpl.size.x, kBackPartDepth});
 }
 
 void BuildLocation(GameObject& root, const LocationTemplate& tpl) {
@@ -261,7 +311,12 @@ void BuildLocation(GameObject& root, const LocationTemplate& tpl) {
         slot->Height = static_cast<std::uint8_t>(s.height);
         slot->DecreaseYCordOnSlicing = s.decreaseY;
     }
-    if (!tpl.fences.empty()) AddBatch(*Child(root, "Fences"), "Objects", kFenceOrder, tpl.fences);
+    if (!tpl.fences.empty()) {
+        GameObject* fences = Child(root, "Fences");
+        fences->layer = Layer(root.scene(), "Walls");
+        AddBatch(*fences, "Objects", kFenceOrder, tpl.fences);
+        AddBoxes(*fences, tpl.fenceColliders);
+    }
     for (const PlacedObject& o : tpl.objects)
         if (WorldObject* wo = AddPlacedObject(root, o))
             location->LocationOuterWorldObjects.emplace_back(wo);

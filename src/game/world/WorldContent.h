@@ -43,8 +43,8 @@ struct RoadTemplate {
 struct TreeTemplate {
     std::string name;
     const SpriteSet* sprite = nullptr;
-    /// Radius of the trunk that blocks movement, world units.
-    float trunkRadius = 0.3f;
+    /// Radius of the trunk that blocks movement, as a share of the crown's width.
+    float trunk = 0.07f;
     Prefab prefab;
 };
 
@@ -77,7 +77,8 @@ struct WorldObjectKind {
     bool bed = false;
     SleepingQuality sleepingQuality = SleepingQuality::Medium;
     LightSpec light;
-    /// Footprint that blocks movement (zero for none), world units.
+    /// Footprint that blocks movement, as shares of the sprite's width and
+    /// height (zero for none).
     Vec2 collider;
     Prefab prefab;
 };
@@ -129,6 +130,8 @@ struct BuildingTemplate {
     std::vector<BatchTile> floor, outerWalls, innerWalls, windows, roof;
     /// The soft shadow the building casts on the ground.
     std::vector<BatchTile> shadow;
+    /// Boxes that block movement along the walls and windows (centre, size).
+    std::vector<std::pair<Vec2, Vec2>> wallColliders;
     std::vector<DoorPlacement> doors;
     std::vector<PlacedObject> objects;
     std::vector<Vec2> spawnPoints;
@@ -160,6 +163,8 @@ struct LocationTemplate {
     /// The direction of the road that leads here (None: a starting city).
     Direction faces = Direction::None;
     std::vector<BatchTile> ground, streets, fences;
+    /// Boxes that block movement along the fences (centre, size).
+    std::vector<std::pair<Vec2, Vec2>> fenceColliders;
     /// In the order of the location's road spawners (the saved road lengths).
     std::vector<LocationStub> stubs;
     std::vector<LocationSlot> slots;

@@ -172,7 +172,10 @@ private:
             r.Read("loot", kind->lootPool);
             r.Read("bed", kind->bed);
             r.ReadEnum("sleepingQuality", kind->sleepingQuality);
-            ReadVec2(r, "collider", kind->collider);
+            if (ReadVec2(r, "collider", kind->collider) &&
+                !(kind->collider.x >= 0 && kind->collider.x <= 1 && kind->collider.y >= 0 &&
+                  kind->collider.y <= 1))
+                r.Error("collider", "shares of the sprite's size, 0 to 1");
             if (const Json* light = r.Child("light")) {
                 ObjectReader lr(*light, errors_, file, "object \"" + kind->name + "\"", "light");
                 kind->light.on = true;
@@ -253,7 +256,9 @@ private:
             std::string sprite;
             r.Read("name", tree->name);
             r.Read("sprite", sprite);
-            r.Read("trunkRadius", tree->trunkRadius);
+            r.Read("trunk", tree->trunk);
+            if (!(tree->trunk >= 0.0f && tree->trunk <= 0.5f))
+                r.Error("trunk", "a share of the crown's width, 0 to 0.5");
             r.Finish();
             if (tree->name.empty() || sprite.empty())
                 r.Error("", "a tree needs a name and a sprite");

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/GameController.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/world/Building.h"
 #include "game/world/MapController.h"
@@ -38,10 +39,11 @@ WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options) {
 
     // A run is a new game of an application just started.
     MapController::statics = {};
+    GameController::statics = {};
+    GameController::statics.ScenarioNumber = options.scenario;
     ApplyWorldSize(options.worldSize);
     WorldSceneOptions sceneOptions;
     sceneOptions.content = content.get();
-    sceneOptions.ScenarioNumber = options.scenario;
     engine.scenes().Register(0, "World", [&sceneOptions](Scene& scene, SceneSteps&) {
         BuildWorldScene(scene, sceneOptions);
     });
@@ -60,15 +62,29 @@ WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options) {
     // frame lets the new objects start.
     engine.Frame(1.0f / 60.0f);
     ++result.frames;
-    result.worldgenMs = MsSince(genStart);
+    const double wallMs = MsSince(genStart);
 
-    result.entered = map->AlreadyInit;
+    const WorldGenResult world = CollectWorldGen(*map);
+    result.entered = world.entered;
+    result.worldgenMs = wallMs;
+    result.cities = world.cities;
+    result.roadPieces = world.roadPieces;
+    result.trees = world.trees;
+    result.buildings = world.buildings;
+    result.player = world.player;
+    return result;
+}
+
+WorldGenResult CollectWorldGen(const MapController& map) {
+    WorldGenResult result;
+    result.entered = map.AlreadyInit;
+    result.worldgenMs = map.worldgenMs();
     result.cities = static_cast<int>(MapController::statics.TempSitiesList.size());
-    result.roadPieces = map->roadPieceCount();
-    result.trees = map->treeCount();
-    for (auto& b : map->AllBuildings)
+    result.roadPieces = map.roadPieceCount();
+    result.trees = map.treeCount();
+    for (auto& b : map.AllBuildings)
         if (b) ++result.buildings;
-    if (map->player) result.player = map->player->transform.position();
+    if (map.player) result.player = map.player->transform.position();
     return result;
 }
 

@@ -10,6 +10,8 @@
 
 namespace dw {
 
+class MapController;
+
 struct WorldGenOptions {
     std::uint64_t seed = 0;
     /// 0, 1 or 2 (see ApplyWorldSize).
@@ -36,6 +38,9 @@ struct WorldGenResult {
 };
 
 WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options);
+
+/// The figures of the world a map controller has generated so far.
+WorldGenResult CollectWorldGen(const MapController& map);
 
 /// Adds worldgen_ms, cities, road_pieces, trees, buildings, player_x and player_y.
 void AddWorldGenStats(const WorldGenResult& result, nlohmann::json& stats);

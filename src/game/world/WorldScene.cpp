@@ -1,5 +1,6 @@
 #include "game/world/WorldScene.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,7 +37,8 @@ void ApplyWorldSize(int worldSize) {
     s.ProceduralLocationsCount = static_cast<std::uint8_t>(cities - started);
 }
 
-MapController* BuildWorldScene(Scene& scene, const WorldSceneOptions& options) {
+WorldSceneParts BuildWorldScene(Scene& scene, const WorldSceneOptions& options) {
+    WorldSceneParts parts;
     GameObject* map = scene.CreateGameObject("Map");
     GameObject* container = scene.FindWithTag("MapContainer");
     if (!container) container = scene.Find("MapContainer");
@@ -49,8 +51,6 @@ MapController* BuildWorldScene(Scene& scene, const WorldSceneOptions& options) {
     auto* controller = controllerObject->AddComponent<MapController>();
     controller->MapTransf = map;
     controller->MapContainer = container;
-    controller->NeedToLoadGame = options.NeedToLoadGame;
-    controller->ScenarioNumber = options.ScenarioNumber;
     if (options.content) {
         controller->UseContent(*options.content);
         // The largest map the menu offers: every ground covers it.
@@ -71,14 +71,17 @@ MapController* BuildWorldScene(Scene& scene, const WorldSceneOptions& options) {
         camera->orthographicSize = options.cameraSize;
         camera->isMain = true;
         camera->backgroundColor = Color::FromBytes(40, 52, 36);
+        cameraObject->AddComponent<AudioListener>();
         controller->player = player;
+        parts.camera = cameraObject;
     }
     controllerObject->SetActive(true);
-    return controller;
+    parts.map = controller;
+    return parts;
 }
 
 void StartWorldGeneration(MapController& map) {
-    if (map.NeedToLoadGame)
+    if (MapController::NeedToLoadGame())
         map.LoadStartCities();
     else
         map.GenerateStartCities();

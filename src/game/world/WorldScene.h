@@ -24,17 +24,21 @@ int CityLimit(int worldSize);
 struct WorldSceneOptions {
     /// Must outlive the scene.
     const WorldContent* content = nullptr;
-    bool NeedToLoadGame = false;
-    std::uint8_t ScenarioNumber = 0;
     /// A stand-in player (tagged "Player") carrying the main camera.
     bool standInPlayer = true;
     /// Half the visible height of the stand-in's camera, world units.
     float cameraSize = 7.0f;
 };
 
+struct WorldSceneParts {
+    MapController* map = nullptr;
+    /// The main camera (on the stand-in player), or nullptr without one.
+    GameObject* camera = nullptr;
+};
+
 /// Creates the map controller and what it needs; generation starts with
 /// StartWorldGeneration (the game controller's start-up calls it in the game).
-MapController* BuildWorldScene(Scene& scene, const WorldSceneOptions& options);
+WorldSceneParts BuildWorldScene(Scene& scene, const WorldSceneOptions& options);
 
 /// New game: GenerateStartCities; restored game: LoadStartCities.
 void StartWorldGeneration(MapController& map);
