@@ -69,17 +69,20 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     // One build step per frame, so the loading screen shows the scene coming up.
     auto view = std::make_shared<ObjectRef<GameObject>>();
     auto hud = std::make_shared<ObjectRef<GameHud>>();
+    auto world = std::make_shared<ObjectRef<MapController>>();
     // The map controller comes before the game controller, whose start-up grows the world.
-    steps.Add([&session, &scene, view] {
-        WorldSceneOptions world;
-        world.content = session.world.get();
-        world.cameraSize = kOutdoorView;
-        *view = BuildWorldScene(scene, world).camera;
+    steps.Add([&session, &scene, view, world] {
+        WorldSceneOptions options;
+        options.content = session.world.get();
+        options.cameraSize = kOutdoorView;
+        WorldSceneParts parts = BuildWorldScene(scene, options);
+        *view = parts.camera;
+        *world = parts.map;
     });
-    steps.Add([&scene, hud] {
+    steps.Add([&scene, hud, world] {
         *hud = CreateGameHud(scene);
         // The cover stays over the world while its roads grow.
-        if (MapController* map = MapController::instance; map && *hud) {
+        if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
             map->loadingProgress = std::make_shared<AsyncOperation>();
             cover->Show(map->loadingProgress);

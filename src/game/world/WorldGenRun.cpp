@@ -26,52 +26,49 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options) {
-    WorldGenResult result;
     EngineConfig config;
     config.seed = options.seed;
     config.echoLog = options.echoLog;
     Engine engine(config);
-
     const auto loadStart = std::chrono::steady_clock::now();
     ItemCatalogue items = ItemCatalogue::LoadFromDirectory(options.dataDir, engine.log());
     auto content = LoadWorldContentFromDirectory(options.dataDir / "world", &items, engine.log());
-    result.contentMs = MsSince(loadStart);
+    const double contentMs = MsSince(loadStart);
+    WorldGenResult result = GenerateAndEnter(engine, *content, options);
+    result.contentMs = contentMs;
+    return result;
+}
 
+WorldGenResult GenerateAndEnter(Engine& engine, const WorldContent& content,
+                                const WorldGenOptions& options) {
     // A run is a new game of an application just started.
     MapController::statics = {};
     GameController::statics = {};
     GameController::statics.ScenarioNumber = options.scenario;
     ApplyWorldSize(options.worldSize);
     WorldSceneOptions sceneOptions;
-    sceneOptions.content = content.get();
-    engine.scenes().Register(0, "World", [&sceneOptions](Scene& scene, SceneSteps&) {
+    sceneOptions.content = &content;
+    engine.scenes().Register(0, "World", [sceneOptions](Scene& scene, SceneSteps&) {
         BuildWorldScene(scene, sceneOptions);
     });
     engine.scenes().LoadScene(0);
     engine.Frame(0.0f);
     MapController* map = MapController::instance;
-    if (!map) return result;
+    if (!map) return {};
 
     const auto genStart = std::chrono::steady_clock::now();
     StartWorldGeneration(*map);
-    while (!map->AlreadyInit && result.frames < options.maxFrames) {
+    long long frames = 0;
+    while (!map->AlreadyInit && frames < options.maxFrames) {
         engine.Frame(1.0f / 60.0f);
-        ++result.frames;
+        ++frames;
     }
     // The frame that entered the world ends with its destruction pass; one more
     // frame lets the new objects start.
     engine.Frame(1.0f / 60.0f);
-    ++result.frames;
-    const double wallMs = MsSince(genStart);
-
-    const WorldGenResult world = CollectWorldGen(*map);
-    result.entered = world.entered;
-    result.worldgenMs = wallMs;
-    result.cities = world.cities;
-    result.roadPieces = world.roadPieces;
-    result.trees = world.trees;
-    result.buildings = world.buildings;
-    result.player = world.player;
+    WorldGenResult result = CollectWorldGen(*map);
+    result.worldgenMs = MsSince(genStart);
+    result.frames = frames + 1;
     return result;
 }
 

@@ -10,7 +10,9 @@
 
 namespace dw {
 
+class Engine;
 class MapController;
+class WorldContent;
 
 struct WorldGenOptions {
     std::uint64_t seed = 0;
@@ -37,7 +39,13 @@ struct WorldGenResult {
     Vec2 player;
 };
 
+/// Loads the content of `options.dataDir`, then GenerateAndEnter on a new engine.
 WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options);
+
+/// Loads the world scene of `content` into `engine` (replacing its scene 0),
+/// generates a new world and runs frames until it has been entered.
+WorldGenResult GenerateAndEnter(Engine& engine, const WorldContent& content,
+                                const WorldGenOptions& options);
 
 /// The figures of the world a map controller has generated so far.
 WorldGenResult CollectWorldGen(const MapController& map);

@@ -1,0 +1,172 @@
+#pragma once
+// Test support for world generation: a small world content held in memory (two
+// locations of radius 8, a 1x1 and a 3x3 building, the road pieces and three
+// trees), the authored content of data/world, and a fixture whose scene is the
+// world scene, with helpers to grow and enter the world.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/GameController.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/world/MapController.h"
+#include "game/world/WorldContentLoader.h"
+#include "game/world/WorldScene.h"
+
+namespace dw::test {
+
+/// A small world. Locations: "hub" (starting city, exits on all four sides, a 1x1
+/// slot) and "stop" (reached by a road heading Top, one exit at the top, a 3x3 slot).
+inline WorldSources TinyWorld() {
+    WorldSources s;
+    s.manifest = {"world.json", R"({
+        "grounds": {"GrassDefault": "grass_0", "SandGrass": "sand_0", "SnowGrass": "snow_0"},
+        "StartedLocations": ["hub"],
+        "TopLocations": ["stop"], "RightLocations": ["stop"], "BottomLocations": ["stop"], "LeftLocations": ["stop"],
+        "buildings": ["hut", "hall"],
+        "horizontalRoads": ["h"], "verticalRoads": ["v"], "crossroads": ["x"],
+        "topRoadsFin": ["et"], "rightRoadsFin": ["er"], "bottomRoadsFin": ["eb"], "leftRoadsFin": ["el"],
+        "trees": ["t0", "t1", "t2"]})"};
+    s.legend = {"legend.json", R"({
+        "ground": {"r": {"road": true}, "*": {"entry": true}, ":": {"tiles": ["pavement_0"]},
+                   "^": {"exit": "Top"}, ">": {"exit": "Right"}, "v": {"exit": "Bottom"}, "<": {"exit": "Left"}},
+        "layout": {"b": {"object": "bench"}},
+        "building": {"-": {"wall": true}, "|": {"wall": true}, "+": {"nothing": true}, "D": {"door": "wood"},
+                     ".": {"floor": "default"}, "P": {"spawnPoint": true}, "c": {"object": "bench"}}})"};
+    s.objects = {"objects.json",
+                 R"({"objects": [{"name": "bench", "sprite": "bench", "collider": [0.9, 0.6]}]})"};
+    s.roads = {"roads.json", R"({"pieces": [
+        {"name": "h", "tag": "RoadHorizontal", "sprite": "road_straight", "rotation": 90, "spawners": ["Left", "Right"]},
+        {"name": "v", "tag": "RoadVertical", "sprite": "road_straight", "spawners": ["Top", "Bottom"]},
+        {"name": "x", "tag": "RoadCross", "sprite": "road_cross", "directionToSpawn": "Finish",
+         "spawners": ["Top", "Right", "Bottom", "Left"]},
+        {"name": "et", "tag": "RoadEnd", "sprite": "road_end"},
+        {"name": "er", "tag": "RoadEnd", "sprite": "road_end", "rotation": 270},
+        {"name": "eb", "tag": "RoadEnd", "sprite": "road_end", "rotation": 180},
+        {"name": "el", "tag": "RoadEnd", "sprite": "road_end", "rotation": 90}]})"};
+    s.trees = {"trees.json", R"({"trees": [{"name": "t0", "sprite": "tree_oak_0"},
+        {"name": "t1", "sprite": "tree_pine_0"}, {"name": "t2", "sprite": "tree_birch_0"}]})"};
+    s.buildings = {
+        {"hut.json", R"({"name": "hut", "kind": "shed", "plan": [
+            "+-------+",
+            "|.......|",
+            "|.......|",
+            "|...P...|",
+            "|.......|",
+            "|.......|",
+            "|.......|",
+            "|.c.....|",
+            "+---D---+"]})"},
+        {"hall.json", R"({"name": "hall", "kind": "hall", "plan": [
+            "+-----------------------+",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "|.......................|",
+            "+-----------D-----------+"]})"},
+    };
+    s.locations = {
+        {"hub.json", R"({"name": "hub", "citySize": "Small", "faces": "None",
+            "ground": ["....^....", "....r....", "....r....", "....r....", "<rrrrrrr>",
+                       "....r....", "....r....", "....r....", "....v...."],
+            "layout": [".........", ".........", "..A......", ".........", ".........",
+                       ".........", "......b..", ".........", "........."]})"},
+        {"stop.json", R"({"name": "stop", "citySize": "Small", "faces": "Top",
+            "ground": ["....^....", "....r....", "....r....", "....r....", "....r....",
+                       "....r....", "....r....", "....r....", "....*...."],
+            "layout": [".........", ".........", ".AAA.....", ".AAA.....", ".AAA.....",
+                       ".........", ".........", ".........", "........."]})"},
+    };
+    return s;
+}
+
+/// The authored content of data/world, checked against the authored items.
+inline std::unique_ptr<WorldContent> AuthoredWorld(ContentErrors& errors) {
+    static const ItemCatalogue* items = [] {
+        static Log log;
+        static ItemCatalogue catalogue =
+            ItemCatalogue::LoadFromDirectory(DUSTWARD_SOURCE_DIR "/data", log);
+        return &catalogue;
+    }();
+    return LoadWorldContent(WorldSources::FromDirectory(DUSTWARD_SOURCE_DIR "/data/world", errors),
+                            items, errors);
+}
+
+/// An engine whose active scene is the world scene of `content`, with fresh statics.
+class WorldFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MapController::statics = {};
+        GameController::statics = {};
+    }
+    void TearDown() override {
+        engine.scenes().UnloadAll();
+        MapController::statics = {};
+        GameController::statics = {};
+    }
+
+    /// Loads `sources` (they must load without errors) and builds the scene.
+    void Build(const WorldSources& sources) {
+        ContentErrors errors;
+        content = LoadWorldContent(sources, nullptr, errors);
+        for (const ContentError& e : errors)
+            ADD_FAILURE() << e.ToString();
+        BuildScene();
+    }
+    void BuildScene() {
+        WorldSceneOptions options;
+        options.content = content.get();
+        engine.scenes().Register(0, "World",
+                                 [options](Scene& s, SceneSteps&) { BuildWorldScene(s, options); });
+        engine.scenes().LoadScene(0);
+        engine.Frame(0.0f);
+        scene = engine.activeScene();
+        map = MapController::instance;
+        ASSERT_NE(map, nullptr);
+    }
+    /// Frames of 1/60 s until the world has been entered (and one more for its
+    /// destruction pass); false when it is not entered within `maxFrames`.
+    bool RunUntilEntered(int maxFrames = 20000) {
+        for (int i = 0; i < maxFrames && !map->AlreadyInit; ++i)
+            engine.Frame(1.0f / 60.0f);
+        engine.Frame(1.0f / 60.0f);
+        return map->AlreadyInit;
+    }
+    int LogCount(const std::string& fragment) {
+        int n = 0;
+        for (const LogMessage& m : engine.log().Messages())
+            n += m.text.find(fragment) != std::string::npos;
+        return n;
+    }
+
+    Engine engine;
+    std::unique_ptr<WorldContent> content;
+    Scene* scene = nullptr;
+    MapController* map = nullptr;
+};
+
+}  // namespace dw::test
