@@ -16,6 +16,8 @@ struct GameOptions {
     /// World size of a new game (0, 1 or 2, see ApplyWorldSize); negative keeps
     /// the statics (the new-game menu's choice).
     int worldSize = -1;
+    /// Debug: once entered, the camera shows the whole map (for a screenshot).
+    bool mapOverview = false;
     /// Print the stats JSON as the last line on exit.
     bool stats = false;
     /// Echo log messages to standard error (headless runs).

@@ -78,6 +78,13 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         WorldSceneParts parts = BuildWorldScene(scene, options);
         *view = parts.camera;
         *world = parts.map;
+        if (session.options.mapOverview && parts.camera) {
+            ObjectRef<GameObject> camera = parts.camera;
+            MapController* map = parts.map;
+            map->onWorldEntered = [map, camera] {
+                if (camera) FrameWholeMap(*map, *camera);
+            };
+        }
     });
     steps.Add([&scene, hud, world] {
         *hud = CreateGameHud(scene);

@@ -205,9 +205,15 @@ void BuildRoadPiece(GameObject& root, const RoadTemplate& tpl) {
 
 void BuildTree(GameObject& root, const TreeTemplate& tpl) {
     root.layer = Layer(root.scene(), "Trees");
-    AddSprite(root, tpl.sprite, "Roofs", 0);
-    const Sprite* s = tpl.sprite ? tpl.sprite->base : nullptr;
-    if (s) root.AddComponent<CircleCollider2D>(tpl.trunk * s->size.x);
+    std::vector<BatchTile> crowns;
+    for (const TreePart& part : tpl.parts) {
+        const Sprite* s = part.sprite ? part.sprite->base : nullptr;
+        if (!s) continue;
+        crowns.push_back(MakeTile(part.sprite, part.at, s->size * part.scale));
+        auto* trunk = root.AddComponent<CircleCollider2D>(tpl.trunk * s->size.x * part.scale);
+        trunk->SetOffset(part.at);
+    }
+    AddBatch(root, "Roofs", 0, crowns);
 }
 
 void BuildWorldObject(GameObject& object, const WorldObjectKind& kind) {

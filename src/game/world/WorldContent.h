@@ -40,10 +40,19 @@ struct RoadTemplate {
     Prefab prefab;
 };
 
+/// One tree of a tree template, placed around the template's cell.
+struct TreePart {
+    const SpriteSet* sprite = nullptr;
+    Vec2 at;
+    /// Size against the art's own.
+    float scale = 1.0f;
+};
+
+/// A tree or a small grove standing on one cell.
 struct TreeTemplate {
     std::string name;
-    const SpriteSet* sprite = nullptr;
-    /// Radius of the trunk that blocks movement, as a share of the crown's width.
+    std::vector<TreePart> parts;
+    /// Radius of each trunk that blocks movement, as a share of its crown's width.
     float trunk = 0.07f;
     Prefab prefab;
 };

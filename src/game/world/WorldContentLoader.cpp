@@ -253,16 +253,29 @@ private:
             auto tree = std::make_unique<TreeTemplate>();
             ObjectReader r((*list)[i], errors_, file, "tree #" + std::to_string(i));
             if (!r.IsObject()) continue;
-            std::string sprite;
             r.Read("name", tree->name);
-            r.Read("sprite", sprite);
             r.Read("trunk", tree->trunk);
             if (!(tree->trunk >= 0.0f && tree->trunk <= 0.5f))
                 r.Error("trunk", "a share of the crown's width, 0 to 0.5");
+            const Json* parts = r.Child("parts");
+            if (parts && parts->is_array()) {
+                for (std::size_t k = 0; k < parts->size(); ++k) {
+                    ObjectReader pr((*parts)[k], errors_, file, "tree \"" + tree->name + "\"",
+                                    "parts[" + std::to_string(k) + "]");
+                    TreePart part;
+                    std::string sprite;
+                    if (!pr.Read("sprite", sprite)) pr.Error("sprite", "missing");
+                    ReadVec2(pr, "at", part.at);
+                    pr.Read("scale", part.scale);
+                    if (!(part.scale > 0.0f)) pr.Error("scale", "must be above 0");
+                    pr.Finish();
+                    part.sprite = out_->Sprite(sprite);
+                    tree->parts.push_back(part);
+                }
+            }
             r.Finish();
-            if (tree->name.empty() || sprite.empty())
-                r.Error("", "a tree needs a name and a sprite");
-            tree->sprite = out_->Sprite(sprite);
+            if (tree->name.empty() || tree->parts.empty())
+                r.Error("", "a tree needs a name and at least one part");
             out_->treeTemplates.push_back(std::move(tree));
         }
     }

@@ -80,6 +80,17 @@ WorldSceneParts BuildWorldScene(Scene& scene, const WorldSceneOptions& options) 
     return parts;
 }
 
+void FrameWholeMap(MapController& map, GameObject& camera) {
+    camera.SetParent(nullptr);
+    camera.transform.SetPosition({0.0f, 0.0f});
+    if (auto* view = camera.GetComponent<Camera>()) {
+        view->orthographicSize = static_cast<float>(MapController::statics.MapLength);
+        view->backgroundColor = Color::FromBytes(86, 128, 52);
+    }
+    for (ObjectRef<GameObject>* ground : {&map.GrassDefault, &map.SandGrass, &map.SnowGrass})
+        if (*ground) (*ground)->SetActive(false);
+}
+
 void StartWorldGeneration(MapController& map) {
     if (MapController::NeedToLoadGame())
         map.LoadStartCities();

@@ -43,4 +43,9 @@ WorldSceneParts BuildWorldScene(Scene& scene, const WorldSceneOptions& options);
 /// New game: GenerateStartCities; restored game: LoadStartCities.
 void StartWorldGeneration(MapController& map);
 
+/// A debug view of the whole map: `camera` leaves its parent and looks at all of
+/// it from the centre; the grounds are hidden (the background stands in for
+/// them, so a small picture does not draw every grass tile).
+void FrameWholeMap(MapController& map, GameObject& camera);
+
 }  // namespace dw

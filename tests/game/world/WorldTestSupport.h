@@ -49,8 +49,9 @@ inline WorldSources TinyWorld() {
         {"name": "er", "tag": "RoadEnd", "sprite": "road_end", "rotation": 270},
         {"name": "eb", "tag": "RoadEnd", "sprite": "road_end", "rotation": 180},
         {"name": "el", "tag": "RoadEnd", "sprite": "road_end", "rotation": 90}]})"};
-    s.trees = {"trees.json", R"({"trees": [{"name": "t0", "sprite": "tree_oak_0"},
-        {"name": "t1", "sprite": "tree_pine_0"}, {"name": "t2", "sprite": "tree_birch_0"}]})"};
+    s.trees = {"trees.json", R"({"trees": [{"name": "t0", "parts": [{"sprite": "tree_oak_0"}]},
+        {"name": "t1", "parts": [{"sprite": "tree_pine_0"}]},
+        {"name": "t2", "parts": [{"sprite": "tree_birch_0", "at": [0.5, 0], "scale": 2}]}]})"};
     s.buildings = {
         {"hut.json", R"({"name": "hut", "kind": "shed", "plan": [
             "+-------+",
