@@ -55,9 +55,12 @@ struct Reference {
 
 std::vector<Reference> SpritesOf(const Item& item) {
     std::vector<Reference> refs{{"ItemIcon", item.ItemIcon}};
+    // A device without its own on and off sprites keeps its icon when switched.
     if (const auto* device = As<PowerConsumableItem>(&item)) {
-        refs.push_back({"TurnedOnSprite", device->TurnedOnSprite});
-        refs.push_back({"TurnedOffSprite", device->TurnedOffSprite});
+        if (!device->TurnedOnSprite.empty())
+            refs.push_back({"TurnedOnSprite", device->TurnedOnSprite});
+        if (!device->TurnedOffSprite.empty())
+            refs.push_back({"TurnedOffSprite", device->TurnedOffSprite});
     }
     return refs;
 }
@@ -95,7 +98,6 @@ TEST_F(CatalogueAssetsTest, EverySpriteAnItemNamesIsAnIconInTheAtlas) {
     ASSERT_FALSE(sprites_.empty()) << "no atlas pages under " << kAssets;
     for (const Item* item : catalogue_.AllItems()) {
         for (const Reference& ref : SpritesOf(*item)) {
-            if (ref.name.empty() && ref.field != std::string("ItemIcon")) continue;
             auto it = sprites_.find(ref.name);
             if (it == sprites_.end()) {
                 ADD_FAILURE() << item->Name << ": " << ref.field << " \"" << ref.name

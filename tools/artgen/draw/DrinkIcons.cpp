@@ -4,14 +4,8 @@
 namespace dw::art {
 
 namespace {
-Image Can(Rgba label, const std::string& text, Rgba ink, float w, float h) {
-    Image img = BlankIcon();
-    DrawCan(img, 32, 32 + h / 2, w, h, label, text, ink);
-    return img;
-}
-
 Image EnergyDrink() {
-    Image img = Can(Hex(0x1e1e22), "", {}, 22, 50);
+    Image img = CanIcon(Hex(0x1e1e22), "", {}, 22, 50);
     Fill(img,
          Shape::Polygon({{35, 16}, {26, 33}, {32, 33}, {28, 48}, {39, 28}, {33, 28}, {37, 16}}),
          Hex(0x7ae83a));
@@ -129,7 +123,7 @@ Image Jerrycan() {
 }  // namespace
 
 void DrawDrinkIcons(SpriteSet& set) {
-    AddIcon(set, "icon_drink_soda_can", Can(Hex(0x2a72c8), "COLA", Hex(0xf8f8f8), 24, 42),
+    AddIcon(set, "icon_drink_soda_can", CanIcon(Hex(0x2a72c8), "COLA", Hex(0xf8f8f8), 24, 42),
             "Can of soda");
     AddIcon(set, "icon_drink_juice_box", JuiceBox(), "Juice box with a straw");
     AddIcon(set, "icon_drink_energy_drink", EnergyDrink(), "Energy drink (tall black can)");

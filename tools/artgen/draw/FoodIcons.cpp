@@ -19,6 +19,50 @@ void Stem(Image& img, V2 a, V2 b) {
     FillOutlined(img, Shape::Capsule(a, b, 1.5f), pal::kWoodDark, kIconLine, 1);
 }
 
+/// A glass jar with a screw lid, filled with `contents`, and a label.
+void DrawJar(Image& img, float x, float bottom, float w, float h, Rgba contents, Rgba lid,
+             Rgba label, const std::string& text, Rgba ink) {
+    float top = bottom - h;
+    Shape glass = Shape::RoundRect({x, top + 4 + (h - 4) / 2}, {w / 2, (h - 4) / 2}, w * 0.18f);
+    FillOutlined(img, glass, Hex(0xd8e8ee, 0.35f), kIconLine, 1.5f);
+    Fill(img, glass.Expanded(-2).Intersect(Shape::Rect(x - w, top + 8, 2 * w, h)),
+         Linear({x - w / 2, 0}, {x + w / 2, 0}, Tint(contents, 0.25f), Shade(contents, 0.7f)));
+    FillOutlined(img, Shape::Rect(x - w / 2 + 1, top, w - 2, 8, 2),
+                 Linear({0, top}, {0, top + 8}, Tint(lid, 0.3f), Shade(lid, 0.7f)), kIconLine,
+                 1.3f);
+    for (float lx = x - w / 2 + 4; lx < x + w / 2 - 2; lx += 3)
+        Fill(img, Shape::Rect(lx, top + 1, 0.8f, 6), Shade(lid, 0.6f));
+    if (label.a > 0) {
+        float ly = top + h * 0.42f;
+        Fill(img, Shape::Rect(x - w / 2 + 1, ly, w - 2, h * 0.34f), label);
+        if (!text.empty()) DrawLabel(img, text, x, ly + h * 0.17f - 4, w - 4, ink);
+    }
+    Fill(img, Shape::Capsule({x - w / 2 + 4, top + 12}, {x - w / 2 + 4, bottom - 5}, 1.3f),
+         Hex(0xffffff, 0.4f));
+}
+
+/// A soft bag standing up, crimped at the top, with a band of colour across it.
+void DrawPouch(Image& img, V2 c, V2 half, Rgba body, Rgba band) {
+    float top = c.y - half.y, bottom = c.y + half.y;
+    // Pillowed sides: wider in the middle than at the sealed top.
+    Shape bag = Shape::Polygon({{c.x - half.x + 3, top + 5},
+                                {c.x + half.x - 3, top + 5},
+                                {c.x + half.x, c.y},
+                                {c.x + half.x - 1, bottom},
+                                {c.x - half.x + 1, bottom},
+                                {c.x - half.x, c.y}});
+    FillOutlined(img, bag, Dome(c - V2{half.x * 0.4f, half.y * 0.4f}, half.y * 1.6f, body, 0.45f),
+                 kIconLine, 1.5f);
+    Shape seal = Shape::Rect(c.x - half.x + 2, top, half.x * 2 - 4, 6, 1);
+    FillOutlined(img, seal, Shade(body, 0.85f), kIconLine, 1.2f);
+    for (float x = c.x - half.x + 4; x < c.x + half.x - 3; x += 2.5f)
+        Fill(img, Shape::Rect(x, top + 1, 0.8f, 4), Shade(body, 0.6f));
+    float by = c.y - half.y * 0.15f;
+    Fill(img, bag.Intersect(Shape::Rect(c.x - half.x, by - 6, half.x * 2, 13)), band);
+    Fill(img, Shape::Capsule({c.x - half.x + 5, top + 10}, {c.x - half.x + 4, bottom - 6}, 1.2f),
+         Hex(0xffffff, 0.3f));
+}
+
 Image Apple() {
     Image img = BlankIcon();
     V2 c{32, 36};
@@ -185,12 +229,6 @@ Image Sandwich() {
     return img;
 }
 
-Image Tin(Rgba label, const std::string& text, Rgba ink, float w, float h) {
-    Image img = BlankIcon();
-    DrawCan(img, 32, 32 + h / 2, w, h, label, text, ink);
-    return img;
-}
-
 Image TunaTin() {
     Image img = BlankIcon();
     V2 c{32, 34};
@@ -209,7 +247,7 @@ Image TunaTin() {
 }
 
 Image PeachTin() {
-    Image img = Tin(Hex(0x3a5a8a), "", Hex(0x5a2a0a), 34, 40);
+    Image img = CanIcon(Hex(0x3a5a8a), "", Hex(0x5a2a0a), 34, 40);
     V2 p{32, 34};
     FillOutlined(img, Shape::Circle(p, 8), Dome(p - V2{3, 3}, 9, Hex(0xf8a050), 0.5f),
                  Hex(0x6a2a10), 0.9f);
@@ -219,7 +257,7 @@ Image PeachTin() {
 }
 
 Image CornTin() {
-    Image img = Tin(Hex(0x3a7a3a), "CORN", Hex(0xf8e040), 32, 40);
+    Image img = CanIcon(Hex(0x3a7a3a), "CORN", Hex(0xf8e040), 32, 40);
     for (int i = 0; i < 6; ++i)
         Fill(img, Shape::Circle({20.0f + i * 5, 41.5f}, 1.6f), Hex(0xf0c830));
     return img;
@@ -263,7 +301,7 @@ Image Chocolate() {
 
 Image Crisps() {
     Image img = BlankIcon();
-    DrawPouch(img, {32, 34}, {20, 24}, Hex(0xe8b830), Hex(0xc8302a), "", {});
+    DrawPouch(img, {32, 34}, {20, 24}, Hex(0xe8b830), Hex(0xc8302a));
     for (int i = 0; i < 3; ++i) {
         V2 p{24.0f + i * 8, 33.0f + (i % 2) * 2};
         FillOutlined(img, Shape::Ellipse(p, 5, 3.5f).Rotated(p, -20.0f + i * 25),
@@ -401,14 +439,14 @@ void DrawFoodIcons(SpriteSet& set) {
     AddIcon(set, "icon_food_raw_meat", Meat(false), "Raw meat");
     AddIcon(set, "icon_food_eggs", Eggs(), "Box of eggs");
     AddIcon(set, "icon_food_sandwich", Sandwich(), "Sandwich");
-    AddIcon(set, "icon_food_canned_beans", Tin(Hex(0xb8482a), "BEANS", Hex(0xf8e8c0), 30, 40),
+    AddIcon(set, "icon_food_canned_beans", CanIcon(Hex(0xb8482a), "BEANS", Hex(0xf8e8c0), 30, 40),
             "Canned beans");
     AddIcon(set, "icon_food_canned_tuna", TunaTin(), "Canned tuna (flat round tin)");
     AddIcon(set, "icon_food_canned_peaches", PeachTin(), "Canned peaches");
-    AddIcon(set, "icon_food_canned_soup", Tin(Hex(0xd8a030), "SOUP", Hex(0x7a1a10), 32, 38),
+    AddIcon(set, "icon_food_canned_soup", CanIcon(Hex(0xd8a030), "SOUP", Hex(0x7a1a10), 32, 38),
             "Canned soup");
     AddIcon(set, "icon_food_canned_corn", CornTin(), "Canned corn");
-    AddIcon(set, "icon_food_canned_stew", Tin(Hex(0x8a3a4a), "STEW", Hex(0xf8e8c0), 34, 30),
+    AddIcon(set, "icon_food_canned_stew", CanIcon(Hex(0x8a3a4a), "STEW", Hex(0xf8e8c0), 34, 30),
             "Canned meat stew");
     AddIcon(set, "icon_food_crackers", Crackers(), "Box of crackers");
     AddIcon(set, "icon_food_energy_bar",

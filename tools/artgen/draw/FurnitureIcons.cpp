@@ -9,7 +9,7 @@ namespace dw::art {
 namespace {
 const Rgba kWhite = pal::kWhiteGoods;
 
-Paint Wood(Rgba base, unsigned seed) {
+Paint WoodGrain(Rgba base, unsigned seed) {
     return Grain(Solid(base), 2.5f, 0.12f, seed, 4, 0.8f);
 }
 
@@ -31,12 +31,12 @@ Image Chair() {
     Leg(img, {48, 36}, 16, Shade(wood, 0.8f));
     // Back posts with slats, then the seat in perspective.
     for (float x : {22.0f, 46.0f})
-        FillOutlined(img, Shape::Rect(x - 2, 6, 4, 32, 1), Wood(wood, 501), kIconLine, 1.2f);
+        FillOutlined(img, Shape::Rect(x - 2, 6, 4, 32, 1), WoodGrain(wood, 501), kIconLine, 1.2f);
     for (int i = 0; i < 3; ++i)
-        FillOutlined(img, Shape::Rect(24, 9.0f + i * 7, 20, 3.5f, 0.5f), Wood(pal::kWoodLight, 502),
-                     kIconLine, 0.9f);
+        FillOutlined(img, Shape::Rect(24, 9.0f + i * 7, 20, 3.5f, 0.5f),
+                     WoodGrain(pal::kWoodLight, 502), kIconLine, 0.9f);
     Shape seat = Shape::Polygon({{16, 40}, {24, 32}, {52, 32}, {48, 40}});
-    FillOutlined(img, seat, Wood(pal::kWoodLight, 503), kIconLine, 1.3f);
+    FillOutlined(img, seat, WoodGrain(pal::kWoodLight, 503), kIconLine, 1.3f);
     FillOutlined(img, Shape::Rect(16, 40, 32, 3), Shade(wood, 0.85f), kIconLine, 1);
     return img;
 }
@@ -49,7 +49,7 @@ Image Table() {
     Leg(img, {20, 26}, 20, Shade(wood, 0.75f));
     Leg(img, {56, 26}, 20, Shade(wood, 0.75f));
     Shape top = Shape::Polygon({{4, 30}, {14, 18}, {62, 18}, {56, 30}});
-    FillOutlined(img, top, Wood(pal::kWoodLight, 504), kIconLine, 1.4f);
+    FillOutlined(img, top, WoodGrain(pal::kWoodLight, 504), kIconLine, 1.4f);
     FillOutlined(img, Shape::Rect(4, 30, 52, 4), Shade(wood, 0.85f), kIconLine, 1.1f);
     return img;
 }
@@ -59,7 +59,7 @@ Image Wardrobe() {
     DrawBox3d(img, 10, 4, 36, 50, 7, pal::kWood, pal::kWoodLight);
     for (int i = 0; i < 2; ++i)
         FillOutlined(img, Shape::Rect(12.0f + i * 17, 14, 15, 36, 1),
-                     Wood(Tint(pal::kWood, 0.08f), 505 + i), kIconLine, 0.9f);
+                     WoodGrain(Tint(pal::kWood, 0.08f), 505 + i), kIconLine, 0.9f);
     Knob(img, {26, 32});
     Knob(img, {30, 32});
     FillOutlined(img, Shape::Rect(10, 55, 4, 4), pal::kWoodDark, kIconLine, 0.8f);
@@ -70,7 +70,7 @@ Image Wardrobe() {
 Image Bed() {
     Image img = BlankIcon();
     // A bed seen from its foot: headboard behind, mattress and blanket in perspective.
-    FillOutlined(img, Shape::Rect(12, 8, 44, 22, 3), Wood(pal::kWood, 507), kIconLine, 1.4f);
+    FillOutlined(img, Shape::Rect(12, 8, 44, 22, 3), WoodGrain(pal::kWood, 507), kIconLine, 1.4f);
     Shape mattress = Shape::Polygon({{4, 46}, {14, 22}, {54, 22}, {60, 46}});
     FillOutlined(img, mattress, Hex(0xf0ece4), kIconLine, 1.3f);
     FillOutlined(img, Shape::RoundRect({34, 25}, {14, 4}, 3),
@@ -78,7 +78,8 @@ Image Bed() {
     Shape blanket = Shape::Polygon({{6, 46}, {12, 30}, {56, 30}, {60, 46}});
     FillOutlined(img, blanket, Fabric(Hex(0x3f5d86), {20, 32}, 508), kIconLine, 1.2f);
     Fill(img, Shape::Polygon({{11, 33}, {12, 30}, {56, 30}, {57, 33}}), Hex(0xf0ece4));
-    FillOutlined(img, Shape::Rect(4, 46, 56, 8, 1), Wood(pal::kWoodDark, 509), kIconLine, 1.3f);
+    FillOutlined(img, Shape::Rect(4, 46, 56, 8, 1), WoodGrain(pal::kWoodDark, 509), kIconLine,
+                 1.3f);
     return img;
 }
 
@@ -144,7 +145,7 @@ Image OfficeDesk() {
          Linear({30, 10}, {48, 21}, Hex(0x5a8ab0), Hex(0x1e3a5a)));
     FillOutlined(img, Shape::Rect(37, 23, 4, 4), Hex(0x2a2c30), kIconLine, 0.8f);
     Shape top = Shape::Polygon({{4, 34}, {12, 26}, {62, 26}, {56, 34}});
-    FillOutlined(img, top, Wood(Hex(0x9a7a58), 512), kIconLine, 1.4f);
+    FillOutlined(img, top, WoodGrain(Hex(0x9a7a58), 512), kIconLine, 1.4f);
     FillOutlined(img, Shape::Rect(4, 34, 52, 3), Shade(Hex(0x9a7a58), 0.8f), kIconLine, 1);
     FillOutlined(img, Shape::Rect(36, 37, 18, 20, 1), Hex(0x8a8e94), kIconLine, 1.2f);
     for (int i = 0; i < 3; ++i) {
@@ -211,7 +212,8 @@ Image WoodenCrate() {
     Shape front = Shape::Rect(6, 21, 42, 38);
     for (int i = 1; i < 4; ++i)
         Fill(img, Shape::Rect(6, 21.0f + i * 9.5f, 42, 0.8f), pal::kWoodDark);
-    Fill(img, front.Intersect(Shape::Capsule({9, 56}, {45, 24}, 3)), Wood(pal::kWoodLight, 513));
+    Fill(img, front.Intersect(Shape::Capsule({9, 56}, {45, 24}, 3)),
+         WoodGrain(pal::kWoodLight, 513));
     Stroke(img, Shape::Rect(7.5f, 22.5f, 39, 35), 3, Shade(pal::kWoodLight, 0.9f));
     for (V2 p : {V2{9, 24}, V2{45, 24}, V2{9, 56}, V2{45, 56}})
         Fill(img, Shape::Circle(p, 0.9f), Hex(0x2a2a2a));

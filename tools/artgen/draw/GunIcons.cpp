@@ -27,7 +27,7 @@ void SporterStock(Image& img, float foreEnd, Rgba wood, bool cheekpiece) {
                            {62, 38},          {50, 38},
                            {46, 52},          {36, 52},
                            {36, 42},          {4, 50}};
-    FillOutlined(img, Shape::Polygon(pts), Walnut(24, 52, wood), kIconLine, 2);
+    FillOutlined(img, Shape::Polygon(pts), Walnut(24, 52, wood), kIconLine, 1.5f);
     Fill(img, Shape::Rect(3, 24, 4, 26, 1), Hex(0x1a1a1c));  // butt pad
     for (int i = 0; i < 3; ++i)
         Fill(img, Shape::Capsule({38.0f + i * 3, 41}, {40.0f + i * 3, 50}, 0.5f),
@@ -43,7 +43,7 @@ Image Rifle22() {
     Image img = Strip();
     Barrel(img, 84, 150, kBore - 2, 2.2f);
     SporterStock(img, 112, Hex(0xb07a48), false);
-    FillOutlined(img, Shape::Rect(50, 22, 36, 9, 2), Dark(22, 31), kIconLine, 1.8f);
+    FillOutlined(img, Shape::Rect(50, 22, 36, 9, 2), Dark(22, 31), kIconLine, 1.4f);
     Magazine(img, 66, 37, 9, 8, 0, Dark(37, 45));
     TriggerGuard(img, 62, 38, 12);
     BoltHandle(img, 58, 28);
@@ -111,7 +111,7 @@ Image Revolver() {
     FillOutlined(img, Shape::Polygon({{14, 10}, {20, 9}, {21, 16}, {16, 16}}), steel, kIconLine,
                  1.2f);
     Shape grip = Shape::Polygon({{16, 28}, {26, 28}, {22, 52}, {8, 52}, {10, 38}});
-    FillOutlined(img, grip, Walnut(28, 52, Hex(0x7a4a2a)), kIconLine, 1.8f);
+    FillOutlined(img, grip, Walnut(28, 52, Hex(0x7a4a2a)), kIconLine, 1.4f);
     TriggerGuard(img, 36, 30, 12);
     FrontPost(img, 80, 13, 3);
     return LayPistol(img, 56);
@@ -120,7 +120,7 @@ Image Revolver() {
 Image Smg() {
     Image img = Strip();
     SkeletonStock(img, 8, 46, kBore, 14);
-    FillOutlined(img, Shape::Rect(44, 20, 62, 16, 2), Dark(20, 36), kIconLine, 2);
+    FillOutlined(img, Shape::Rect(44, 20, 62, 16, 2), Dark(20, 36), kIconLine, 1.5f);
     FillOutlined(img, Shape::Rect(74, 16, 12, 5, 1), kBlack, kIconLine, 1.4f);  // cocking handle
     Barrel(img, 104, 128, kBore - 2, 3);
     FillOutlined(img, Shape::Rect(104, 22, 8, 12, 2), kBlack, kIconLine, 1.5f);
@@ -150,7 +150,8 @@ Image Pdw() {
                                  {8, 48}});
     Shape thumbhole = Shape::RoundRect({60, 34}, {14, 6}, 5);
     Shape foreHole = Shape::RoundRect({104, 42}, {4, 7}, 3);
-    FillOutlined(img, body.Subtract(thumbhole).Subtract(foreHole), Dark(18, 60, tan), kIconLine, 2);
+    FillOutlined(img, body.Subtract(thumbhole).Subtract(foreHole), Dark(18, 60, tan), kIconLine,
+                 1.5f);
     // The clear magazine lies along the top.
     FillOutlined(img, Shape::Rect(36, 12, 80, 8, 2), Hex(0x8a8f78, 0.85f), kIconLine, 1.6f);
     for (float x = 40; x < 114; x += 4)
@@ -170,11 +171,11 @@ Image AssaultRifle(int kind) {
         TubeStock(img, 4, 48, kBore, Dark(24, 42, kPolymer));
     } else {
         Shape stock = Shape::Polygon({{4, 26}, {46, 24}, {48, 34}, {4, 48}});
-        FillOutlined(img, stock, furn, kIconLine, 2);
+        FillOutlined(img, stock, furn, kIconLine, 1.5f);
         Fill(img, Shape::Rect(3, 26, 4, 22, 1), Hex(0x1a1a1c));
     }
     float recvEnd = kind == 1 ? 94 : 98;
-    FillOutlined(img, Shape::Rect(44, 22, recvEnd - 44, 14, 2), Dark(22, 36), kIconLine, 2);
+    FillOutlined(img, Shape::Rect(44, 22, recvEnd - 44, 14, 2), Dark(22, 36), kIconLine, 1.5f);
     if (kind == 1) {
         // The carry handle with its sight, and a round ribbed handguard.
         Shape handle = Shape::Rect(50, 10, 30, 13, 2).Subtract(Shape::Rect(56, 15, 20, 6, 1));
@@ -190,7 +191,7 @@ Image AssaultRifle(int kind) {
     } else {
         FillOutlined(img, Shape::Rect(recvEnd, 20, 34, 4, 2), Dark(20, 24), kIconLine,
                      1.6f);  // gas tube
-        FillOutlined(img, Shape::Rect(recvEnd, 25, 32, 11, 3), furn, kIconLine, 1.8f);
+        FillOutlined(img, Shape::Rect(recvEnd, 25, 32, 11, 3), furn, kIconLine, 1.4f);
         Barrel(img, recvEnd + 32, 156, kBore - 1, 2.2f);
         FrontPost(img, 146, kBore - 3, 6);
         if (kind == 0)
@@ -212,7 +213,7 @@ Image AssaultRifle(int kind) {
 Image Carbine() {
     Image img = Strip();
     TubeStock(img, 14, 52, kBore, Dark(24, 42, Hex(0x5a5438)));
-    FillOutlined(img, Shape::Rect(48, 22, 42, 14, 2), Dark(22, 36), kIconLine, 2);
+    FillOutlined(img, Shape::Rect(48, 22, 42, 14, 2), Dark(22, 36), kIconLine, 1.5f);
     Fill(img, Shape::Rect(48, 19, 86, 3), kBlack);
     RailGuard(img, 90, 130, 28, 6);
     Barrel(img, 130, 142, kBore - 1, 2.2f);
@@ -228,11 +229,11 @@ Image BattleRifle() {
     Image img = Strip();
     Rgba drab = Hex(0x4e5438);  // olive-drab furniture
     Shape stock = Shape::Polygon({{2, 24}, {44, 24}, {46, 36}, {2, 48}});
-    FillOutlined(img, stock, Dark(24, 48, drab), kIconLine, 2);
-    FillOutlined(img, Shape::Rect(42, 21, 58, 15, 2), Dark(21, 36), kIconLine, 2);
+    FillOutlined(img, stock, Dark(24, 48, drab), kIconLine, 1.5f);
+    FillOutlined(img, Shape::Rect(42, 21, 58, 15, 2), Dark(21, 36), kIconLine, 1.5f);
     // A drum rear sight and a long vented handguard.
     FillOutlined(img, Shape::Circle({48, 18}, 5), kBlack, kIconLine, 1.5f);
-    FillOutlined(img, Shape::Rect(100, 22, 44, 13, 3), Dark(22, 35, drab), kIconLine, 1.8f);
+    FillOutlined(img, Shape::Rect(100, 22, 44, 13, 3), Dark(22, 35, drab), kIconLine, 1.4f);
     for (float x = 104; x < 140; x += 7)
         Fill(img, Shape::Circle({x + 2, 30}, 2), Hex(0x15161a));
     FillOutlined(img, Shape::Rect(92, 17, 50, 4, 1.5f), kBlack, kIconLine, 1.4f);  // cocking tube
@@ -250,7 +251,7 @@ Image BoltRifle() {
     // A full-length stock with a straight wrist, the barrel showing only at the end.
     Shape stock =
         Shape::Polygon({{4, 26}, {44, 30}, {144, 29}, {146, 34}, {60, 37}, {46, 38}, {4, 46}});
-    FillOutlined(img, stock, Walnut(26, 46, Hex(0x7a5030)), kIconLine, 2);
+    FillOutlined(img, stock, Walnut(26, 46, Hex(0x7a5030)), kIconLine, 1.5f);
     Fill(img, Shape::Rect(3, 26, 4, 20, 1), Hex(0x3a3a3e));
     Barrel(img, 52, 166, 27.5f, 2.2f);
     FillOutlined(img, Shape::Rect(48, 23, 34, 7, 1), Dark(23, 30), kIconLine, 1.6f);
@@ -270,7 +271,7 @@ Image HuntingRifle() {
     Image img = Strip();
     Barrel(img, 84, 158, kBore - 2, 2.4f);
     SporterStock(img, 118, pal::kWood, true);
-    FillOutlined(img, Shape::Rect(48, 22, 38, 9, 2), Dark(22, 31), kIconLine, 1.8f);
+    FillOutlined(img, Shape::Rect(48, 22, 38, 9, 2), Dark(22, 31), kIconLine, 1.4f);
     Scope(img, 46, 108, 13, 5);
     BoltHandle(img, 58, 28);
     TriggerGuard(img, 64, 38, 12);
@@ -281,7 +282,7 @@ Image HuntingRifle() {
 Image AntiMateriel() {
     Image img = Strip();
     SkeletonStock(img, 2, 40, kBore, 20);
-    FillOutlined(img, Shape::Rect(38, 19, 62, 18, 2), Dark(19, 37, Hex(0x3a3d36)), kIconLine, 2);
+    FillOutlined(img, Shape::Rect(38, 19, 62, 18, 2), Dark(19, 37, Hex(0x3a3d36)), kIconLine, 1.5f);
     Barrel(img, 100, 150, kBore - 1, 3.5f);
     MuzzleBrake(img, 168, kBore - 1, 6, 18);
     Scope(img, 40, 100, 9, 6);
@@ -300,8 +301,8 @@ Image PumpShotgun() {
     Barrel(img, 74, 158, 26, 3);
     Barrel(img, 74, 140, 33, 2.5f);  // tube magazine
     SporterStock(img, 50, pal::kWood, false);
-    FillOutlined(img, Shape::Rect(44, 21, 34, 16, 2), Dark(21, 37), kIconLine, 2);
-    FillOutlined(img, Shape::Rect(90, 29, 34, 9, 3), Walnut(29, 38), kIconLine, 1.8f);
+    FillOutlined(img, Shape::Rect(44, 21, 34, 16, 2), Dark(21, 37), kIconLine, 1.5f);
+    FillOutlined(img, Shape::Rect(90, 29, 34, 9, 3), Walnut(29, 38), kIconLine, 1.4f);
     for (float x = 94; x < 122; x += 4)
         Fill(img, Shape::Rect(x, 30, 1.2f, 7), Hex(0x2a1a10, 0.7f));
     TriggerGuard(img, 62, 37, 12);
@@ -312,14 +313,14 @@ Image PumpShotgun() {
 Image DoubleShotgun() {
     Image img = Strip();
     Shape stock = Shape::Polygon({{4, 22}, {50, 27}, {50, 38}, {40, 38}, {4, 48}});
-    FillOutlined(img, stock, Walnut(22, 48, Hex(0x8a5a30)), kIconLine, 2);
+    FillOutlined(img, stock, Walnut(22, 48, Hex(0x8a5a30)), kIconLine, 1.5f);
     Fill(img, Shape::Rect(3, 22, 4, 26, 1), Hex(0x1a1a1c));
     Barrel(img, 62, 160, 25, 3.2f);
     Barrel(img, 62, 160, 31, 3.2f);
     Fill(img, Shape::Rect(62, 21, 98, 1.5f), kBlack);  // rib
     // Colour-hardened action with the hinge pin; a slim fore-end under the barrels.
     FillOutlined(img, Shape::Rect(46, 22, 18, 16, 2),
-                 Linear({46, 22}, {64, 38}, Hex(0x8a8a90), Hex(0x4a4452)), kIconLine, 1.8f);
+                 Linear({46, 22}, {64, 38}, Hex(0x8a8a90), Hex(0x4a4452)), kIconLine, 1.4f);
     FillOutlined(img, Shape::Circle({62, 35}, 2.5f), pal::kSteel, kIconLine, 1);
     FillOutlined(img, Shape::Rect(66, 33, 34, 7, 3), Walnut(33, 40, Hex(0x8a5a30)), kIconLine,
                  1.6f);
@@ -332,10 +333,10 @@ Image DoubleShotgun() {
 Image SpecialRifle() {
     Image img = Strip();
     SkeletonStock(img, 6, 46, kBore, 14);
-    FillOutlined(img, Shape::Rect(44, 22, 48, 14, 2), Dark(22, 36), kIconLine, 2);
+    FillOutlined(img, Shape::Rect(44, 22, 48, 14, 2), Dark(22, 36), kIconLine, 1.5f);
     FillOutlined(img, Shape::Rect(48, 18, 38, 5, 2), Dark(18, 23), kIconLine, 1.4f);
     // The fat integral suppressor is the whole front of the gun.
-    FillOutlined(img, Shape::Rect(90, 22, 66, 15, 5), Dark(22, 37, Hex(0x34363a)), kIconLine, 2);
+    FillOutlined(img, Shape::Rect(90, 22, 66, 15, 5), Dark(22, 37, Hex(0x34363a)), kIconLine, 1.5f);
     for (float x = 96; x < 150; x += 12)
         Fill(img, Shape::Rect(x, 23, 1.5f, 13), Hex(0x15161a, 0.7f));
     FillOutlined(img, Shape::Rect(92, 24, 24, 12, 3), Walnut(24, 36, Hex(0x7a4a2a)), kIconLine,
@@ -398,7 +399,7 @@ Image Crossbow() {
                                   {48, y + 20},
                                   {46, y + 6},
                                   {4, y + 14}});
-    FillOutlined(img, stock, Dark(y - 8, y + 20, Hex(0x3a3d36)), kIconLine, 2);
+    FillOutlined(img, stock, Dark(y - 8, y + 20, Hex(0x3a3d36)), kIconLine, 1.5f);
     Fill(img, Shape::Rect(60, y - 6, 70, 2), Hex(0x5a5e56));
     FillOutlined(img, Shape::Arc({112, y}, 42, 9, 300, 420), Dark(0, 96, Hex(0x5a5e56)), kIconLine,
                  2);

@@ -32,7 +32,7 @@ void Scope(Image& img, float x0, float x1, float y, float r) {
     Shape tube = Shape::Rect(x0 + 6, y - r * 0.7f, x1 - x0 - 12, r * 1.4f, r * 0.6f)
                      .Union(Shape::RoundRect({x0 + 5, y}, {5, r}, 2))
                      .Union(Shape::RoundRect({x1 - 6, y}, {6, r * 1.2f}, 2));
-    FillOutlined(img, tube, Dark(y - r, y + r), kIconLine, 1.8f);
+    FillOutlined(img, tube, Dark(y - r, y + r), kIconLine, 1.4f);
     FillOutlined(img, Shape::Rect(mid - 3, y - r - 3, 6, 4, 1), kBlack, kIconLine, 1.2f);
     Fill(img, Shape::Ellipse({x1 - 1.5f, y}, 1.5f, r), Hex(0x7ab0d0));
     Fill(img, Shape::Rect(x0 + 8, y - r * 0.55f, x1 - x0 - 18, 1.5f), Hex(0xffffff, 0.25f));
@@ -48,7 +48,7 @@ void RedDot(Image& img, float x, float y) {
 void PistolGrip(Image& img, float x, float y, float h, float rake, const Paint& paint, float w) {
     Shape grip = Shape::Polygon({{x, y}, {x + w, y}, {x + w - rake, y + h}, {x - rake - 1, y + h}})
                      .Union(Shape::Circle({x - rake + w * 0.4f, y + h - 1}, w * 0.5f));
-    FillOutlined(img, grip, paint, kIconLine, 1.8f);
+    FillOutlined(img, grip, paint, kIconLine, 1.4f);
     for (float k = 0.3f; k < 0.9f; k += 0.2f)
         Fill(img,
              Shape::Capsule({x - rake * k + 2, y + h * k}, {x + w - rake * k - 2, y + h * k}, 0.6f),
@@ -64,7 +64,7 @@ void TriggerGuard(Image& img, float x, float y, float w) {
 void Magazine(Image& img, float x, float y, float w, float h, float curve, const Paint& paint) {
     Shape mag = Shape::Polygon(
         {{x, y}, {x + w, y}, {x + w + curve, y + h}, {x + curve + curve * 0.15f, y + h + 1}});
-    FillOutlined(img, mag, paint, kIconLine, 1.8f);
+    FillOutlined(img, mag, paint, kIconLine, 1.4f);
     for (float k = 0.25f; k < 0.95f; k += 0.25f)
         Fill(img,
              Shape::Capsule({x + curve * k * k + 2, y + h * k},
@@ -93,7 +93,7 @@ void TubeStock(Image& img, float x0, float x1, float y, const Paint& butt) {
                  kIconLine, 1.6f);
     Shape stock = Shape::Polygon(
         {{x0, y - 6}, {x0 + 24, y - 6}, {x0 + 30, y + 1}, {x0 + 26, y + 9}, {x0, y + 12}});
-    FillOutlined(img, stock, butt, kIconLine, 1.8f);
+    FillOutlined(img, stock, butt, kIconLine, 1.4f);
 }
 
 void SkeletonStock(Image& img, float x0, float x1, float y, float drop) {
@@ -104,7 +104,7 @@ void SkeletonStock(Image& img, float x0, float x1, float y, float drop) {
                                  {x1 - 5, y + 3},
                                  {x0 + 9, y + drop - 5},
                                  {x0 + 7, y + drop - 5}});
-    FillOutlined(img, outer.Subtract(hole), Dark(y - 6, y + drop), kIconLine, 1.8f);
+    FillOutlined(img, outer.Subtract(hole), Dark(y - 6, y + drop), kIconLine, 1.4f);
 }
 
 void Swivel(Image& img, V2 p) {

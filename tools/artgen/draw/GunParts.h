@@ -7,9 +7,9 @@
 namespace dw::art::gun {
 
 inline constexpr int kStripW = 168, kStripH = 72;
-inline const Rgba kBlack = Hex(0x363940);
-inline const Rgba kPolymer = Hex(0x45484e);
-inline const Rgba kPlum = Hex(0x6a3a2a);
+inline constexpr Rgba kBlack = Hex(0x464a52);
+inline constexpr Rgba kPolymer = Hex(0x54575e);
+inline constexpr Rgba kPlum = Hex(0x6a3a2a);
 
 inline Image Strip() {
     return Image(kStripW, kStripH);

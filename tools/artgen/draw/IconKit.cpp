@@ -146,6 +146,12 @@ void DrawCan(Image& img, float x, float bottom, float w, float h, Rgba label,
     Fill(img, Shape::Rect(x - w / 2 + 2, top + 5, 2.5f, h - 10), Hex(0xffffff, 0.3f));
 }
 
+Image CanIcon(Rgba label, const std::string& text, Rgba ink, float w, float h) {
+    Image img = BlankIcon();
+    DrawCan(img, 32, 32 + h / 2, w, h, label, text, ink);
+    return img;
+}
+
 void DrawBox3d(Image& img, float x, float y, float w, float h, float depth, Rgba front, Rgba top) {
     Shape topFace =
         Shape::Polygon({{x, y + depth}, {x + depth, y}, {x + w + depth, y}, {x + w, y + depth}});
@@ -159,51 +165,6 @@ void DrawBox3d(Image& img, float x, float y, float w, float h, float depth, Rgba
     Fill(img, sideFace, Shade(front, 0.7f));
     Stroke(img, Shape::Polygon({{x + w, y + depth}, {x + w, y + h + depth}}), 0.8f,
            WithAlpha(kIconLine, 0.5f));
-}
-
-void DrawJar(Image& img, float x, float bottom, float w, float h, Rgba contents, Rgba lid,
-             Rgba label, const std::string& text, Rgba ink) {
-    float top = bottom - h;
-    Shape glass = Shape::RoundRect({x, top + 4 + (h - 4) / 2}, {w / 2, (h - 4) / 2}, w * 0.18f);
-    FillOutlined(img, glass, Hex(0xd8e8ee, 0.35f), kIconLine, 1.5f);
-    Fill(img, glass.Expanded(-2).Intersect(Shape::Rect(x - w, top + 8, 2 * w, h)),
-         Linear({x - w / 2, 0}, {x + w / 2, 0}, Tint(contents, 0.25f), Shade(contents, 0.7f)));
-    FillOutlined(img, Shape::Rect(x - w / 2 + 1, top, w - 2, 8, 2),
-                 Linear({0, top}, {0, top + 8}, Tint(lid, 0.3f), Shade(lid, 0.7f)), kIconLine,
-                 1.3f);
-    for (float lx = x - w / 2 + 4; lx < x + w / 2 - 2; lx += 3)
-        Fill(img, Shape::Rect(lx, top + 1, 0.8f, 6), Shade(lid, 0.6f));
-    if (label.a > 0) {
-        float ly = top + h * 0.42f;
-        Fill(img, Shape::Rect(x - w / 2 + 1, ly, w - 2, h * 0.34f), label);
-        if (!text.empty()) DrawLabel(img, text, x, ly + h * 0.17f - 4, w - 4, ink);
-    }
-    Fill(img, Shape::Capsule({x - w / 2 + 4, top + 12}, {x - w / 2 + 4, bottom - 5}, 1.3f),
-         Hex(0xffffff, 0.4f));
-}
-
-void DrawPouch(Image& img, V2 c, V2 half, Rgba body, Rgba band, const std::string& text, Rgba ink) {
-    float top = c.y - half.y, bottom = c.y + half.y;
-    // Pillowed sides: wider in the middle than at the sealed top.
-    Shape bag = Shape::Polygon({{c.x - half.x + 3, top + 5},
-                                {c.x + half.x - 3, top + 5},
-                                {c.x + half.x, c.y},
-                                {c.x + half.x - 1, bottom},
-                                {c.x - half.x + 1, bottom},
-                                {c.x - half.x, c.y}});
-    FillOutlined(img, bag, Dome(c - V2{half.x * 0.4f, half.y * 0.4f}, half.y * 1.6f, body, 0.45f),
-                 kIconLine, 1.5f);
-    Shape seal = Shape::Rect(c.x - half.x + 2, top, half.x * 2 - 4, 6, 1);
-    FillOutlined(img, seal, Shade(body, 0.85f), kIconLine, 1.2f);
-    for (float x = c.x - half.x + 4; x < c.x + half.x - 3; x += 2.5f)
-        Fill(img, Shape::Rect(x, top + 1, 0.8f, 4), Shade(body, 0.6f));
-    if (band.a > 0) {
-        float by = c.y - half.y * 0.15f;
-        Fill(img, bag.Intersect(Shape::Rect(c.x - half.x, by - 6, half.x * 2, 13)), band);
-        if (!text.empty()) DrawLabel(img, text, c.x, by - 4, half.x * 2 - 4, ink);
-    }
-    Fill(img, Shape::Capsule({c.x - half.x + 5, top + 10}, {c.x - half.x + 4, bottom - 6}, 1.2f),
-         Hex(0xffffff, 0.3f));
 }
 
 void DrawItemIcons(SpriteSet& set) {

@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the 64x64 item icons: the canvas, the finishing pass that
 // makes them read on a dark slot, the material paints, fitting long things
-// onto the diagonal, and recurring objects (bottles, cans, boxes, jars, bags).
+// onto the diagonal, and recurring objects (bottles, cans, boxes).
 #include <string>
 
 #include "../PixelFont.h"
@@ -49,13 +49,10 @@ void DrawBottle(Image& img, float x, float bottom, float w, float h, Rgba glass,
 /// Standing tin can with a coloured label and short text on it.
 void DrawCan(Image& img, float x, float bottom, float w, float h, Rgba label,
              const std::string& text, Rgba textColor);
+/// An icon of one standing tin can (see DrawCan), centred.
+Image CanIcon(Rgba label, const std::string& text, Rgba ink, float w, float h);
 /// A box seen at three-quarters: front face, top face and right side.
 void DrawBox3d(Image& img, float x, float y, float w, float h, float depth, Rgba front, Rgba top);
-/// A glass jar with a screw lid, filled with `contents`, and a label.
-void DrawJar(Image& img, float x, float bottom, float w, float h, Rgba contents, Rgba lid,
-             Rgba label, const std::string& text, Rgba ink);
-/// A soft pouch or bag standing up, crimped at the top, with a label band.
-void DrawPouch(Image& img, V2 c, V2 half, Rgba body, Rgba band, const std::string& text, Rgba ink);
 
 void DrawFoodIcons(SpriteSet& set);
 void DrawDrinkIcons(SpriteSet& set);

@@ -168,7 +168,7 @@ void DrawLegwearIcons(SpriteSet& set) {
     AddIcon(set, "icon_clothes_work_boots", Boot(Hex(0x6a4a2a), true, false), "Work boots");
     AddIcon(set, "icon_clothes_winter_boots", WinterBoot(), "Winter boots with a fleece cuff");
     AddIcon(set, "icon_clothes_rubber_boots", RubberBoot(), "Rubber boots (tall, green)");
-    AddIcon(set, "icon_clothes_military_boots", Boot(Hex(0x2a2a26), true, false), "Military boots");
+    AddIcon(set, "icon_clothes_military_boots", Boot(Hex(0x3c3d36), true, false), "Military boots");
 }
 
 }  // namespace dw::art
