@@ -179,12 +179,12 @@ Image Cheese() {
     return img;
 }
 
-Image Meat(bool cooked) {
+Image RawMeat() {
     Image img = BlankIcon();
-    Rgba flesh = cooked ? Hex(0x7a4424) : Hex(0xb8403e);
-    Shape steak = Blob({30, 34}, 20, 0.18f, cooked ? 5 : 4, 5);
+    Rgba flesh = Hex(0xb8403e);
+    Shape steak = Blob({30, 34}, 20, 0.18f, 4, 5);
     FillOutlined(img, steak, Dome({26, 28}, 24, flesh, 0.45f), kIconLine, 1.6f);
-    Stroke(img, Blob({30, 34}, 15, 0.18f, 4, 5), 2, cooked ? Hex(0xb07a40) : Hex(0xf0d0c0));
+    Stroke(img, Blob({30, 34}, 15, 0.18f, 4, 5), 2, Hex(0xf0d0c0));
     FillOutlined(img, Shape::Circle({38, 30}, 4), Hex(0xf0ece0), kIconLine, 1);
     return img;
 }
@@ -436,7 +436,7 @@ void DrawFoodIcons(SpriteSet& set) {
     AddIcon(set, "icon_food_tomato", Tomato(), "Tomato");
     AddIcon(set, "icon_food_bread", Bread(), "Loaf of bread");
     AddIcon(set, "icon_food_cheese", Cheese(), "Cheese wedge");
-    AddIcon(set, "icon_food_raw_meat", Meat(false), "Raw meat");
+    AddIcon(set, "icon_food_raw_meat", RawMeat(), "Raw meat");
     AddIcon(set, "icon_food_eggs", Eggs(), "Box of eggs");
     AddIcon(set, "icon_food_sandwich", Sandwich(), "Sandwich");
     AddIcon(set, "icon_food_canned_beans", CanIcon(Hex(0xb8482a), "BEANS", Hex(0xf8e8c0), 30, 40),

@@ -140,10 +140,14 @@ Image SutureKit() {
     FillOutlined(img, Shape::RoundRect({32, 38}, {24, 16}, 3),
                  Linear({0, 22}, {0, 54}, Hex(0x4a6a9a), Hex(0x26385a)), kIconLine, 1.6f);
     Fill(img, Shape::RoundRect({32, 38}, {20, 12}, 2), Hex(0xf0f0ec));
-    FillOutlined(img, Shape::Arc({30, 42}, 9, 1.8f, 180, 360), pal::kSteel, kIconLine, 0.8f);
-    Fill(img, Shape::Circle({39, 42}, 1), kIconLine);
-    Stroke(img, Shape::Ellipse({30, 38}, 12, 6).Rotated({30, 38}, 12), 0.8f, Hex(0x1a1a1e));
-    Stroke(img, Shape::Ellipse({33, 39}, 10, 4).Rotated({33, 39}, -8), 0.8f, Hex(0x1a1a1e));
+    Stroke(img, Shape::Ellipse({30, 40}, 12, 6).Rotated({30, 40}, 12), 0.9f, Hex(0x1a1a1e));
+    Stroke(img, Shape::Ellipse({33, 41}, 10, 4).Rotated({33, 41}, -8), 0.9f, Hex(0x1a1a1e));
+    // The curved needle on top of the thread, its eye at the right.
+    FillOutlined(img, Shape::Arc({32, 44}, 11, 2.2f, 200, 340), pal::kSteel, kIconLine, 0.9f);
+    Fill(img,
+         Shape::Circle(V2{32, 44} + V2{std::cos(340 * 0.01745f), std::sin(340 * 0.01745f)} * 11,
+                       0.9f),
+         kIconLine);
     FillOutlined(img, Shape::Rect(22, 14, 20, 7, 2), Hex(0x26385a), kIconLine, 1.2f);
     Cross(img, {32, 17.5f}, 5, Hex(0xf8f4ec));
     return img;
