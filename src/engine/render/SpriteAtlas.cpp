@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FolderPath.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
 
@@ -67,9 +68,13 @@ int SpriteAtlas::LoadPage(const std::string& jsonPath) {
         log_.Errorf("{}: page size {}x{} is not positive", jsonPath, pageW, pageH);
         return 0;
     }
-    const std::string imagePath =
-        (fs::path(jsonPath).parent_path() / image->get<std::string>()).string();
-    const TextureId texture = textures_.AddImage(imagePath, pageW, pageH);
+    const std::string imageName = image->get<std::string>();
+    const auto imagePath = PathInFolder(fs::path(jsonPath).parent_path(), imageName);
+    if (!imagePath) {
+        log_.Errorf("{}: image '{}' must be a file in the page's folder", jsonPath, imageName);
+        return 0;
+    }
+    const TextureId texture = textures_.AddImage(imagePath->string(), pageW, pageH);
 
     int added = 0;
     for (const auto& [name, entry] : doc["sprites"].items()) {

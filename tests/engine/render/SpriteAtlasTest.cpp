@@ -110,6 +110,18 @@ TEST_F(SpriteAtlasTest, BadPagesAndEntriesAreLoggedAndSkipped) {
         EXPECT_TRUE(log.Contains(fragment)) << fragment;
 }
 
+TEST_F(SpriteAtlasTest, AnImageOutsideTheAtlasFolderRefusesThePage) {
+    for (const char* image : {"../elsewhere.png", "/tmp/elsewhere.png"}) {
+        std::string page = kCharacters;
+        page.replace(page.find("characters.png"), 14, image);
+        folder.Write("characters.json", page);
+        const int texturesBefore = textures.Count();
+        EXPECT_EQ(atlas.LoadFolder(folder.path()), 0) << image;
+        EXPECT_EQ(textures.Count(), texturesBefore) << image;
+        EXPECT_TRUE(log.Contains(image)) << image;
+    }
+}
+
 TEST_F(SpriteAtlasTest, DuplicateAcrossPagesKeepsTheFirst) {
     folder.Write(
         "a.json",
