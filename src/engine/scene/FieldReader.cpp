@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -10,8 +11,9 @@ namespace dw {
 
 namespace {
 
+// A number a float can hold: making a float of one beyond its range is undefined.
 bool IsFiniteNumber(const nlohmann::json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 const char* KindOf(const nlohmann::json& v) {
@@ -81,7 +83,9 @@ bool FieldReader::Read(std::string_view key, int& out) {
 bool FieldReader::Read(std::string_view key, float& out) {
     const nlohmann::json* v = Take(key);
     if (!v) return true;
-    if (!IsFiniteNumber(*v)) return Fail(key, fmt::format("expected a number, got {}", KindOf(*v)));
+    if (!IsFiniteNumber(*v))
+        return Fail(key, v->is_number() ? "number out of range"
+                                        : fmt::format("expected a number, got {}", KindOf(*v)));
     out = v->get<float>();
     return true;
 }
