@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FolderPath.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace dw {
@@ -43,7 +44,7 @@ int AudioClipBank::LoadManifest(const std::string& jsonPath) {
                     fail("\"file\" must name a file in the manifest's folder");
                     ok = false;
                 }
-            } else if (key == "length" && value.is_number() && value.get<float>() >= 0) {
+            } else if (key == "length" && IsFloatNumber(value) && value.get<float>() >= 0) {
                 clip.length = value.get<float>();
             } else if (key == "file" || key == "length") {
                 fail("\"" + key + "\" has the wrong type");

@@ -51,6 +51,16 @@ TEST(AudioClipBankTest, BadEntriesAndUnknownNamesAreLogged) {
     EXPECT_TRUE(log.Contains("none.json"));
 }
 
+TEST(AudioClipBankTest, ALengthBeyondAFloatIsTheWrongType) {
+    Log log;
+    AudioClipBank bank(log);
+    test::TempFolder folder;
+    std::string path =
+        folder.Write("sounds.json", R"({"huge": {"file": "h.wav", "length": 1e300}})");
+    EXPECT_EQ(bank.LoadManifest(path), 0);
+    EXPECT_TRUE(log.Contains("'huge': \"length\" has the wrong type"));
+}
+
 TEST(AudioClipBankTest, AFileOutsideTheManifestsFolderIsRefused) {
     Log log;
     AudioClipBank bank(log);
