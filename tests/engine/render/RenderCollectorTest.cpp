@@ -247,8 +247,8 @@ TEST_F(RenderCollectorTest, TiledBeyondAnyTileCountStillDrawsWhatIsInView) {
     SpriteRenderer* r = AddRenderer({0, 0}, 0.1f, AddSprite("corner", 32, 0, 32, 32, {0, 0}));
     r->drawMode = SpriteDrawMode::Tiled;
     // The same tiles as a strip that merely runs past the view.
-    for (auto [huge, past] : {std::pair{Vec2{1e10f, 2}, Vec2{100, 2}},
-                              std::pair{Vec2{2, 1e10f}, Vec2{2, 100}}}) {
+    for (auto [huge, past] :
+         {std::pair{Vec2{1e10f, 2}, Vec2{100, 2}}, std::pair{Vec2{2, 1e10f}, Vec2{2, 100}}}) {
         r->size = past;
         const std::size_t inView = Collect().world.size();
         r->size = huge;
