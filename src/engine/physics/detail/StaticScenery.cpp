@@ -1,7 +1,6 @@
 #include "engine/physics/detail/StaticScenery.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GridCell.h"
 #include "engine/physics/Collider2D.h"
