@@ -38,6 +38,10 @@ struct HeadlessGameResult {
     bool contentOk = true;
 };
 
+/// The frames a headless run may take: `frames` when given, else ample for a new
+/// game's `gameMinutes` (saturating, never overflowing), else 600.
+long long HeadlessFrameBudget(const GameOptions& options);
+
 /// Runs the game without a window at full speed until `gameMinutes` game
 /// minutes of the game scene have passed or `frames` frames have run.
 HeadlessGameResult RunHeadlessGameFor(const GameOptions& options);
