@@ -173,7 +173,9 @@ TEST_F(AnimatorTest, AClipRateBeyondAnyFrameCountStillShowsOneOfItsFrames) {
         Frames(2);
         EXPECT_GE(animator->currentFrame(), 0) << "loop " << loop;
         EXPECT_LT(animator->currentFrame(), 3) << "loop " << loop;
-        if (!loop) EXPECT_EQ(animator->currentFrame(), 2);
+        if (!loop) {
+            EXPECT_EQ(animator->currentFrame(), 2);
+        }
     }
 }
 
