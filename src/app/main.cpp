@@ -1,4 +1,5 @@
 // Dustward: command line, backend choice, the loop.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -50,11 +51,13 @@ struct Options {
 
 /// "WxH" with both at least 1; false on anything else.
 bool ParseSize(const std::string& text, dw::Vec2i& size) {
+    // from_chars refuses a number beyond an int, where scanf's behaviour is undefined.
+    const char* end = text.data() + text.size();
     int w = 0, h = 0;
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') ||
-        w < 1 || h < 1)
-        return false;
+    auto [cross, widthError] = std::from_chars(text.data(), end, w);
+    if (widthError != std::errc{} || cross == end || (*cross != 'x' && *cross != 'X')) return false;
+    auto [last, heightError] = std::from_chars(cross + 1, end, h);
+    if (heightError != std::errc{} || last != end || w < 1 || h < 1) return false;
     size = {w, h};
     return true;
 }

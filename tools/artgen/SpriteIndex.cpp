@@ -32,6 +32,13 @@ bool WriteSpriteIndex(const SpriteSet& set, const std::string& path) {
                    "Flat and metal roofs use a 3x3 set: `nw n ne w c e sw s se`. A building of\n"
                    "W x H metres uses W/2 columns and H/2 rows of pieces.\n\n";
         }
+        if (p == "items") {
+            out << "One icon per item kind, named as the item catalogue names it "
+                   "(`data/items/*.json`:\n"
+                   "`ItemIcon`, and a device's `TurnedOnSprite` with the `_on` suffix, "
+                   "glowing). A test\n"
+                   "checks every name an item refers to against this page.\n\n";
+        }
         out << "| name | px | m | meaning |\n|---|---|---|---|\n";
         for (const Sprite& s : set.sprites()) {
             if (s.page != p) continue;

@@ -32,6 +32,14 @@ Buffer Bow(std::uint64_t seed) {
     return twang;
 }
 
+/// Subsonic rounds through a suppressor: a dull thump with no crack and hardly
+/// any echo, so the action's clack carries as much as the shot.
+Buffer SuppressedShot(std::uint64_t seed) {
+    Buffer b = Gunshot({90, 0.03f, 0.0f, 1300, 0.08f, seed});
+    MixInto(b, Click(1700, 0.04f, seed + 1), static_cast<std::size_t>(0.012f * kRate), 0.35f);
+    return b;
+}
+
 Buffer Impact(int kind, std::uint64_t seed) {
     // 0 flesh, 1 wall, 2 metal
     if (kind == 0) {
@@ -111,6 +119,8 @@ void AddWeaponSounds(ClipSet& set) {
         set.AddSound("shot_automatic_" + std::to_string(i + 1), Gunshot(d),
                      "Automatic weapon shot, variant", 0.95f);
     }
+    set.AddSound("shot_suppressed", SuppressedShot(19),
+                 "Suppressed shot: a dull thump and the action's clack (special rifle)", 0.6f);
     set.AddSound("shot_bow", Bow(21), "Bow release: string twang and arrow whoosh", 0.8f);
 
     Timeline pistol;

@@ -134,8 +134,11 @@ int Animator::currentFrame() const {
     const int count = static_cast<int>(clip.frames.size());
     if (count == 0) return -1;
     // The slack keeps frame k at exactly k / fps despite float sums.
-    const int step = static_cast<int>(std::floor(stateTime_ * clip.fps + 1e-4f));
-    return clip.loop ? step % count : std::min(step, count - 1);
+    const float step = std::floor(stateTime_ * clip.fps + 1e-4f);
+    // Kept a float until it lies within the frames: a rate from data may put it
+    // beyond an int.
+    if (!clip.loop) return step >= count - 1 ? count - 1 : step >= 0 ? static_cast<int>(step) : -1;
+    return std::isfinite(step) ? static_cast<int>(std::fmod(step, static_cast<float>(count))) : 0;
 }
 
 void Animator::Enter(int state) {

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace dw {
@@ -59,7 +60,7 @@ public:
         else if constexpr (std::is_same_v<T, int>)
             ok = v.is_number_integer();
         else
-            ok = v.is_number();
+            ok = IsFloatNumber(v);
         if (!ok) return Fail(path + "/" + key, "wrong type");
         out = v.get<T>();
         return true;
@@ -95,7 +96,7 @@ bool ReadParameters(Reader& r, const json& params, AnimatorController& c) {
                 const json& d = value["default"];
                 if (d.is_boolean())
                     defaultValue = d.get<bool>() ? 1.0f : 0.0f;
-                else if (d.is_number())
+                else if (IsFloatNumber(d))
                     defaultValue = d.get<float>();
                 else
                     return r.Fail(path + "/default", "wrong type");
@@ -163,7 +164,7 @@ bool ReadCondition(Reader& r, const json& j, const std::string& path, AnimatorCo
         if (!j.contains(n.key)) continue;
         ++tests;
         const json& v = j[n.key];
-        if (!(n.integer ? v.is_number_integer() : v.is_number()))
+        if (!(n.integer ? v.is_number_integer() : IsFloatNumber(v)))
             return r.Fail(path + "/" + n.key,
                           n.integer ? "expected an integer" : "expected a number");
         out.mode = n.mode;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FolderPath.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace dw {
@@ -36,8 +38,13 @@ int AudioClipBank::LoadManifest(const std::string& jsonPath) {
         bool ok = true;
         for (const auto& [key, value] : entry.items()) {
             if (key == "file" && value.is_string()) {
-                clip.path = (folder / value.get<std::string>()).string();
-            } else if (key == "length" && value.is_number() && value.get<float>() >= 0) {
+                if (auto path = PathInFolder(folder, value.get<std::string>())) {
+                    clip.path = path->string();
+                } else {
+                    fail("\"file\" must name a file in the manifest's folder");
+                    ok = false;
+                }
+            } else if (key == "length" && IsFloatNumber(value) && value.get<float>() >= 0) {
                 clip.length = value.get<float>();
             } else if (key == "file" || key == "length") {
                 fail("\"" + key + "\" has the wrong type");

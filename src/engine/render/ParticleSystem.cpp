@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Affine2.h"
 #include "engine/render/Camera.h"
@@ -115,14 +116,18 @@ void ParticleSystem::EmitBetween(float from, float to, float dt) {
     if (!emission.enabled) return;
     rateCarry_ += std::max(0.0f, emission.rateOverTime) * dt;
     // The small slack keeps 10/s over ten 0.1 s frames at exactly 10.
-    int count = static_cast<int>(std::floor(rateCarry_ + 1e-4f));
-    rateCarry_ -= static_cast<float>(count);
+    const float due = std::floor(rateCarry_ + 1e-4f);
+    rateCarry_ = std::isfinite(due) ? rateCarry_ - due : 0.0f;
+    // Counted wide and capped before it becomes an int: a rate from content may be
+    // far beyond what fits.
+    const int room = std::max(0, main.maxParticles - particleCount());
+    std::int64_t count = due < static_cast<float>(room) ? static_cast<std::int64_t>(due) : room;
     for (const ParticleBurst& b : emission.bursts)
         for (int k = 0; k < b.cycles; ++k) {
             float at = b.time + k * b.interval;
             if (at >= from && at < to) count += b.count;
         }
-    Emit(count);
+    Emit(static_cast<int>(std::min<std::int64_t>(count, room)));
 }
 
 void ParticleSystem::Emit(int count) {

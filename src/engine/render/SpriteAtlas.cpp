@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FolderPath.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
 
@@ -34,7 +36,8 @@ int SpriteAtlas::LoadFolder(const std::string& folder) {
 namespace {
 
 bool ReadNumberPair(const json& value, Vec2& out) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    if (!value.is_array() || value.size() != 2 || !IsFloatNumber(value[0]) ||
+        !IsFloatNumber(value[1]))
         return false;
     out = {value[0].get<float>(), value[1].get<float>()};
     return true;
@@ -67,9 +70,13 @@ int SpriteAtlas::LoadPage(const std::string& jsonPath) {
         log_.Errorf("{}: page size {}x{} is not positive", jsonPath, pageW, pageH);
         return 0;
     }
-    const std::string imagePath =
-        (fs::path(jsonPath).parent_path() / image->get<std::string>()).string();
-    const TextureId texture = textures_.AddImage(imagePath, pageW, pageH);
+    const std::string imageName = image->get<std::string>();
+    const auto imagePath = PathInFolder(fs::path(jsonPath).parent_path(), imageName);
+    if (!imagePath) {
+        log_.Errorf("{}: image '{}' must be a file in the page's folder", jsonPath, imageName);
+        return 0;
+    }
+    const TextureId texture = textures_.AddImage(imagePath->string(), pageW, pageH);
 
     int added = 0;
     for (const auto& [name, entry] : doc["sprites"].items()) {
@@ -96,14 +103,14 @@ int SpriteAtlas::LoadPage(const std::string& jsonPath) {
             } else if (key == "pivot") {
                 if (!ReadNumberPair(value, s.pivot)) fail("\"pivot\" must be [x, y]");
             } else if (key == "ppu") {
-                if (value.is_number() && value.get<float>() > 0)
+                if (IsFloatNumber(value) && value.get<float>() > 0)
                     s.pixelsPerUnit = value.get<float>();
                 else
                     fail("\"ppu\" must be a positive number");
             } else if (key == "border") {
                 if (value.is_array() && value.size() == 4 &&
                     std::all_of(value.begin(), value.end(),
-                                [](const json& v) { return v.is_number(); })) {
+                                [](const json& v) { return IsFloatNumber(v); })) {
                     for (int i = 0; i < 4; ++i)
                         s.border[i] = value[i].get<float>();
                 } else {

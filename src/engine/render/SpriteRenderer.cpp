@@ -26,6 +26,13 @@ LocalRect PivotRect(Vec2 size, Vec2 pivot, bool flipX, bool flipY) {
     return r;
 }
 
+// floor(v) as an int within [lo, hi]; NaN gives `lo`. Bounded before the cast, as
+// a huge size or a view far along a strip is beyond an int.
+int FloorWithin(float v, float lo, float hi) {
+    const float f = std::floor(v);
+    return static_cast<int>(f >= lo ? std::min(f, hi) : lo);
+}
+
 Rect Bounds(const Vec2 (&p)[4]) {
     float minX = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
     float maxX = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
@@ -103,8 +110,10 @@ void SpriteRenderer::AppendTiled(const Rect& view, std::vector<DrawQuad>& out) c
     if (tileW < 1e-4f || tileH < 1e-4f || size.x <= 0 || size.y <= 0) return;
     const Affine2 m = Affine2::World(transform());
     const LocalRect area = PivotRect(size, sprite->pivot, false, false);
-    const int columns = static_cast<int>(std::ceil(size.x / tileW - 1e-4f));
-    const int rows = static_cast<int>(std::ceil(size.y / tileH - 1e-4f));
+    // Far more tiles than any view shows; the cap only keeps the counts ints.
+    constexpr float kMostTiles = 1 << 30;
+    const float columns = std::min(std::ceil(size.x / tileW - 1e-4f), kMostTiles);
+    const float rows = std::min(std::ceil(size.y / tileH - 1e-4f), kMostTiles);
 
     // Only the tiles under the view: bound the view in local space.
     const Affine2 inv = m.Inverse();
@@ -114,10 +123,10 @@ void SpriteRenderer::AppendTiled(const Rect& view, std::vector<DrawQuad>& out) c
           maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
           maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    const int i0 = std::max(0, static_cast<int>(std::floor((minX - area.left) / tileW)));
-    const int i1 = std::min(columns - 1, static_cast<int>(std::floor((maxX - area.left) / tileW)));
-    const int j0 = std::max(0, static_cast<int>(std::floor((minY - area.bottom) / tileH)));
-    const int j1 = std::min(rows - 1, static_cast<int>(std::floor((maxY - area.bottom) / tileH)));
+    const int i0 = FloorWithin((minX - area.left) / tileW, 0, columns);
+    const int i1 = FloorWithin((maxX - area.left) / tileW, -1, columns - 1);
+    const int j0 = FloorWithin((minY - area.bottom) / tileH, 0, rows);
+    const int j1 = FloorWithin((maxY - area.bottom) / tileH, -1, rows - 1);
 
     const float du = sprite->u1 - sprite->u0, dv = sprite->v1 - sprite->v0;
     for (int j = j0; j <= j1; ++j) {

@@ -1,18 +1,15 @@
 #include "engine/render/StaticGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/core/GridCell.h"
 #include "engine/render/Renderer.h"
 
 namespace dw {
 
 StaticGrid::CellRange StaticGrid::Cells(const Rect& r) const {
-    auto cell = [this](float v) {
-        // Clamped so a huge or non-finite coordinate cannot overflow the int.
-        return static_cast<int>(std::clamp(std::floor(v / cellSize_), -1.0e9f, 1.0e9f));
-    };
-    return {cell(r.x), cell(r.y), cell(r.xMax()), cell(r.yMax())};
+    return {GridCell(r.x, cellSize_), GridCell(r.y, cellSize_), GridCell(r.xMax(), cellSize_),
+            GridCell(r.yMax(), cellSize_)};
 }
 
 void StaticGrid::Insert(Renderer* r, const Rect& bounds) {

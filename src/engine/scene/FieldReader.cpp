@@ -1,18 +1,15 @@
 #include "engine/scene/FieldReader.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include <fmt/format.h>
 
+#include "engine/core/JsonNumber.h"
+
 namespace dw {
 
 namespace {
-
-bool IsFiniteNumber(const nlohmann::json& v) {
-    return v.is_number() && std::isfinite(v.get<double>());
-}
 
 const char* KindOf(const nlohmann::json& v) {
     return v.type_name();
@@ -81,7 +78,9 @@ bool FieldReader::Read(std::string_view key, int& out) {
 bool FieldReader::Read(std::string_view key, float& out) {
     const nlohmann::json* v = Take(key);
     if (!v) return true;
-    if (!IsFiniteNumber(*v)) return Fail(key, fmt::format("expected a number, got {}", KindOf(*v)));
+    if (!IsFloatNumber(*v))
+        return Fail(key, v->is_number() ? "number out of range"
+                                        : fmt::format("expected a number, got {}", KindOf(*v)));
     out = v->get<float>();
     return true;
 }
@@ -97,7 +96,7 @@ bool FieldReader::Read(std::string_view key, std::string& out) {
 bool FieldReader::Read(std::string_view key, Vec2& out) {
     const nlohmann::json* v = Take(key);
     if (!v) return true;
-    if (!v->is_array() || v->size() != 2 || !IsFiniteNumber((*v)[0]) || !IsFiniteNumber((*v)[1]))
+    if (!v->is_array() || v->size() != 2 || !IsFloatNumber((*v)[0]) || !IsFloatNumber((*v)[1]))
         return Fail(key, fmt::format("expected [x, y], got {}", v->dump()));
     out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
     return true;
@@ -119,7 +118,7 @@ bool FieldReader::Read(std::string_view key, Color& out) {
     bool ok = v->is_array() && (v->size() == 3 || v->size() == 4);
     for (std::size_t i = 0; ok && i < v->size(); ++i) {
         const auto& ch = (*v)[i];
-        ok = IsFiniteNumber(ch) && ch.get<double>() >= 0.0 && ch.get<double>() <= 1.0;
+        ok = IsFloatNumber(ch) && ch.get<double>() >= 0.0 && ch.get<double>() <= 1.0;
     }
     if (!ok)
         return Fail(key,
@@ -142,7 +141,7 @@ bool FieldReader::Read(std::string_view key, std::vector<std::string>& out) {
 bool FieldReader::Read(std::string_view key, std::vector<float>& out) {
     const nlohmann::json* v = Take(key);
     if (!v) return true;
-    bool ok = v->is_array() && std::all_of(v->begin(), v->end(), IsFiniteNumber);
+    bool ok = v->is_array() && std::all_of(v->begin(), v->end(), IsFloatNumber);
     if (!ok) return Fail(key, fmt::format("expected a list of numbers, got {}", v->dump()));
     out = v->get<std::vector<float>>();
     return true;

@@ -1,11 +1,14 @@
 #include "game/core/CoreContent.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace dw {
@@ -37,15 +40,21 @@ public:
 
     bool Has(const char* key) const { return object_.contains(key); }
 
+    /// Leaves `out` as it was when the key is absent or (logged) of the wrong type;
+    /// true when it was read.
     template <typename T>
-    void Read(const char* key, T& out) const {
+    bool Read(const char* key, T& out) const {
         auto it = object_.find(key);
-        if (it == object_.end()) return;
-        try {
-            out = it->get<T>();
-        } catch (const json::exception& e) {
-            Error(key, std::string("wrong type (") + it->type_name() + ")");
+        if (it == object_.end()) return false;
+        if (Holds(*it, out)) {
+            try {
+                out = it->get<T>();
+                return true;
+            } catch (const json::exception&) {
+            }
         }
+        Error(key, std::string("wrong type (") + it->type_name() + ")");
+        return false;
     }
 
     void Error(const std::string& key, const std::string& what) const {
@@ -53,6 +62,23 @@ public:
     }
 
 private:
+    // Numbers the JSON library would convert silently and wrongly: a fraction or
+    // a value out of range to an int, a value beyond a float's range to a float.
+    static bool Holds(const json& v, const int&) {
+        if (!v.is_number_integer()) return false;
+        if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= INT32_MAX;
+        const auto i = v.get<std::int64_t>();
+        return i >= INT32_MIN && i <= INT32_MAX;
+    }
+    static bool Holds(const json& v, const float&) { return IsFloatNumber(v); }
+    static bool Holds(const json& v, const std::vector<float>&) {
+        return v.is_array() && std::all_of(v.begin(), v.end(), IsFloatNumber);
+    }
+    template <typename T>
+    static bool Holds(const json&, const T&) {
+        return true;  // the library itself refuses a wrong type
+    }
+
     const json& object_;
     std::string file_;
     std::string path_;
@@ -75,8 +101,7 @@ std::optional<json> ReadJsonFile(const std::string& path, Log& log) {
 
 void ReadPair(const StrictObject& o, const char* key, Vec2& out) {
     std::vector<float> v;
-    if (!o.Has(key)) return;
-    o.Read(key, v);
+    if (!o.Read(key, v)) return;
     if (v.size() == 2)
         out = {v[0], v[1]};
     else

@@ -41,6 +41,11 @@ struct HeadlessGameResult {
     WorldGenResult world;
 };
 
+/// The frames a headless run may take: `frames` when given, else ample for a new
+/// game's `gameMinutes` (saturating, never overflowing) or for entering a new
+/// world without minutes, else 600.
+long long HeadlessFrameBudget(const GameOptions& options);
+
 /// Runs the game without a window at full speed until `gameMinutes` game
 /// minutes of the game scene have passed or `frames` frames have run; a new
 /// game with neither stops once its world has been entered.

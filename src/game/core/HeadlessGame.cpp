@@ -1,6 +1,7 @@
 // The headless entry of the game: the same scenes and loop as the window, at
 // full speed, stopping after a number of game minutes or frames.
 #include <cstdio>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,18 @@ namespace {
 constexpr long long kFramesToEnterWorld = 20000;
 }  // namespace
 
+long long HeadlessFrameBudget(const GameOptions& options) {
+    if (options.frames >= 0) return options.frames;
+    if (!options.newGame) return 600;
+    // A new game without minutes runs until its world has been entered.
+    if (options.gameMinutes < 0) return kFramesToEnterWorld;
+    // A run always ends: a game minute takes about 61 frames of 1/60 s, so 100 a
+    // minute is ample. Minutes from the command line may be any number.
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    if (options.gameMinutes >= (kMost - 600) / 100 - 1) return kMost;
+    return (options.gameMinutes + 1) * 100 + 600;
+}
+
 HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     EngineConfig config;
     config.seed = options.seed;
@@ -37,14 +50,8 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     }
     StartGame(engine, options);
 
-    // A run always ends: without a frame limit, a game run gets ample frames for its
-    // minutes (a game minute takes about 61 frames of 1/60 s), anything else 600.
-    long long frames = options.frames;
+    const long long frames = HeadlessFrameBudget(options);
     const bool untilEntered = options.newGame && options.frames < 0 && options.gameMinutes < 0;
-    if (frames < 0)
-        frames = options.newGame && options.gameMinutes >= 0 ? (options.gameMinutes + 1) * 100 + 600
-                 : untilEntered                              ? kFramesToEnterWorld
-                                                             : 600;
     auto done = [&] {
         if (engine.quitRequested()) return true;
         const MapController* map = MapController::instance;

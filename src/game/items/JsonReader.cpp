@@ -1,7 +1,8 @@
 #include "game/items/JsonReader.h"
 
-#include <cmath>
 #include <limits>
+
+#include "engine/core/JsonNumber.h"
 
 namespace dw::content {
 
@@ -74,12 +75,11 @@ bool ObjectReader::Read(std::string_view key, float& out) {
         Error(key, "expected a number");
         return false;
     }
-    double number = value->get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+    if (!IsFloatNumber(*value)) {
         Error(key, "number out of range");
         return false;
     }
-    out = static_cast<float>(number);
+    out = value->get<float>();
     return true;
 }
 

@@ -91,14 +91,16 @@ void SdlLightMap::Apply(const DrawList& list, const ViewTransform& view, Vec2i o
 
     float scale = static_cast<float>(size.y) / output.y;
     for (const PointLightDraw& light : list.lights) {
-        if (light.outerRadius <= 0.0f || light.intensity <= 0.0f) continue;
+        if (light.outerRadius <= 0.0f || !(light.intensity > 0.0f)) continue;
         Vec2 c = view.ToScreen(light.position) * scale;
         float r = light.outerRadius * view.pixelsPerUnit * scale;
         if (c.x + r < 0 || c.y + r < 0 || c.x - r > size.x || c.y - r > size.y) continue;
         SDL_Texture* gradient = Gradient(light.innerRadius / light.outerRadius, light.falloff);
         if (!gradient) continue;
         // A colour modulation tops out at 1, so brighter lights add in several passes.
-        int passes = std::clamp(static_cast<int>(std::ceil(light.intensity)), 1, kMaxLightPasses);
+        // Bounded as a float: a huge intensity is beyond an int.
+        int passes = static_cast<int>(
+            std::min(std::ceil(light.intensity), static_cast<float>(kMaxLightPasses)));
         Color32 tint = (light.color * (light.intensity / passes)).ToBytes();
         SDL_SetTextureColorMod(gradient, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(gradient, 255);

@@ -84,6 +84,12 @@ TEST(AnimatorControllerJsonTest, RejectsMistakesWithTheirPath) {
         {R"({"states": [{"name": "A", "frames": ["a"], "frameBase": "a", "frameCount": 1}]})",
          "not both"},
         {R"({"states": []})", "it has no states"},
+        {R"({"states": [{"name": "A", "fps": 1e300}]})", "/states/0/fps: wrong type"},
+        {R"({"parameters": {"X": {"type": "float", "default": 1e300}}, "states": [{"name": "A"}]})",
+         "/parameters/X/default: wrong type"},
+        {R"({"parameters": {"X": "float"}, "states": [{"name": "A"}],
+             "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "X", "less": -1e300}]}]})",
+         "/transitions/0/conditions/0/less: expected a number"},
         {R"({"defaultState": "Z", "states": [{"name": "A"}]})", "default state 'Z'"},
     };
     for (const Case& c : cases) {

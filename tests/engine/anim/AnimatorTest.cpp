@@ -162,6 +162,23 @@ TEST_F(AnimatorTest, FramesStepAtTheClipRateAndLoop) {
     EXPECT_EQ(Shown(), "zombie_walk_2");
 }
 
+TEST_F(AnimatorTest, AClipRateBeyondAnyFrameCountStillShowsOneOfItsFrames) {
+    // Rates come from data: a frame index past what an int holds still lands on a
+    // frame, looping or not.
+    for (bool loop : {true, false}) {
+        auto c = std::make_shared<AnimatorController>();
+        c->AddState({"Spin", {{"walk_0", "walk_1", "walk_2"}, 1e30f, loop}});
+        ASSERT_TRUE(c->Finalize(engine.log(), "test"));
+        animator->SetController(c);
+        Frames(2);
+        EXPECT_GE(animator->currentFrame(), 0) << "loop " << loop;
+        EXPECT_LT(animator->currentFrame(), 3) << "loop " << loop;
+        if (!loop) {
+            EXPECT_EQ(animator->currentFrame(), 2);
+        }
+    }
+}
+
 TEST_F(AnimatorTest, ExitTimeLeavesAtTheEndOfAOnePassClip) {
     animator->SetTrigger("Attack");
     engine.Frame(0.05f);

@@ -51,5 +51,33 @@ TEST(AudioClipBankTest, BadEntriesAndUnknownNamesAreLogged) {
     EXPECT_TRUE(log.Contains("none.json"));
 }
 
+TEST(AudioClipBankTest, ALengthBeyondAFloatIsTheWrongType) {
+    Log log;
+    AudioClipBank bank(log);
+    test::TempFolder folder;
+    std::string path =
+        folder.Write("sounds.json", R"({"huge": {"file": "h.wav", "length": 1e300}})");
+    EXPECT_EQ(bank.LoadManifest(path), 0);
+    EXPECT_TRUE(log.Contains("'huge': \"length\" has the wrong type"));
+}
+
+TEST(AudioClipBankTest, AFileOutsideTheManifestsFolderIsRefused) {
+    Log log;
+    AudioClipBank bank(log);
+    test::TempFolder folder;
+    std::string path = folder.Write("sounds.json", R"({
+        "up": {"file": "../up.wav", "length": 1},
+        "deep": {"file": "sub/../../deep.wav", "length": 1},
+        "absolute": {"file": "/tmp/absolute.wav", "length": 1},
+        "nested": {"file": "sub/nested.wav", "length": 1}})");
+    EXPECT_EQ(bank.LoadManifest(path), 1);
+    for (const char* name : {"up", "deep", "absolute"}) {
+        EXPECT_EQ(bank.TryFind(name), nullptr) << name;
+        EXPECT_TRUE(log.Contains(std::string("'") + name + "'")) << name;
+    }
+    ASSERT_NE(bank.TryFind("nested"), nullptr);
+    EXPECT_EQ(bank.TryFind("nested")->path, folder.path() + "/sub/nested.wav");
+}
+
 }  // namespace
 }  // namespace dw

@@ -21,6 +21,17 @@ TEST_F(StaticSceneryTest, ScenerySharesOneBodyPerChunk) {
     EXPECT_EQ(physics().nativeBodyCount(), 0);
 }
 
+TEST_F(StaticSceneryTest, SceneryFarBeyondAnyChunkIndexKeepsToItsOwnSide) {
+    // Chunk indices are bounded before they become ints: far out on either side
+    // are two chunks, and the scenery near the origin is untouched by them.
+    StaticCircle("East", {1e12f, 0});
+    StaticCircle("West", {-1e12f, 0});
+    CircleCollider2D* home = StaticCircle("Home", {0, 0});
+    Step();
+    EXPECT_EQ(physics().staticChunkCount(), 3);
+    EXPECT_EQ(physics().OverlapPoint({0, 0}), home);
+}
+
 TEST_F(StaticSceneryTest, MovedSceneryIsRebuiltWhereItWent) {
     CircleCollider2D* rock = StaticCircle("Rock", {0, 0});
     Step();

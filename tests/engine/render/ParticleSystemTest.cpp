@@ -98,6 +98,17 @@ TEST_F(ParticleSystemTest, MaxParticlesCapsEmission) {
     EXPECT_EQ(ps->particleCount(), 7);
 }
 
+TEST_F(ParticleSystemTest, AHugeRateFillsUpToTheCapInsteadOfEmittingNothing) {
+    // Rates come from content files: one far beyond what a frame can hold still
+    // fills the system to its cap.
+    ParticleSystem* ps = AddSystem();
+    ps->main.maxParticles = 50;
+    ps->emission.rateOverTime = 1e30f;
+    ps->Play();
+    Frames(1);
+    EXPECT_EQ(ps->particleCount(), 50);
+}
+
 TEST_F(ParticleSystemTest, StopEndsEmissionButLetsParticlesLive) {
     ParticleSystem* ps = AddSystem();
     ps->emission.rateOverTime = 10.0f;

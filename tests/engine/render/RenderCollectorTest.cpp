@@ -241,6 +241,21 @@ TEST_F(RenderCollectorTest, TiledRepeatsTheSpriteAndCropsTheLastTiles) {
     EXPECT_EQ(list.world.size(), 2u * 22u);  // x -10.5..10.5 spans 22 one-unit columns
 }
 
+TEST_F(RenderCollectorTest, TiledBeyondAnyTileCountStillDrawsWhatIsInView) {
+    // More tiles than an int counts, from the bottom-left corner: only the tiles
+    // in view are walked, and no count overflows on the way.
+    SpriteRenderer* r = AddRenderer({0, 0}, 0.1f, AddSprite("corner", 32, 0, 32, 32, {0, 0}));
+    r->drawMode = SpriteDrawMode::Tiled;
+    // The same tiles as a strip that merely runs past the view.
+    for (auto [huge, past] :
+         {std::pair{Vec2{1e10f, 2}, Vec2{100, 2}}, std::pair{Vec2{2, 1e10f}, Vec2{2, 100}}}) {
+        r->size = past;
+        const std::size_t inView = Collect().world.size();
+        r->size = huge;
+        EXPECT_EQ(Collect().world.size(), inView);
+    }
+}
+
 TEST_F(RenderCollectorTest, EmitsPointLightsInViewAndTheGlobalLight) {
     Collect();
     EXPECT_EQ(list.ambient, Color::White());  // no global light: unlit world

@@ -110,6 +110,33 @@ TEST_F(SpriteAtlasTest, BadPagesAndEntriesAreLoggedAndSkipped) {
         EXPECT_TRUE(log.Contains(fragment)) << fragment;
 }
 
+TEST_F(SpriteAtlasTest, NumbersBeyondAFloatAreReportedAndKeepTheirDefaults) {
+    folder.Write("p.json", R"({"image": "p.png", "width": 64, "height": 64, "sprites": {
+        "ppu":    {"x": 0, "y": 0, "w": 16, "h": 16, "ppu": 1e300},
+        "pivot":  {"x": 0, "y": 0, "w": 16, "h": 16, "pivot": [0.5, 1e300]},
+        "border": {"x": 0, "y": 0, "w": 16, "h": 16, "border": [1, 1, 1, -1e300]}}})");
+    atlas.LoadFolder(folder.path());
+    for (const char* fragment : {"\"ppu\" must be", "\"pivot\" must be", "\"border\" must be"})
+        EXPECT_TRUE(log.Contains(fragment)) << fragment;
+    const Sprite fresh;
+    ASSERT_NE(atlas.TryFind("ppu"), nullptr);
+    EXPECT_EQ(atlas.TryFind("ppu")->pixelsPerUnit, fresh.pixelsPerUnit);
+    EXPECT_EQ(atlas.TryFind("pivot")->pivot, fresh.pivot);
+    EXPECT_EQ(atlas.TryFind("border")->border[3], fresh.border[3]);
+}
+
+TEST_F(SpriteAtlasTest, AnImageOutsideTheAtlasFolderRefusesThePage) {
+    for (const char* image : {"../elsewhere.png", "/tmp/elsewhere.png"}) {
+        std::string page = kCharacters;
+        page.replace(page.find("characters.png"), 14, image);
+        folder.Write("characters.json", page);
+        const int texturesBefore = textures.Count();
+        EXPECT_EQ(atlas.LoadFolder(folder.path()), 0) << image;
+        EXPECT_EQ(textures.Count(), texturesBefore) << image;
+        EXPECT_TRUE(log.Contains(image)) << image;
+    }
+}
+
 TEST_F(SpriteAtlasTest, DuplicateAcrossPagesKeepsTheFirst) {
     folder.Write(
         "a.json",

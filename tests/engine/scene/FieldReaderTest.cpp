@@ -74,6 +74,8 @@ TEST(FieldReaderTest, MalformedFieldsAreErrorsAtTheirKeyPath) {
         {"\"3\"", [&](FieldReader& r) { return r.Read("x", i); }, "expected a whole number"},
         {"4294967296", [&](FieldReader& r) { return r.Read("x", i); }, "number out of range"},
         {"\"1\"", [&](FieldReader& r) { return r.Read("x", f); }, "expected a number, got string"},
+        {"-1e39", [&](FieldReader& r) { return r.Read("x", f); }, "number out of range"},
+        {"[0, 1e300]", [&](FieldReader& r) { return r.Read("x", v); }, "expected [x, y]"},
         {"1", [&](FieldReader& r) { return r.Read("x", b); }, "expected true or false"},
         {"null", [&](FieldReader& r) { return r.Read("x", s); }, "expected a string, got null"},
         {"[1]", [&](FieldReader& r) { return r.Read("x", v); }, "expected [x, y], got [1]"},

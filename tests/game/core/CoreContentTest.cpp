@@ -58,6 +58,24 @@ TEST_F(CoreContentFiles, ErrorsNameTheFileAndKeyAndKeepTheDefaults) {
     EXPECT_EQ(c.audio.dayMusic, std::vector<std::string>{"A"});
 }
 
+TEST_F(CoreContentFiles, NumbersATypeCannotHoldAreWrongTypes) {
+    // Each would otherwise be cut or made undefined on the way in.
+    Write("tuning/weather.json", R"({"particles": {
+        "rain": {"rate": 1e300, "maxParticles": 2.5, "speed": [1, -1e300]},
+        "snow": {"maxParticles": 1e12}}})");
+    CoreContent c = LoadCoreContent(dir.string(), log);
+    for (const char* fragment : {"weather.json: /particles/rain/rate: wrong type",
+                                 "weather.json: /particles/rain/maxParticles: wrong type",
+                                 "weather.json: /particles/rain/speed: wrong type",
+                                 "weather.json: /particles/snow/maxParticles: wrong type"})
+        EXPECT_TRUE(log.Contains(fragment)) << fragment;
+    const ParticleSettings fresh;
+    EXPECT_EQ(c.particles.rain.rate, fresh.rate);
+    EXPECT_EQ(c.particles.rain.maxParticles, fresh.maxParticles);
+    EXPECT_EQ(c.particles.rain.speed, fresh.speed);
+    EXPECT_EQ(c.particles.snow.maxParticles, fresh.maxParticles);
+}
+
 TEST_F(CoreContentFiles, AMissingFolderIsLoggedNotThrown) {
     CoreContent c = LoadCoreContent((dir / "nowhere").string(), log);
     EXPECT_TRUE(log.Contains("could not be opened"));

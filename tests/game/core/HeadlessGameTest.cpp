@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "game/core/GameScenes.h"
@@ -18,6 +19,26 @@ GameOptions NewGame(std::uint64_t seed, long long minutes) {
     options.gameMinutes = minutes;
     options.echoLog = false;
     return options;
+}
+
+TEST(HeadlessGameTest, TheFrameBudgetCoversTheMinutesAndNeverOverflows) {
+    // Table: frames asked, new game, game minutes asked, the budget.
+    struct Case {
+        long long frames;
+        bool newGame;
+        long long minutes;
+        long long budget;
+    };
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    for (Case c : {Case{50, true, 10, 50}, Case{-1, true, 10, 1700}, Case{-1, false, 10, 600},
+                   Case{-1, true, -1, 20000}, Case{-1, true, kMost, kMost},
+                   Case{-1, true, kMost / 100, kMost}}) {
+        GameOptions options;
+        options.frames = c.frames;
+        options.newGame = c.newGame;
+        options.gameMinutes = c.minutes;
+        EXPECT_EQ(HeadlessFrameBudget(options), c.budget) << c.frames << " " << c.minutes;
+    }
 }
 
 TEST(HeadlessGameTest, A1440MinuteRunAdvancesExactlyOneDay) {

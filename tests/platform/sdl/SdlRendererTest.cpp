@@ -229,6 +229,21 @@ TEST_F(SdlRendererTest, IntensityAboveOneBrightensTheRing) {
     EXPECT_NEAR(twice, 2 * single, 12);
 }
 
+TEST_F(SdlRendererTest, AHugeIntensityLightsAsFullyAsTheBrightestPasses) {
+    list.ambient = Color::Black();
+    list.world.push_back(Box({-4, -4}, {4, 4}, Color::White()));
+    PointLightDraw light;
+    light.outerRadius = 3.0f;
+    light.falloff = 1.0f;
+    light.intensity = 4.0f;
+    list.lights = {light};
+    Render();
+    int bright = At(48, 32).r;
+    list.lights[0].intensity = 1e30f;
+    Render();
+    EXPECT_GE(At(48, 32).r, bright);
+}
+
 TEST_F(SdlRendererTest, UnlitQuadsAndOverlayIgnoreTheDark) {
     list.ambient = Color::Black();
     DrawQuad unlit = Box({-4, -4}, {-2, -2}, Color::Red());

@@ -1,8 +1,8 @@
 #include "engine/physics/detail/StaticScenery.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/core/GridCell.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/detail/FixtureBuilder.h"
 
@@ -30,8 +30,7 @@ void StaticScenery::Add(Collider2D& collider, Log& log, bool wakeSleepers) {
     collider.GetWorldShapes(shapes);
     if (!shapes.empty()) {
         Vec2 centre = BoundsOf(shapes).Center();
-        auto cx = static_cast<std::int32_t>(std::floor(centre.x / chunkSize_));
-        auto cy = static_cast<std::int32_t>(std::floor(centre.y / chunkSize_));
+        const std::int32_t cx = GridCell(centre.x, chunkSize_), cy = GridCell(centre.y, chunkSize_);
         entry.chunk = (static_cast<std::int64_t>(cx) << 32) | static_cast<std::uint32_t>(cy);
         Chunk& chunk = chunks_[entry.chunk];
         Vec2 origin{static_cast<float>(cx) * chunkSize_, static_cast<float>(cy) * chunkSize_};
