@@ -7,7 +7,11 @@
 namespace dw {
 
 void Building::OnEnable() {
-    if (MapController* map = MapController::instance) map->AllBuildings.emplace_back(this);
+    if (registered_) return;
+    if (MapController* map = MapController::instance) {
+        map->AllBuildings.emplace_back(this);
+        registered_ = true;
+    }
 }
 
 void Building::Start() {

@@ -31,6 +31,7 @@ public:
     std::int8_t BuildingTier = 1;
     const BuildingTemplate* source = nullptr;
 
+    /// Joins the game's list of buildings (once).
     void OnEnable() override;
     /// Shows the outside view, unless the inside was made visible already.
     void Start() override;
@@ -46,6 +47,7 @@ public:
 private:
     void ShowOutside();
     bool insideVisible_ = false;
+    bool registered_ = false;
 };
 
 }  // namespace dw

@@ -5,7 +5,11 @@
 namespace dw {
 
 void Location::OnEnable() {
-    if (MapController* map = MapController::instance) map->AllLocations.emplace_back(this);
+    if (registered_) return;
+    if (MapController* map = MapController::instance) {
+        map->AllLocations.emplace_back(this);
+        registered_ = true;
+    }
 }
 
 }  // namespace dw

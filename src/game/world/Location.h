@@ -22,8 +22,12 @@ public:
     /// The template it was built from.
     const LocationTemplate* source = nullptr;
 
+    /// Joins the game's list of locations (once).
     void OnEnable() override;
     const char* TypeName() const override { return "Location"; }
+
+private:
+    bool registered_ = false;
 };
 
 }  // namespace dw

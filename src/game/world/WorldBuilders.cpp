@@ -88,16 +88,16 @@ SpriteRenderer* AddSprite(GameObject& object, const SpriteSet* sprite, const cha
     return sr;
 }
 
-void AddLight(GameObject& parent, Vec2 local, const LightSpec& spec) {
+void AddLight(GameObject& parent, Vec2 local, const ObjectLight& settings) {
     GameObject* go = Child(parent, "Light", local);
     // Every lamp runs on the grid: the power cut takes them all.
     go->tag = "BuildingLight";
     auto* light = go->AddComponent<Light2D>();
     light->type = LightType::Point;
-    light->outerRadius = spec.radius;
-    light->innerRadius = spec.radius * 0.25f;
-    light->intensity = spec.intensity;
-    light->color = spec.color;
+    light->outerRadius = settings.radius;
+    light->innerRadius = settings.radius * 0.25f;
+    light->intensity = settings.intensity;
+    light->color = settings.color;
 }
 
 void AddSpawner(GameObject& parent, const SpawnerPlacement& s) {
@@ -259,7 +259,7 @@ void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {
     AddBatch(*Child(*inside, "InnerWalls"), "Objects", kInnerWallOrder, tpl.innerWalls);
     for (const PlacedObject& o : tpl.objects)
         if (WorldObject* wo = AddPlacedObject(*inside, o)) building->BuildingWO.emplace_back(wo);
-    const LightSpec lamp{true, 5.0f, 0.8f, Color::FromBytes(255, 226, 170)};
+    const ObjectLight lamp{true, 5.0f, 0.8f, Color::FromBytes(255, 226, 170)};
     for (Vec2 at : tpl.lights)
         AddLight(*inside, at, lamp);
     for (Vec2 at : tpl.spawnPoints)

@@ -58,7 +58,7 @@ struct TreeTemplate {
 };
 
 /// A point light carried by an object.
-struct LightSpec {
+struct ObjectLight {
     bool on = false;
     float radius = 4.0f;
     float intensity = 0.8f;
@@ -85,7 +85,7 @@ struct WorldObjectKind {
     /// Beds.
     bool bed = false;
     SleepingQuality sleepingQuality = SleepingQuality::Medium;
-    LightSpec light;
+    ObjectLight light;
     /// Footprint that blocks movement, as shares of the sprite's width and
     /// height (zero for none).
     Vec2 collider;

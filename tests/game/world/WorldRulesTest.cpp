@@ -177,6 +177,26 @@ TEST_F(WorldRulesTest, EnteringTwiceDoesNothingMore) {
     EXPECT_EQ(LogCount("1 cities spawned"), 1);
 }
 
+TEST_F(WorldRulesTest, ARestoredGamePastItsFirstDayEntersWithoutPower) {
+    // The game controller's clock and power, without the rest of its start-up.
+    GameObject* holder = scene->CreateGameObject("GameController");
+    holder->SetActive(false);
+    GameController* game = holder->AddComponent<GameController>();
+    GameController::instance = game;
+    game->Days = 2;
+    GameController::statics.NeedToLoadGame = true;
+    MapController::statics.StartedLocationsCount = 1;
+    MapController::statics.ProceduralLocationsCount = 0;
+    MapController::statics.SitiesToSaveList = {{{0, 0}, 0, CitySize::Small, {3, 3, 3, 3}}};
+    map->PlayerPosition = {12, -30};
+    map->LoadStartCities();
+    const bool entered = RunUntilEntered();
+    EXPECT_TRUE(entered);
+    EXPECT_FALSE(game->IsElectricityPresent);
+    EXPECT_EQ(map->player->transform.position(), Vec2(12, -30));
+    GameController::instance = nullptr;
+}
+
 TEST_F(WorldRulesTest, TreeTemplatesCycleWithTheFirstTwiceAndFailedAttemptsStayZero) {
     MapController::statics.MapLength = 40;
     MapController::statics.MaxTreeAmount = 60;

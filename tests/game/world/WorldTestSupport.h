@@ -126,6 +126,7 @@ protected:
     }
     void TearDown() override {
         engine.scenes().UnloadAll();
+        GameController::instance = nullptr;
         MapController::statics = {};
         GameController::statics = {};
     }
