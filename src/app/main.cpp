@@ -43,6 +43,8 @@ struct Options {
     bool software = false;
     std::string assets;
     bool newGame = false;
+    int worldSize = -1;
+    bool mapOverview = false;
     long long gameMinutes = -1;
     bool demo = false;
     float hour = 10.0f;
@@ -94,6 +96,8 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     dw::GameOptions g;
     g.seed = opt.seed;
     g.newGame = opt.newGame;
+    g.worldSize = opt.worldSize;
+    g.mapOverview = opt.mapOverview;
     g.gameMinutes = opt.gameMinutes;
     g.frames = opt.frames;
     g.stats = opt.stats;
@@ -228,6 +232,9 @@ int main(int argc, char** argv) {
     app.add_option("--assets", opt.assets, "Folder of the generated art and sound");
     app.add_option("--hour", opt.hour, "Hour of day the demo starts at (0-24)")->default_val(10.0f);
     app.add_flag("--new-game", opt.newGame, "Start a new game at once instead of showing the menu");
+    app.add_option("--world-size", opt.worldSize,
+                   "World size of a new game: 0 (small), 1, 2 (largest)");
+    app.add_flag("--map-overview", opt.mapOverview, "Debug: once entered, show the whole map");
     app.add_option("--game-minutes", opt.gameMinutes,
                    "Headless: stop after this many game minutes");
     app.add_flag("--demo", opt.demo, "Open the front-end demo scene instead of the game");
