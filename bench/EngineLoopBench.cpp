@@ -11,7 +11,8 @@ void BM_HeadlessEmptyFrame(benchmark::State& state) {
     engine.scenes().Register(0, "Empty", [](dw::Scene&, dw::SceneSteps&) {});
     engine.scenes().LoadScene(0);
     engine.Frame(0.0f);
-    for (auto _ : state) engine.Frame(1.0f / 60.0f);
+    for (auto _ : state)
+        engine.Frame(1.0f / 60.0f);
 }
 BENCHMARK(BM_HeadlessEmptyFrame);
 

@@ -101,4 +101,3 @@ BENCHMARK(BM_SightRaysInForest)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-

@@ -237,4 +237,3 @@ BENCHMARK(BM_MeasureText)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMi
 
 }  // namespace
 }  // namespace dw
-

@@ -4,7 +4,9 @@
 
 namespace dw {
 
-Curve::Curve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { Sort(); }
+Curve::Curve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
+    Sort();
+}
 
 void Curve::Sort() {
     std::stable_sort(keys_.begin(), keys_.end(),

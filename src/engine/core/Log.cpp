@@ -7,7 +7,9 @@ namespace dw {
 
 void Log::Write(LogLevel level, std::string text) {
     if (echo_) {
-        const char* tag = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
+        const char* tag = level == LogLevel::Error     ? "error"
+                          : level == LogLevel::Warning ? "warning"
+                                                       : "info";
         std::fprintf(stderr, "[%s] %s\n", tag, text.c_str());
     }
     // Listeners get their own copy: one may log in turn and evict this message from the
@@ -36,8 +38,9 @@ void Log::Unsubscribe(int id) {
 }
 
 bool Log::Contains(const std::string& fragment) const {
-    return std::any_of(messages_.begin(), messages_.end(),
-                       [&](const LogMessage& m) { return m.text.find(fragment) != std::string::npos; });
+    return std::any_of(messages_.begin(), messages_.end(), [&](const LogMessage& m) {
+        return m.text.find(fragment) != std::string::npos;
+    });
 }
 
 }  // namespace dw

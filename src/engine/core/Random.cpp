@@ -3,7 +3,9 @@
 namespace dw {
 
 namespace {
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint64_t SplitMix64(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
@@ -24,7 +26,8 @@ void Random::Seed(std::uint64_t seed) {
 }
 
 void Random::SetState(const State& st) {
-    for (int i = 0; i < 4; ++i) s_[i] = st.s[i];
+    for (int i = 0; i < 4; ++i)
+        s_[i] = st.s[i];
     if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
 }
 

@@ -20,7 +20,9 @@ void Input::SetMouseButton(MouseButton button, bool down) {
     mouseHeld_[i] = down;
 }
 
-void Input::SetPointerPosition(Vec2 screenPixels) { pointer_ = screenPixels; }
+void Input::SetPointerPosition(Vec2 screenPixels) {
+    pointer_ = screenPixels;
+}
 
 void Input::TouchDown(int fingerId, Vec2 position) {
     for (Touch& t : touches_)
@@ -49,9 +51,12 @@ void Input::TouchUp(int fingerId, Vec2 position) {
 }
 
 void Input::ReleaseAll() {
-    for (int i = 0; i < kKeys; ++i) SetKey(static_cast<Key>(i), false);
-    for (int i = 0; i < kButtons; ++i) SetMouseButton(static_cast<MouseButton>(i), false);
-    for (Touch& t : touches_) t.phase = TouchPhase::Canceled;
+    for (int i = 0; i < kKeys; ++i)
+        SetKey(static_cast<Key>(i), false);
+    for (int i = 0; i < kButtons; ++i)
+        SetMouseButton(static_cast<MouseButton>(i), false);
+    for (Touch& t : touches_)
+        t.phase = TouchPhase::Canceled;
 }
 
 void Input::EndFrame() {

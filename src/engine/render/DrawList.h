@@ -58,7 +58,7 @@ struct UiDraw {
 };
 
 struct PointLightDraw {
-    Vec2 position;        // world units
+    Vec2 position;  // world units
     float outerRadius = 3.0f;
     float innerRadius = 0.0f;  // full intensity inside this radius
     float intensity = 1.0f;
@@ -80,10 +80,10 @@ struct DrawList {
     /// point lights add to it.
     Color ambient = Color::White();
     float ambientIntensity = 1.0f;
-    std::vector<DrawQuad> world;        // back to front
-    std::vector<DrawQuad> worldOverlay; // after lighting (unlit effects), back to front
+    std::vector<DrawQuad> world;         // back to front
+    std::vector<DrawQuad> worldOverlay;  // after lighting (unlit effects), back to front
     std::vector<PointLightDraw> lights;
-    std::vector<UiDraw> ui;             // back to front
+    std::vector<UiDraw> ui;  // back to front
 
     void Clear() {
         world.clear();

@@ -5,7 +5,8 @@
 namespace dw {
 
 Texture::Texture(int width, int height, Color32 fill)
-    : width_(std::max(1, width)), height_(std::max(1, height)),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
 void Texture::SetPixel(int x, int y, Color32 c) {
@@ -18,7 +19,9 @@ Color32 Texture::GetPixel(int x, int y) const {
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
-void Texture::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Texture::Fill(Color32 c) {
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 TextureId TextureRegistry::AddImage(const std::string& path, int width, int height) {
     for (std::size_t i = 0; i < entries_.size(); ++i)

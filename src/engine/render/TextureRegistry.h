@@ -37,7 +37,7 @@ private:
 class TextureRegistry {
 public:
     struct Entry {
-        std::string imagePath;            // atlas page file, empty for writable textures
+        std::string imagePath;              // atlas page file, empty for writable textures
         std::shared_ptr<Texture> writable;  // null for atlas pages
         int width = 0, height = 0;
     };

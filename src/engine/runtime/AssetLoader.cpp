@@ -14,14 +14,16 @@ namespace dw {
 std::string FindAssetFolder(const std::vector<std::string>& candidates) {
     std::error_code ec;
     for (const std::string& dir : candidates)
-        if (!dir.empty() && std::filesystem::is_directory(std::filesystem::path(dir) / "atlas", ec)) return dir;
+        if (!dir.empty() && std::filesystem::is_directory(std::filesystem::path(dir) / "atlas", ec))
+            return dir;
     return {};
 }
 
 AssetLoadResult LoadAssets(Engine& engine, const std::string& folder) {
     AssetLoadResult result;
     if (folder.empty()) {
-        engine.log().Error("No asset folder found: the game will draw no sprites and play no sounds");
+        engine.log().Error(
+            "No asset folder found: the game will draw no sprites and play no sounds");
         return result;
     }
     namespace fs = std::filesystem;
@@ -29,11 +31,13 @@ AssetLoadResult LoadAssets(Engine& engine, const std::string& folder) {
     result.atlasPages = engine.render().sprites().LoadFolder((root / "atlas").string());
     std::error_code ec;
     if (fs::exists(root / "sounds" / "sounds.json", ec))
-        result.soundClips = engine.audio().clips().LoadManifest((root / "sounds" / "sounds.json").string());
+        result.soundClips =
+            engine.audio().clips().LoadManifest((root / "sounds" / "sounds.json").string());
     if (fs::exists(root / "music" / "music.json", ec))
-        result.musicTracks = engine.audio().clips().LoadManifest((root / "music" / "music.json").string());
-    engine.log().Infof("Assets from {}: {} atlas pages, {} sounds, {} music tracks", folder, result.atlasPages,
-                       result.soundClips, result.musicTracks);
+        result.musicTracks =
+            engine.audio().clips().LoadManifest((root / "music" / "music.json").string());
+    engine.log().Infof("Assets from {}: {} atlas pages, {} sounds, {} music tracks", folder,
+                       result.atlasPages, result.soundClips, result.musicTracks);
     return result;
 }
 

@@ -34,7 +34,9 @@ Engine::~Engine() {
     scheduler_->Clear();
 }
 
-Scene* Engine::activeScene() const { return scenes_->ActiveScene(); }
+Scene* Engine::activeScene() const {
+    return scenes_->ActiveScene();
+}
 
 void Engine::Frame(float realSeconds) {
     Time& t = *time_;

@@ -8,9 +8,15 @@
 
 namespace dw {
 
-Transform& Component::transform() const { return owner_->transform; }
-Scene& Component::scene() const { return owner_->scene(); }
-Engine& Component::engine() const { return owner_->scene().engine(); }
+Transform& Component::transform() const {
+    return owner_->transform;
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+Engine& Component::engine() const {
+    return owner_->scene().engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->activeInHierarchy() && !IsBeingDestroyed();
@@ -33,8 +39,9 @@ void Component::SetEnabled(bool enabled) {
 
 CoroutineId Component::StartCoroutine(Task task) {
     if (!owner_ || IsBeingDestroyed() || !owner_->activeInHierarchy()) {
-        engine().log().Errorf("Coroutine couldn't be started because the game object '{}' is inactive!",
-                              owner_ ? owner_->name : std::string("?"));
+        engine().log().Errorf(
+            "Coroutine couldn't be started because the game object '{}' is inactive!",
+            owner_ ? owner_->name : std::string("?"));
         return 0;
     }
     return engine().scheduler().Start(std::move(task), this);
@@ -52,18 +59,23 @@ void Component::RegisterMethod(const std::string& name, std::function<void()> me
     methods_[name] = std::move(method);
 }
 
-void Component::Invoke(const std::string& name, float delay) { engine().scheduler().Invoke(this, name, delay); }
+void Component::Invoke(const std::string& name, float delay) {
+    engine().scheduler().Invoke(this, name, delay);
+}
 
 void Component::InvokeRepeating(const std::string& name, float delay, float repeatRate) {
     if (repeatRate <= 0.0f) {
-        engine().log().Errorf("InvokeRepeating of '{}' refused: the repeat rate must be above 0 (got {})",
-                              name, repeatRate);
+        engine().log().Errorf(
+            "InvokeRepeating of '{}' refused: the repeat rate must be above 0 (got {})", name,
+            repeatRate);
         return;
     }
     engine().scheduler().Invoke(this, name, delay, repeatRate);
 }
 
-void Component::CancelInvoke(const std::string& name) { engine().scheduler().CancelInvoke(this, name); }
+void Component::CancelInvoke(const std::string& name) {
+    engine().scheduler().CancelInvoke(this, name);
+}
 
 bool Component::IsInvoking(const std::string& name) const {
     return owner_ && engine().scheduler().IsInvoking(this, name);
@@ -72,7 +84,8 @@ bool Component::IsInvoking(const std::string& name) const {
 bool Component::CallMethod(const std::string& name) {
     auto it = methods_.find(name);
     if (it == methods_.end()) {
-        engine().log().Errorf("Trying to Invoke method: {}.{} couldn't be called.", TypeName(), name);
+        engine().log().Errorf("Trying to Invoke method: {}.{} couldn't be called.", TypeName(),
+                              name);
         return false;
     }
     auto method = it->second;  // the call may re-register or destroy

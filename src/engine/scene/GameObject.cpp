@@ -63,8 +63,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         return;
     }
     if (newParent == this || (newParent && newParent->IsChildOf(this))) {
-        scene_.engine().log().Errorf("SetParent refused: '{}' cannot become a child of its own descendant",
-                                     name);
+        scene_.engine().log().Errorf(
+            "SetParent refused: '{}' cannot become a child of its own descendant", name);
         return;
     }
     bool wasActive = activeInHierarchy();

@@ -67,7 +67,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested())
+                out.push_back(t);
         return out;
     }
     /// Searches this object, then its descendants depth-first. Inactive
@@ -105,8 +106,10 @@ private:
     template <typename T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) out.push_back(t);
-        for (GameObject* child : children_) child->CollectInChildren<T>(out, includeInactive);
+        for (auto* t : GetComponents<T>())
+            out.push_back(t);
+        for (GameObject* child : children_)
+            child->CollectInChildren<T>(out, includeInactive);
     }
 
     /// The per-frame callbacks T overrides: a member that no class between

@@ -6,7 +6,8 @@
 
 namespace dw {
 
-GameObject* Prefab::Instantiate(Scene& scene, Vec2 position, float rotation, GameObject* parent) const {
+GameObject* Prefab::Instantiate(Scene& scene, Vec2 position, float rotation,
+                                GameObject* parent) const {
     if (!builder_) {
         scene.engine().log().Errorf("The prefab '{}' you want to instantiate is null.", name_);
         return nullptr;

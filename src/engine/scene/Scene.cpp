@@ -16,7 +16,9 @@ Scene::Scene(Engine& engine, int buildIndex, std::string name)
       name_(std::move(name)),
       physics_(std::make_unique<PhysicsWorld>(engine.log())) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     auto go = std::make_unique<GameObject>(*this, std::move(name));
@@ -112,8 +114,9 @@ void Scene::Destroy(GameObject* object, float delay) {
         return;
     }
     if (delay < 0.0f) {
-        engine_.log().Warningf("Destroy of '{}' with a negative delay ({}); destroying at the end of the frame",
-                               object->name, delay);
+        engine_.log().Warningf(
+            "Destroy of '{}' with a negative delay ({}); destroying at the end of the frame",
+            object->name, delay);
         delay = 0.0f;
     }
     if (delay == 0.0f) MarkSubtree(object);
@@ -128,8 +131,9 @@ void Scene::Destroy(Component* component, float delay) {
         return;
     }
     if (delay < 0.0f) {
-        engine_.log().Warningf("Destroy of a {} with a negative delay ({}); destroying at the end of the frame",
-                               component->TypeName(), delay);
+        engine_.log().Warningf(
+            "Destroy of a {} with a negative delay ({}); destroying at the end of the frame",
+            component->TypeName(), delay);
         delay = 0.0f;
     }
     if (delay == 0.0f) component->destroyRequested_ = true;
@@ -152,7 +156,8 @@ void Scene::ProcessDestroyQueue(float now) {
     std::vector<Component*> doomedComponents;
     for (const PendingDestroy& p : due) {
         if (p.isObject)
-            CollectSubtree(static_cast<GameObject*>(p.target), doomed, doomedObjects, doomedComponents);
+            CollectSubtree(static_cast<GameObject*>(p.target), doomed, doomedObjects,
+                           doomedComponents);
         else if (doomed.insert(p.target).second)
             doomedComponents.push_back(static_cast<Component*>(p.target));
     }
@@ -217,7 +222,8 @@ void Scene::CollectSubtree(GameObject* object, std::unordered_set<const Object*>
     objects.push_back(object);
     for (auto& c : object->components_)
         if (doomed.insert(c.get()).second) components.push_back(c.get());
-    for (GameObject* child : object->children_) CollectSubtree(child, doomed, objects, components);
+    for (GameObject* child : object->children_)
+        CollectSubtree(child, doomed, objects, components);
 }
 
 void Scene::DestroyAll() {
@@ -246,7 +252,8 @@ void Scene::DestroyAll() {
 
 GameObject* Scene::Find(const std::string& name) const {
     for (auto& go : objects_)
-        if (go->name == name && !go->IsDestroyRequested() && go->activeInHierarchy()) return go.get();
+        if (go->name == name && !go->IsDestroyRequested() && go->activeInHierarchy())
+            return go.get();
     return nullptr;
 }
 
@@ -259,7 +266,8 @@ GameObject* Scene::FindWithTag(const std::string& tag) const {
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
     for (auto& go : objects_)
-        if (go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy()) out.push_back(go.get());
+        if (go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy())
+            out.push_back(go.get());
     return out;
 }
 

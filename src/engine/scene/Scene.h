@@ -53,7 +53,8 @@ public:
         std::vector<T*> out;
         for (auto& go : objects_)
             if (!go->IsDestroyRequested() && go->activeInHierarchy())
-                for (T* t : go->template GetComponents<T>()) out.push_back(t);
+                for (T* t : go->template GetComponents<T>())
+                    out.push_back(t);
         return out;
     }
 
@@ -92,7 +93,8 @@ private:
     /// Flags an object and its descendants as going at the end of the frame.
     static void MarkSubtree(GameObject* object);
     static void CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
-                               std::vector<GameObject*>& objects, std::vector<Component*>& components);
+                               std::vector<GameObject*>& objects,
+                               std::vector<Component*>& components);
     template <typename Fn>
     void ForEachRunnable(const std::vector<Component*>& list, Fn&& fn);
 

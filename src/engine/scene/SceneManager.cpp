@@ -8,7 +8,9 @@ namespace dw {
 
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
 
-SceneManager::~SceneManager() { UnloadAll(); }
+SceneManager::~SceneManager() {
+    UnloadAll();
+}
 
 void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     builders_[buildIndex] = {std::move(name), std::move(builder)};
@@ -17,7 +19,8 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
 void SceneManager::LoadScene(int buildIndex) {
     auto it = builders_.find(buildIndex);
     if (it == builders_.end()) {
-        engine_.log().Errorf("Scene with build index {} couldn't be loaded: it is not registered", buildIndex);
+        engine_.log().Errorf("Scene with build index {} couldn't be loaded: it is not registered",
+                             buildIndex);
         return;
     }
     loading_ = std::make_unique<Loading>();

@@ -54,7 +54,11 @@ Vec2 Transform::lossyScale() const {
     return {ps.x * localScale.x, ps.y * localScale.y};
 }
 
-Vec2 Transform::right() const { return Vec2{1, 0}.Rotated(rotation()); }
-Vec2 Transform::up() const { return Vec2{0, 1}.Rotated(rotation()); }
+Vec2 Transform::right() const {
+    return Vec2{1, 0}.Rotated(rotation());
+}
+Vec2 Transform::up() const {
+    return Vec2{0, 1}.Rotated(rotation());
+}
 
 }  // namespace dw

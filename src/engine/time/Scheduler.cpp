@@ -24,7 +24,8 @@ struct TaskEntry {
     bool stopped = false;
 };
 
-void SetTaskWait(TaskEntry* entry, WaitKind kind, float seconds, std::coroutine_handle<> resumePoint) {
+void SetTaskWait(TaskEntry* entry, WaitKind kind, float seconds,
+                 std::coroutine_handle<> resumePoint) {
     if (!entry) return;
     entry->wait = kind;
     entry->resumePoint = resumePoint;
@@ -43,7 +44,9 @@ using detail::TaskEntry;
 
 Scheduler::Scheduler(const Time& time, Log& log) : time_(time), log_(log) {}
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 CoroutineId Scheduler::Start(Task task, Component* owner) {
     if (!task.Valid()) return 0;
@@ -131,12 +134,17 @@ void Scheduler::ResumeFrame() {
         }
         bool due = false;
         switch (e.wait) {
-            case WaitKind::NextFrame: due = time_.frameCount > e.waitFrame; break;
-            case WaitKind::ScaledSeconds: due = time_.frameCount > e.waitFrame && time_.time >= e.due; break;
+            case WaitKind::NextFrame:
+                due = time_.frameCount > e.waitFrame;
+                break;
+            case WaitKind::ScaledSeconds:
+                due = time_.frameCount > e.waitFrame && time_.time >= e.due;
+                break;
             case WaitKind::RealtimeSeconds:
                 due = time_.frameCount > e.waitFrame && time_.unscaledTime >= e.due;
                 break;
-            default: break;
+            default:
+                break;
         }
         if (due) ResumeEntry(e);
     }
@@ -180,7 +188,8 @@ void Scheduler::ResumeFixedStep() {
 void Scheduler::Invoke(Component* owner, const std::string& name, float delay, float repeatRate) {
     if (!owner) return;
     if (delay < 0.0f) {
-        log_.Warningf("Invoke of '{}' with a negative delay ({}); calling it on the next frame", name, delay);
+        log_.Warningf("Invoke of '{}' with a negative delay ({}); calling it on the next frame",
+                      name, delay);
         delay = 0.0f;
     }
     calls_.push_back({owner, name, time_.time + delay, repeatRate});
@@ -198,8 +207,10 @@ bool Scheduler::IsInvoking(const Component* owner, const std::string& name) cons
 }
 
 void Scheduler::Clear() {
-    for (auto& e : entries_) e->stopped = true;
-    for (auto& e : entries_) e->running = false;
+    for (auto& e : entries_)
+        e->stopped = true;
+    for (auto& e : entries_)
+        e->running = false;
     Collect();
     calls_.clear();
 }

@@ -14,7 +14,8 @@ enum class WaitKind { None, ScaledSeconds, RealtimeSeconds, NextFrame, NextFixed
 namespace detail {
 struct TaskEntry;
 /// Records what the running task waits for; defined in Scheduler.cpp.
-void SetTaskWait(TaskEntry* entry, WaitKind kind, float seconds, std::coroutine_handle<> resumePoint);
+void SetTaskWait(TaskEntry* entry, WaitKind kind, float seconds,
+                 std::coroutine_handle<> resumePoint);
 void MarkTaskFinished(TaskEntry* entry);
 }  // namespace detail
 
@@ -25,7 +26,9 @@ public:
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
 
-        Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Task get_return_object() {
+            return Task{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -72,7 +75,8 @@ public:
         return handle_;
     }
     void await_resume() {
-        if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);
+        if (handle_ && handle_.promise().exception)
+            std::rethrow_exception(handle_.promise().exception);
     }
 
 private:

@@ -11,11 +11,12 @@ const UiSprite* AtlasSpriteLookup::FindSprite(const std::string& name) const {
     if (!sprite) return nullptr;
     UiSprite ui;
     ui.texture = sprite->texture;
-    ui.pixels = {static_cast<float>(sprite->x), static_cast<float>(sprite->y), static_cast<float>(sprite->w),
-                 static_cast<float>(sprite->h)};
+    ui.pixels = {static_cast<float>(sprite->x), static_cast<float>(sprite->y),
+                 static_cast<float>(sprite->w), static_cast<float>(sprite->h)};
     if (const TextureRegistry::Entry* page = textures_.Get(sprite->texture))
         ui.textureSize = {static_cast<float>(page->width), static_cast<float>(page->height)};
-    for (int i = 0; i < 4; ++i) ui.border[i] = sprite->border[i];
+    for (int i = 0; i < 4; ++i)
+        ui.border[i] = sprite->border[i];
     return &cache_.emplace(name, ui).first->second;
 }
 

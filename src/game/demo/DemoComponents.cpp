@@ -47,7 +47,8 @@ void DemoWalker::Start() {
 void DemoWalker::FixedUpdate() {
     Input& input = engine().input();
     Vec2 dir{input.GetAxisRaw("Horizontal"), input.GetAxisRaw("Vertical")};
-    if (Joystick* stick = joystick.Get(); stick && dir.LengthSqr() == 0.0f) dir = stick->direction();
+    if (Joystick* stick = joystick.Get(); stick && dir.LengthSqr() == 0.0f)
+        dir = stick->direction();
     if (dir.LengthSqr() > 1.0f) dir = dir.Normalized();
     bool running = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
     velocity_ = dir * (running ? runSpeed : walkSpeed);
@@ -63,7 +64,8 @@ void DemoWalker::Update() {
     if (!moving || !steps_ || stride_ < nextStep_) return;
     nextStep_ = stride_ + 0.7f;
     bool onRoad = std::abs(transform().position().x - roadX) < roadHalfWidth;
-    std::string clip = fmt::format("{}_{}", onRoad ? "footstep_asphalt" : "footstep_grass", stepVariant_);
+    std::string clip =
+        fmt::format("{}_{}", onRoad ? "footstep_asphalt" : "footstep_grass", stepVariant_);
     stepVariant_ = (stepVariant_ + 1) % 4;
     if (const AudioClip* c = engine().audio().clips().TryFind(clip)) steps_->PlayOneShot(c, 0.6f);
 }
@@ -111,7 +113,9 @@ float DemoDayCycle::Daylight(float h) {
     return smooth(5.0f, 8.0f, h) * (1.0f - smooth(18.0f, 21.0f, h));
 }
 
-void DemoDayCycle::Start() { ApplyRain(); }
+void DemoDayCycle::Start() {
+    ApplyRain();
+}
 
 void DemoDayCycle::ApplyRain() {
     if (ParticleSystem* ps = rain.Get()) {

@@ -34,8 +34,9 @@ constexpr float kRoadWidth = 6.0f;
 constexpr Vec2 kHouseMin{8.0f, 4.0f};
 constexpr Vec2 kHouseSize{8.0f, 6.0f};
 
-SpriteRenderer* AddSprite(Scene& scene, GameObject* parent, const std::string& name, const std::string& sprite,
-                          Vec2 pos, const char* layer, int order = 0, bool isStatic = true) {
+SpriteRenderer* AddSprite(Scene& scene, GameObject* parent, const std::string& name,
+                          const std::string& sprite, Vec2 pos, const char* layer, int order = 0,
+                          bool isStatic = true) {
     GameObject* go = scene.CreateGameObject(name, parent);
     go->transform.localPosition = pos;
     auto* sr = go->AddComponent<SpriteRenderer>();
@@ -65,8 +66,8 @@ void BuildGround(Scene& scene, GameObject* world) {
     }
     for (float y = -kHalfWorld; y < kHalfWorld; y += 2.0f)
         for (float side : {-1.0f, 1.0f})
-            AddSprite(scene, world, "Pavement", "pavement_0", {side * (kRoadWidth / 2 + 1.0f), y + 1.0f}, "Roads",
-                      1);
+            AddSprite(scene, world, "Pavement", "pavement_0",
+                      {side * (kRoadWidth / 2 + 1.0f), y + 1.0f}, "Roads", 1);
 }
 
 void BuildHouse(Scene& scene, GameObject* world) {
@@ -77,38 +78,46 @@ void BuildHouse(Scene& scene, GameObject* world) {
                       kHouseMin + Vec2{x + 1.0f, y + 1.0f}, "Ground", 5);
     // Walls: 2 m pieces, with the door in the middle of the south wall.
     for (float x = 0; x < kHouseSize.x; x += 2.0f) {
-        AddSprite(scene, house, "Wall", "wall_brick_h", kHouseMin + Vec2{x + 1.0f, kHouseSize.y}, "Objects");
+        AddSprite(scene, house, "Wall", "wall_brick_h", kHouseMin + Vec2{x + 1.0f, kHouseSize.y},
+                  "Objects");
         bool door = x == 2.0f;
-        AddSprite(scene, house, door ? "WallShort" : "Wall", door ? "wall_brick_h_short" : "wall_brick_h",
+        AddSprite(scene, house, door ? "WallShort" : "Wall",
+                  door ? "wall_brick_h_short" : "wall_brick_h",
                   kHouseMin + Vec2{door ? x + 0.5f : x + 1.0f, 0.0f}, "Objects");
-        if (door) AddSprite(scene, house, "Door", "door_wood_open", kHouseMin + Vec2{x + 1.5f, 0.0f}, "Objects", 1);
+        if (door)
+            AddSprite(scene, house, "Door", "door_wood_open", kHouseMin + Vec2{x + 1.5f, 0.0f},
+                      "Objects", 1);
     }
     for (float y = 0; y < kHouseSize.y; y += 2.0f)
         for (float x : {0.0f, kHouseSize.x})
-            AddSprite(scene, house, "Wall", "wall_brick_v", kHouseMin + Vec2{x, y + 1.0f}, "Objects");
+            AddSprite(scene, house, "Wall", "wall_brick_v", kHouseMin + Vec2{x, y + 1.0f},
+                      "Objects");
     struct Furniture {
         const char* sprite;
         Vec2 at;
     };
-    for (Furniture f : {Furniture{"bed_double", {1.3f, 4.6f}}, Furniture{"wardrobe", {3.2f, 5.5f}},
-                        Furniture{"fridge", {7.3f, 5.4f}}, Furniture{"counter_kitchen", {6.0f, 5.5f}},
-                        Furniture{"table_round", {6.0f, 2.8f}}, Furniture{"chair", {5.0f, 2.6f}},
-                        Furniture{"sofa", {1.2f, 1.6f}}})
+    for (Furniture f :
+         {Furniture{"bed_double", {1.3f, 4.6f}}, Furniture{"wardrobe", {3.2f, 5.5f}},
+          Furniture{"fridge", {7.3f, 5.4f}}, Furniture{"counter_kitchen", {6.0f, 5.5f}},
+          Furniture{"table_round", {6.0f, 2.8f}}, Furniture{"chair", {5.0f, 2.6f}},
+          Furniture{"sofa", {1.2f, 1.6f}}})
         AddSprite(scene, house, "Furniture", f.sprite, kHouseMin + f.at, "Objects", 2);
 }
 
 void BuildTrees(Scene& scene, GameObject* world) {
     Random rng(21);
-    const char* kinds[] = {"tree_oak_0", "tree_oak_1", "tree_oak_2", "tree_pine_0", "tree_pine_1",
-                           "tree_birch_0", "tree_birch_1", "tree_dead_0"};
+    const char* kinds[] = {"tree_oak_0",  "tree_oak_1",   "tree_oak_2",   "tree_pine_0",
+                           "tree_pine_1", "tree_birch_0", "tree_birch_1", "tree_dead_0"};
     int placed = 0;
     for (int attempt = 0; attempt < 400 && placed < 70; ++attempt) {
-        Vec2 p{rng.Range(-kHalfWorld + 3, kHalfWorld - 3), rng.Range(-kHalfWorld + 3, kHalfWorld - 3)};
+        Vec2 p{rng.Range(-kHalfWorld + 3, kHalfWorld - 3),
+               rng.Range(-kHalfWorld + 3, kHalfWorld - 3)};
         bool nearRoad = std::abs(p.x) < kRoadWidth / 2 + 5.0f;
-        bool nearHouse = p.x > kHouseMin.x - 4 && p.x < kHouseMin.x + kHouseSize.x + 4 && p.y > kHouseMin.y - 5 &&
-                         p.y < kHouseMin.y + kHouseSize.y + 4;
+        bool nearHouse = p.x > kHouseMin.x - 4 && p.x < kHouseMin.x + kHouseSize.x + 4 &&
+                         p.y > kHouseMin.y - 5 && p.y < kHouseMin.y + kHouseSize.y + 4;
         if (nearRoad || nearHouse) continue;
-        AddSprite(scene, world, "Tree", kinds[rng.Range(0, 8)], p, "Roofs", static_cast<int>(-p.y * 10));
+        AddSprite(scene, world, "Tree", kinds[rng.Range(0, 8)], p, "Roofs",
+                  static_cast<int>(-p.y * 10));
         ++placed;
     }
     for (int i = 0; i < 40; ++i) {
@@ -123,7 +132,8 @@ std::vector<ObjectRef<Light2D>> BuildLamps(Scene& scene, GameObject* world) {
     for (float y = -36.0f; y <= 36.0f; y += 18.0f)
         for (float side : {-1.0f, 1.0f}) {
             Vec2 at{side * (kRoadWidth / 2 + 0.7f), y + (side > 0 ? 9.0f : 0.0f)};
-            SpriteRenderer* post = AddSprite(scene, world, "StreetLamp", "street_lamp", at, "Objects", 5);
+            SpriteRenderer* post =
+                AddSprite(scene, world, "StreetLamp", "street_lamp", at, "Objects", 5);
             auto* light = post->gameObject().AddComponent<Light2D>();
             light->type = LightType::Point;
             light->color = Color::FromBytes(255, 214, 150);
@@ -145,8 +155,10 @@ std::vector<ObjectRef<Light2D>> BuildLamps(Scene& scene, GameObject* world) {
     return lamps;
 }
 
-GameObject* BuildCharacter(Scene& scene, const std::string& name, const std::string& frames, Vec2 at) {
-    SpriteRenderer* body = AddSprite(scene, nullptr, name, frames + "_0", at, "Characters", 0, false);
+GameObject* BuildCharacter(Scene& scene, const std::string& name, const std::string& frames,
+                           Vec2 at) {
+    SpriteRenderer* body =
+        AddSprite(scene, nullptr, name, frames + "_0", at, "Characters", 0, false);
     return &body->gameObject();
 }
 
@@ -220,7 +232,8 @@ void BuildHud(Scene& scene, DemoWalker* walker, DemoDayCycle* cycle) {
 
     Image* clockPanel = CreateImage(root, "ClockPanel", "ui_panel");
     clockPanel->type = Image::Type::Sliced;
-    clockPanel->gameObject().GetComponent<RectTransform>()->SetFixedSize({1, 0}, {190, 70}, {-10, 10});
+    clockPanel->gameObject().GetComponent<RectTransform>()->SetFixedSize({1, 0}, {190, 70},
+                                                                         {-10, 10});
     Text* clock = CreateText(clockPanel->gameObject(), "GameTimeText", "10: 00", 30);
     clock->bold = true;
     clock->color = Color::FromBytes(240, 236, 220);
@@ -244,7 +257,8 @@ void BuildHud(Scene& scene, DemoWalker* walker, DemoDayCycle* cycle) {
     AddIconButton(root, "ui_icon_grab", {-114, -20});
     AddIconButton(root, "ui_icon_map", {-20, -114});
 
-    Text* hint = CreateText(root, "Hint", "WASD / joystick to walk, Shift to run, N day/night, R rain", 14);
+    Text* hint =
+        CreateText(root, "Hint", "WASD / joystick to walk, Shift to run, N day/night, R rain", 14);
     hint->outline = true;
     hint->color = Color::FromBytes(235, 235, 225);
     hint->align = TextAlign::Center;
@@ -261,8 +275,9 @@ void BuildDemoScene(Scene& scene, const DemoSceneOptions& options) {
     BuildTrees(scene, world);
     auto lamps = BuildLamps(scene, world);
     AddSprite(scene, world, "Car", "car_sedan_red", {-1.5f, -9.0f}, "Objects", 3);
-    AddSprite(scene, world, "Wreck", "car_pickup_wreck", {1.6f, 17.0f}, "Objects", 3)->transform().localRotation =
-        -12.0f;
+    AddSprite(scene, world, "Wreck", "car_pickup_wreck", {1.6f, 17.0f}, "Objects", 3)
+        ->transform()
+        .localRotation = -12.0f;
 
     GameObject* player = BuildCharacter(scene, "Player", "player_walk", {5.0f, -2.0f});
     player->tag = "Player";
@@ -270,7 +285,8 @@ void BuildDemoScene(Scene& scene, const DemoSceneOptions& options) {
     auto* steps = player->AddComponent<AudioSource>();
     steps->outputGroup = "Game";
 
-    const char* kinds[] = {"zombie_walker_walk", "zombie_runner_walk", "zombie_fat_walk", "zombie_soldier_walk"};
+    const char* kinds[] = {"zombie_walker_walk", "zombie_runner_walk", "zombie_fat_walk",
+                           "zombie_soldier_walk"};
     Vec2 spots[] = {{-12, 10}, {18, -14}, {-20, -22}, {24, 20}, {-8, 30}};
     for (int i = 0; i < 5; ++i) {
         GameObject* z = BuildCharacter(scene, "Zombie", kinds[i % 4], spots[i]);

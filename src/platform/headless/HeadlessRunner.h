@@ -16,7 +16,8 @@ struct HeadlessRunResult {
 
 /// Calls Engine::Frame with `frameSeconds` until `frames` frames have run or
 /// `shouldStop` returns true (checked after each frame).
-HeadlessRunResult RunHeadless(Engine& engine, std::int64_t frames, float frameSeconds = 1.0f / 60.0f,
+HeadlessRunResult RunHeadless(Engine& engine, std::int64_t frames,
+                              float frameSeconds = 1.0f / 60.0f,
                               const std::function<bool()>& shouldStop = {});
 
 /// Peak resident memory of this process in MiB.

@@ -7,8 +7,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ReverbZone.h"
-#include "support/SceneFixture.h"
 #include "engine/time/Time.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {

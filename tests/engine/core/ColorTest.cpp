@@ -26,7 +26,7 @@ TEST(ColorTest, MalformedHexGivesWhite) {
     EXPECT_EQ(Color::FromHex(nullptr), Color::White());
     EXPECT_EQ(Color::ParseHex("#ff00"), std::nullopt);
     EXPECT_EQ(Color::ParseHex(std::string_view("ff\0000", 6)), std::nullopt);  // no stop at NUL
-    EXPECT_EQ(Color::ParseHex("#ffffff"), Color::White());                   // white is not an error
+    EXPECT_EQ(Color::ParseHex("#ffffff"), Color::White());  // white is not an error
 }
 
 TEST(ColorTest, ChannelToByteClampsAndRounds) {

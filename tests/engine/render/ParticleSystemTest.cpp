@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderCollector.h"
 #include "engine/render/RenderSystem.h"
-#include "support/SceneFixture.h"
 #include "engine/time/Time.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {

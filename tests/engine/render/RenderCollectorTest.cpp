@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderSystem.h"
-#include "support/SceneFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {
@@ -100,17 +100,17 @@ TEST_F(RenderCollectorTest, FollowsTheCameraAndItsSize) {
 
 TEST_F(RenderCollectorTest, SortsByLayerThenOrderThenCreation) {
     // Created in this order; expected drawing order is by (layer, order, creation).
-    struct Spec {
+    struct Case {
         const char* layer;
         int order;
         float tag;
     };
-    const Spec specs[] = {
+    const Case cases[] = {
         {"Roofs", 0, 0.7f},      {"Ground", 5, 0.2f},       {"Characters", -3, 0.4f},
         {"Ground", -1, 0.1f},    {"Characters", -3, 0.5f},  {"Ground", 5, 0.3f},
         {"Overlay", -100, 0.8f}, {"Objects", 32000, 0.35f},
     };
-    for (const Spec& s : specs) {
+    for (const Case& s : cases) {
         SpriteRenderer* r = AddRenderer({0, 0}, s.tag);
         r->SetSortingLayer(s.layer);
         r->sortingOrder = s.order;

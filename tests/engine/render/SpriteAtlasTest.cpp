@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "support/SceneFixture.h"
 #include "engine/render/TextureRegistry.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {
