@@ -20,22 +20,12 @@ struct Recorder : Component {
     std::vector<std::string>* out = nullptr;
 };
 
-class SchedulerTest : public ::testing::Test {
+class SchedulerTest : public test::SceneFixture {
 protected:
     void SetUp() override {
-        engine.scenes().Register(0, "Test", [](Scene&, SceneSteps&) {});
-        engine.scenes().LoadScene(0);
-        engine.Frame(0.0f);
-        scene = engine.activeScene();
-        ASSERT_NE(scene, nullptr);
+        SceneFixture::SetUp();
         host = scene->CreateGameObject("Host")->AddComponent<Recorder>();
     }
-    void Frames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i)
-            engine.Frame(dt);
-    }
-    Engine engine;
-    Scene* scene = nullptr;
     Recorder* host = nullptr;
 };
 
