@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -32,7 +33,6 @@ struct Options {
     long long frames = -1;
     bool stats = false;
     std::uint64_t seed = 0;
-    bool seedGiven = false;
     std::string size = "1280x720";
     std::string screenshot;
     std::string dataDir;
@@ -241,6 +241,10 @@ int main(int argc, char** argv) {
     app.add_flag("--no-rain", opt.noRain, "Start the demo without rain");
     CLI11_PARSE(app, argc, argv);
     opt.fpsGiven = app.count("--fps") > 0;
+    // Without --seed every new game grows a different world.
+    if (app.count("--seed") == 0)
+        opt.seed =
+            (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
 
     if (opt.headless) return RunHeadlessMode(opt);
     dw::Vec2i size;
