@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Noise.h"
+#include "SpriteSet.h"
 
 namespace dw::art {
 
@@ -155,4 +156,17 @@ void BleedColor(Image& img, int iterations) {
         known.swap(next);
     }
 }
+}  // namespace dw::art
+
+namespace dw::art {
+
+void AddTileWithReskins(SpriteSet& set, const std::string& page, const std::string& name,
+                        const Image& img, const std::string& meaning, unsigned seed) {
+    set.Add(page, name, img, meaning);
+    set.Add(page, name + "_sand", Reskinned(img, Reskin::Sand, seed, true),
+            meaning + ", desert reskin");
+    set.Add(page, name + "_snow", Reskinned(img, Reskin::Snow, seed, true),
+            meaning + ", winter reskin");
+}
+
 }  // namespace dw::art

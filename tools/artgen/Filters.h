@@ -2,6 +2,8 @@
 // Whole-image passes that give sprites their finished look: blur, a dark
 // outline around the silhouette, a soft drop shadow, and reskins for the
 // desert and winter scenarios.
+#include <string>
+
 #include "Image.h"
 
 namespace dw::art {
@@ -16,6 +18,11 @@ void AddDropShadow(Image& img, float dx, float dy, int blur, float opacity);
 enum class Reskin { Sand, Snow };
 /// Sand drifts or snow caps over an existing sprite; `wrap` keeps tiles seamless.
 Image Reskinned(const Image& img, Reskin kind, unsigned seed, bool wrap);
+
+class SpriteSet;
+/// Adds a seamless tile as `name` plus its "_sand" and "_snow" reskins.
+void AddTileWithReskins(SpriteSet& set, const std::string& page, const std::string& name,
+                        const Image& img, const std::string& meaning, unsigned seed);
 
 }  // namespace dw::art
 

@@ -145,11 +145,7 @@ Image Curb(unsigned seed, bool corner) {
 
 void AddRoad(SpriteSet& set, const std::string& name, const Image& img, const std::string& meaning,
              unsigned seed) {
-    set.Add(kPage, name, img, meaning);
-    set.Add(kPage, name + "_sand", Reskinned(img, Reskin::Sand, seed, true),
-            meaning + ", desert reskin");
-    set.Add(kPage, name + "_snow", Reskinned(img, Reskin::Snow, seed, true),
-            meaning + ", winter reskin");
+    AddTileWithReskins(set, kPage, name, img, meaning, seed);
 }
 }  // namespace
 
