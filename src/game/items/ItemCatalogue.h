@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "game/items/CharacterStat.h"
-#include "game/items/ContentError.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentSource.h"
 #include "game/items/Item.h"
 #include "game/items/Liquid.h"
 #include "game/items/Recipes.h"
@@ -61,12 +62,6 @@ struct StatBaseValues {
     float DefenceBonus = 0.0f;
     float TemperatureBonus = 0.0f;
     float SpeedBonus = 0.0f;
-};
-
-/// A content file by the name errors should use and its text.
-struct ContentFile {
-    std::string name;
-    std::string text;
 };
 
 /// The text of every file the catalogue reads. A missing optional file is

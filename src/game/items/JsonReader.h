@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/items/ContentError.h"
+#include "engine/content/ContentError.h"
 #include "game/items/ItemEnums.h"
 
 namespace dw::content {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/items/ContentError.h"
+#include "engine/content/ContentError.h"
 #include "game/items/ItemEnums.h"
 
 namespace dw {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/items/ContentError.h"
+#include "engine/content/ContentError.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/world/WorldContent.h"
 

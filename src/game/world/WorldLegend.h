@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/items/ContentError.h"
+#include "engine/content/ContentError.h"
 #include "game/world/MapTypes.h"
 #include "game/world/WorldContent.h"
 

@@ -1,4 +1,6 @@
-#include "game/items/ContentError.h"
+#include "engine/content/ContentError.h"
+
+#include "engine/core/Log.h"
 
 namespace dw {
 
@@ -10,6 +12,12 @@ std::string ContentError::ToString() const {
         text += ": ";
     }
     return text + message;
+}
+
+std::size_t LogContentErrors(const ContentErrors& errors, Log& log) {
+    for (const ContentError& error : errors)
+        log.Error(error.ToString());
+    return errors.size();
 }
 
 }  // namespace dw
