@@ -1,55 +1,32 @@
 #include "game/world/WorldContentLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
+#include <set>
 
+#include "engine/content/ContentReader.h"
 #include "engine/core/Log.h"
-#include "game/items/JsonReader.h"
 #include "game/world/BuildingPlan.h"
 #include "game/world/LocationPlan.h"
 #include "game/world/WorldBuilders.h"
 #include "game/world/WorldEnums.h"
 #include "game/world/WorldLegend.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 
 namespace {
 
 using content::Json;
-using content::ObjectReader;
 
-bool ReadFile(const std::filesystem::path& path, const std::string& name, ContentFile& out,
-              ContentErrors& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back({name, "", "", "cannot be read"});
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = {name, text.str()};
-    return true;
-}
-
-std::vector<ContentFile> ReadFolder(const std::filesystem::path& folder, const std::string& shownAs,
-                                    ContentErrors& errors) {
-    std::vector<std::filesystem::path> paths;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(folder, ec))
-        if (e.path().extension() == ".json") paths.push_back(e.path());
-    if (ec) errors.push_back({shownAs, "", "", "cannot be listed"});
-    std::sort(paths.begin(), paths.end());
-    std::vector<ContentFile> files;
-    for (const auto& p : paths) {
-        ContentFile f;
-        if (ReadFile(p, shownAs + "/" + p.filename().string(), f, errors))
-            files.push_back(std::move(f));
-    }
-    return files;
-}
+// The ranges of data/world/README.md.
+constexpr int kMaxOrder = 100;
+constexpr float kMinScale = 0.01f, kMaxScale = 20.0f;
+constexpr float kMaxLightRadius = 100.0f, kMaxLightIntensity = 10.0f;
+constexpr float kMaxTreeOffset = 4.0f;
+constexpr std::size_t kMaxTreeParts = 16;
+constexpr int kMaxRotation = 360;
 
 /// The "name" of an entry, for its messages ("" when it has none).
 std::string NameOf(const Json& doc) {
@@ -58,15 +35,27 @@ std::string NameOf(const Json& doc) {
     return "";
 }
 
-bool ReadVec2(ObjectReader& reader, const char* key, Vec2& out) {
-    const Json* v = reader.Child(key);
-    if (!v) return false;
-    if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number()) {
-        out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
-        return true;
+/// `kind "name"` when the entry has a name, else `kind #index`.
+std::string EntryName(const char* kind, const Json& doc, std::size_t index) {
+    const std::string name = NameOf(doc);
+    return name.empty() ? std::string(kind) + " #" + std::to_string(index)
+                        : std::string(kind) + " \"" + name + "\"";
+}
+
+template <class E>
+bool ReadNamed(ContentReader& reader, std::string_view key, E& out) {
+    return reader.ReadEnum(key, out, ParseEnum<E>);
+}
+
+/// Quarter turns of a rotation in degrees: a multiple of 90 within +-360.
+void ReadRotation(ContentReader& reader, int& quarterTurns) {
+    int degrees = 0;
+    if (!reader.ReadPresent("rotation", degrees, -kMaxRotation, kMaxRotation)) return;
+    if (degrees % 90 != 0) {
+        reader.Fail("rotation", "must be a multiple of 90 degrees");
+        return;
     }
-    reader.Error(key, "expected [x, y]");
-    return false;
+    quarterTurns = ((degrees / 90) % 4 + 4) % 4;
 }
 
 /// Reads the content in order; every reader appends to `errors`.
@@ -79,6 +68,7 @@ public:
           out_(std::make_unique<WorldContent>()) {}
 
     std::unique_ptr<WorldContent> Run() {
+        const std::size_t errorsBefore = errors_.size();
         auto manifest = Parse(sources_.manifest);
         auto legend = Parse(sources_.legend);
         auto objects = Parse(sources_.objects);
@@ -97,200 +87,219 @@ public:
             if (auto j = Parse(f)) ReadLocation(*j, f.name);
         if (manifest) ReadManifest(*manifest);
         CheckRules();
+        // Content with errors is not handed out: generation never runs on it.
+        if (errors_.size() > errorsBefore) return nullptr;
         AttachPrefabs(*out_);
         return std::move(out_);
     }
 
 private:
     std::optional<Json> Parse(const ContentFile& f) {
-        return content::ParseJson(f.text, f.name, errors_);
+        // A file that could not be read is already reported.
+        for (const ContentError& e : errors_)
+            if (e.file == f.name && e.entry.empty() && e.keyPath.empty() &&
+                e.message == "cannot be read")
+                return std::nullopt;
+        return content::Parse(f, errors_);
     }
     void Error(const std::string& file, const std::string& entry, const std::string& path,
                const std::string& m) {
         errors_.push_back({file, entry, path, m});
     }
-    /// The elements of an array under `key` of a top-level object, or nothing.
-    const Json* List(const Json& doc, const char* key, const std::string& file) {
-        if (!doc.is_object() || !doc.contains(key) || !doc[key].is_array()) {
-            Error(file, "", key, "expected an array");
-            return nullptr;
-        }
-        return &doc[key];
+    /// The array under `key` of a top-level object, or nothing (reported).
+    const Json* List(ContentReader& top, const char* key) {
+        if (!top.Require(key)) return nullptr;
+        return top.Array(key);
     }
 
     void ReadLoot(const Json& doc, const std::string& file) {
-        ObjectReader top(doc, errors_, file, "");
-        const Json* pools = top.Child("pools");
-        top.Finish();
-        if (!pools || !pools->is_object()) {
-            Error(file, "", "pools", "expected an object of pools");
+        ContentReader top(doc, errors_, file);
+        if (!top.Require("pools")) return;
+        const Json* pools = top.Take("pools");
+        if (!pools->is_object()) {
+            top.Fail("pools", "expected an object of pools");
             return;
         }
         for (const auto& [name, value] : pools->items()) {
-            ObjectReader r(value, errors_, file, "pool \"" + name + "\"");
+            ContentReader r(value, errors_, file, "pool \"" + name + "\"");
             std::vector<std::string> categories, items;
             r.Read("categories", categories);
             r.Read("items", items);
             r.Finish();
-            std::vector<const Item*>& pool = loot_[name];
-            if (!catalogue_) continue;
-            for (const std::string& c : categories) {
-                if (auto category = ParseEnum<ItemCategory>(c)) {
-                    const auto& list = catalogue_->Category(*category);
-                    pool.insert(pool.end(), list.begin(), list.end());
-                } else {
-                    r.Error("categories", "unknown item category \"" + c + "\"");
+            if (categories.empty() && items.empty()) {
+                r.Fail("", "a pool needs categories or items");
+                continue;
+            }
+            std::vector<const Item*> pool;
+            if (catalogue_) {
+                for (const std::string& c : categories) {
+                    if (auto category = ParseEnum<ItemCategory>(c)) {
+                        const auto& list = catalogue_->Category(*category);
+                        pool.insert(pool.end(), list.begin(), list.end());
+                    } else {
+                        r.Fail("categories", "unknown item category \"" + c + "\"");
+                    }
                 }
+                for (const std::string& id : items) {
+                    if (const Item* item = catalogue_->FindItem(id))
+                        pool.push_back(item);
+                    else
+                        r.Fail("items", "unknown item \"" + id + "\"");
+                }
+                // A container draws its loot from the pool.
+                if (!r.failed() && pool.empty()) r.Fail("", "the pool holds no item");
             }
-            for (const std::string& id : items) {
-                if (const Item* item = catalogue_->FindItem(id))
-                    pool.push_back(item);
-                else
-                    r.Error("items", "unknown item \"" + id + "\"");
-            }
+            if (!r.failed()) loot_[name] = std::move(pool);
         }
     }
 
     void ReadObjects(const Json& doc) {
         const std::string& file = sources_.objects.name;
-        const Json* list = List(doc, "objects", file);
+        ContentReader top(doc, errors_, file);
+        const Json* list = List(top, "objects");
         if (!list) return;
         for (std::size_t i = 0; i < list->size(); ++i) {
             auto kind = std::make_unique<WorldObjectKind>();
-            ObjectReader r((*list)[i], errors_, file, "object #" + std::to_string(i));
+            ContentReader r((*list)[i], errors_, file, EntryName("object", (*list)[i], i));
             if (!r.IsObject()) continue;
             std::string sprite, opened;
+            r.Require("name");
+            r.Require("sprite");
             r.Read("name", kind->name);
             r.Read("sprite", sprite);
             r.Read("openedSprite", opened);
             r.Read("layer", kind->layer);
-            r.Read("order", kind->order);
-            r.Read("scale", kind->scale);
+            r.Read("order", kind->order, -kMaxOrder, kMaxOrder);
+            r.Read("scale", kind->scale, kMinScale, kMaxScale);
             r.Read("tag", kind->tag);
             r.Read("item", kind->itemId);
             r.Read("container", kind->container);
             r.Read("loot", kind->lootPool);
             r.Read("bed", kind->bed);
-            r.ReadEnum("sleepingQuality", kind->sleepingQuality);
-            if (ReadVec2(r, "collider", kind->collider) &&
+            ReadNamed(r, "sleepingQuality", kind->sleepingQuality);
+            if (r.ReadPresent("collider", kind->collider) &&
                 !(kind->collider.x >= 0 && kind->collider.x <= 1 && kind->collider.y >= 0 &&
                   kind->collider.y <= 1))
-                r.Error("collider", "shares of the sprite's size, 0 to 1");
-            if (const Json* light = r.Child("light")) {
-                ObjectReader lr(*light, errors_, file, "object \"" + kind->name + "\"", "light");
+                r.Fail("collider", "shares of the sprite's size, 0 to 1");
+            if (const Json* light = r.Take("light")) {
+                ContentReader lr(r, "light", *light);
                 kind->light.on = true;
-                lr.Read("radius", kind->light.radius);
-                lr.Read("intensity", kind->light.intensity);
-                std::string colour;
-                if (lr.Read("color", colour)) {
-                    if (auto c = Color::ParseHex(colour))
-                        kind->light.color = *c;
-                    else
-                        lr.Error("color", "expected #rrggbb");
-                }
-                lr.Finish();
+                lr.Read("radius", kind->light.radius, 0.0f, kMaxLightRadius);
+                lr.Read("intensity", kind->light.intensity, 0.0f, kMaxLightIntensity);
+                lr.Read("color", kind->light.color);
             }
             r.Finish();
-            if (kind->name.empty()) r.Error("name", "missing");
-            if (sprite.empty()) r.Error("sprite", "missing");
+            if (r.Has("name") && kind->name.empty()) r.Fail("name", "must not be empty");
+            if (r.Has("sprite") && sprite.empty()) r.Fail("sprite", "must not be empty");
             kind->sprite = out_->Sprite(sprite);
             kind->openedSprite = out_->Sprite(opened);
             if (!kind->itemId.empty() && catalogue_) {
                 kind->item = catalogue_->FindPlaceable(kind->itemId);
-                if (!kind->item) r.Error("item", "no placeable item \"" + kind->itemId + "\"");
+                if (!kind->item) r.Fail("item", "no placeable item \"" + kind->itemId + "\"");
             }
             if (kind->container) {
                 auto it = loot_.find(kind->lootPool);
                 if (it == loot_.end())
-                    r.Error("loot", "a container needs a loot pool of loot.json");
+                    r.Fail("loot", "a container needs a loot pool of loot.json");
                 else
                     kind->loot = it->second;
             }
-            if (out_->FindObjectKind(kind->name)) r.Error("name", "defined twice");
-            out_->objectKinds.push_back(std::move(kind));
+            if (!kind->name.empty() && out_->FindObjectKind(kind->name))
+                r.Fail("name", "defined twice");
+            if (!r.failed()) out_->objectKinds.push_back(std::move(kind));
         }
     }
 
     void ReadRoads(const Json& doc) {
         const std::string& file = sources_.roads.name;
-        const Json* list = List(doc, "pieces", file);
+        ContentReader top(doc, errors_, file);
+        const Json* list = List(top, "pieces");
         if (!list) return;
+        std::set<std::string> names;
         for (std::size_t i = 0; i < list->size(); ++i) {
             auto road = std::make_unique<RoadTemplate>();
-            ObjectReader r((*list)[i], errors_, file, "piece #" + std::to_string(i));
+            ContentReader r((*list)[i], errors_, file, EntryName("piece", (*list)[i], i));
             if (!r.IsObject()) continue;
             std::string sprite;
-            int rotation = 0;
             std::vector<std::string> spawners;
             r.Read("name", road->name);
             r.Read("tag", road->tag);
             r.Read("sprite", sprite);
-            r.Read("rotation", rotation);
-            r.ReadEnum("directionToSpawn", road->directionToSpawn);
+            ReadRotation(r, road->quarterTurns);
+            ReadNamed(r, "directionToSpawn", road->directionToSpawn);
             r.Read("spawners", spawners);
             r.Finish();
             if (road->name.empty() || road->tag.empty() || sprite.empty())
-                r.Error("", "a road piece needs a name, a tag and a sprite");
-            if (rotation % 90 != 0) r.Error("rotation", "must be a multiple of 90 degrees");
-            road->quarterTurns = ((rotation / 90) % 4 + 4) % 4;
+                r.Fail("", "a road piece needs a name, a tag and a sprite");
+            if (!road->name.empty() && !names.insert(road->name).second)
+                r.Fail("name", "defined twice");
             road->sprite = out_->Sprite(sprite);
-            for (const std::string& s : spawners) {
-                auto d = ParseEnum<Direction>(s);
-                if (d && IsRoadDirection(*d))
-                    road->spawners.push_back(*d);
+            for (std::size_t k = 0; k < spawners.size(); ++k) {
+                auto d = ParseEnum<Direction>(spawners[k]);
+                if (!d || !IsRoadDirection(*d))
+                    r.Fail("spawners", k,
+                           "\"" + spawners[k] + "\" is not Top, Right, Bottom or Left");
+                else if (std::count(road->spawners.begin(), road->spawners.end(), *d))
+                    r.Fail("spawners", k, "\"" + spawners[k] + "\" is listed twice");
                 else
-                    r.Error("spawners", "\"" + s + "\" is not Top, Right, Bottom or Left");
+                    road->spawners.push_back(*d);
             }
-            out_->roads.push_back(std::move(road));
+            if (!r.failed()) out_->roads.push_back(std::move(road));
         }
     }
 
     void ReadTrees(const Json& doc) {
         const std::string& file = sources_.trees.name;
-        const Json* list = List(doc, "trees", file);
+        ContentReader top(doc, errors_, file);
+        const Json* list = List(top, "trees");
         if (!list) return;
         for (std::size_t i = 0; i < list->size(); ++i) {
             auto tree = std::make_unique<TreeTemplate>();
-            ObjectReader r((*list)[i], errors_, file, "tree #" + std::to_string(i));
+            ContentReader r((*list)[i], errors_, file, EntryName("tree", (*list)[i], i));
             if (!r.IsObject()) continue;
             r.Read("name", tree->name);
-            r.Read("trunk", tree->trunk);
-            if (!(tree->trunk >= 0.0f && tree->trunk <= 0.5f))
-                r.Error("trunk", "a share of the crown's width, 0 to 0.5");
-            const Json* parts = r.Child("parts");
-            if (parts && parts->is_array()) {
-                for (std::size_t k = 0; k < parts->size(); ++k) {
-                    ObjectReader pr((*parts)[k], errors_, file, "tree \"" + tree->name + "\"",
-                                    "parts[" + std::to_string(k) + "]");
-                    TreePart part;
-                    std::string sprite;
-                    if (!pr.Read("sprite", sprite)) pr.Error("sprite", "missing");
-                    ReadVec2(pr, "at", part.at);
-                    pr.Read("scale", part.scale);
-                    if (!(part.scale > 0.0f)) pr.Error("scale", "must be above 0");
-                    pr.Finish();
-                    part.sprite = out_->Sprite(sprite);
-                    tree->parts.push_back(part);
-                }
-            }
+            r.Read("trunk", tree->trunk, 0.0f, 0.5f);  // a share of the crown's width
+            r.ForEach("parts", [&](ContentReader& pr, std::size_t) {
+                TreePart part;
+                std::string sprite;
+                pr.Require("sprite");
+                pr.Read("sprite", sprite);
+                if (pr.ReadPresent("at", part.at) &&
+                    (std::abs(part.at.x) > kMaxTreeOffset || std::abs(part.at.y) > kMaxTreeOffset))
+                    pr.Fail("at", "an offset within 4 units of the cell's centre");
+                pr.Read("scale", part.scale, kMinScale, kMaxScale);
+                part.sprite = out_->Sprite(sprite);
+                tree->parts.push_back(part);
+            });
             r.Finish();
             if (tree->name.empty() || tree->parts.empty())
-                r.Error("", "a tree needs a name and at least one part");
-            out_->treeTemplates.push_back(std::move(tree));
+                r.Fail("", "a tree needs a name and at least one part");
+            if (tree->parts.size() > kMaxTreeParts)
+                r.Fail("parts", "at most " + std::to_string(kMaxTreeParts) + " parts");
+            if (!tree->name.empty() && FindTree(tree->name)) r.Fail("name", "defined twice");
+            if (!r.failed()) out_->treeTemplates.push_back(std::move(tree));
         }
+    }
+
+    const TreeTemplate* FindTree(const std::string& name) const {
+        for (const auto& t : out_->treeTemplates)
+            if (t->name == name) return t.get();
+        return nullptr;
+    }
+    const RoadTemplate* FindRoad(const std::string& name) const {
+        for (const auto& road : out_->roads)
+            if (road->name == name) return road.get();
+        return nullptr;
     }
 
     void ReadLegends(const Json& doc) {
         const std::string& file = sources_.legend.name;
-        ObjectReader r(doc, errors_, file, "");
+        ContentReader r(doc, errors_, file);
         LegendContext context{*out_, errors_, file, ""};
         for (auto [key, legend] :
              {std::pair{"ground", &groundLegend_}, std::pair{"layout", &layoutLegend_},
               std::pair{"building", &buildingLegend_}})
-            if (const Json* section = r.Child(key))
-                ReadLegend(*section, key, context, *legend);
-            else
-                r.Error(key, "missing legend section");
+            if (!ReadLegend(r, key, context, *legend)) r.Fail(key, "missing legend section");
         r.Finish();
         CheckNoSlotLetters(layoutLegend_, file, "", "layout");
     }
@@ -307,13 +316,12 @@ private:
     void ReadBuilding(const Json& doc, const std::string& file) {
         auto b = std::make_unique<BuildingTemplate>();
         LegendContext context{*out_, errors_, file, "building \"" + NameOf(doc) + "\""};
-        ObjectReader rr(doc, errors_, file, context.entry);
+        ContentReader rr(doc, errors_, file, context.entry);
         if (!rr.IsObject()) return;
         rr.Read("name", b->name);
         rr.Read("kind", b->kind);
         int tier = 1;
-        rr.Read("BuildingTier", tier);
-        if (tier < 1 || tier > 3) rr.Error("BuildingTier", "must be 1, 2 or 3");
+        rr.Read("BuildingTier", tier, 1, 3);
         b->BuildingTier = static_cast<std::int8_t>(tier);
         BuildingStyle style;
         std::string floor = "wood_floor_0";
@@ -324,60 +332,50 @@ private:
         std::vector<std::string> plan;
         rr.Read("plan", plan);
         Legend legend = buildingLegend_;
-        if (const Json* own = rr.Child("legend")) ReadLegend(*own, "legend", context, legend);
+        ReadLegend(rr, "legend", context, legend);
         rr.Finish();
         if (b->name.empty()) {
-            rr.Error("name", "missing");
+            rr.Fail("name", "missing");
             return;
         }
-        if (out_->FindBuilding(b->name)) rr.Error("name", "defined twice");
+        if (out_->FindBuilding(b->name)) rr.Fail("name", "defined twice");
         CompileBuildingPlan(plan, legend, style, context, *b);
-        out_->buildings.push_back(std::move(b));
+        if (!rr.failed()) out_->buildings.push_back(std::move(b));
     }
 
     void ReadLocation(const Json& doc, const std::string& file) {
         auto loc = std::make_unique<LocationTemplate>();
         LegendContext context{*out_, errors_, file, "location \"" + NameOf(doc) + "\""};
-        ObjectReader rr(doc, errors_, file, context.entry);
+        ContentReader rr(doc, errors_, file, context.entry);
         if (!rr.IsObject()) return;
         rr.Read("name", loc->name);
         loc->source = loc->name;
-        std::string size = "Large";
-        rr.Read("citySize", size);
-        if (auto s = ParseCitySize(size))
-            loc->citySize = *s;
-        else
-            rr.Error("citySize", "unknown city size \"" + size + "\"");
-        rr.ReadEnum("faces", loc->faces);
+        rr.ReadEnum("citySize", loc->citySize, ParseCitySize);
+        ReadNamed(rr, "faces", loc->faces);
         if (loc->faces == Direction::Finish)
-            rr.Error("faces", "a location faces a road direction or None");
+            rr.Fail("faces", "a location faces a road direction or None");
         LocationGrids grids;
         rr.Read("ground", grids.ground);
         rr.Read("layout", grids.layout);
         Legend ground = groundLegend_, layout = layoutLegend_;
-        if (const Json* own = rr.Child("legend")) {
-            ObjectReader lr(*own, errors_, file, context.entry, "legend");
-            if (const Json* g = lr.Child("ground"))
-                ReadLegend(*g, "legend.ground", context, ground);
-            if (const Json* l = lr.Child("layout")) {
-                ReadLegend(*l, "legend.layout", context, layout);
+        if (const Json* own = rr.Take("legend")) {
+            ContentReader lr(rr, "legend", *own);
+            ReadLegend(lr, "ground", context, ground);
+            if (ReadLegend(lr, "layout", context, layout))
                 CheckNoSlotLetters(layout, file, context.entry, "legend.layout");
-            }
-            lr.Finish();
         }
         rr.Finish();
         if (loc->name.empty()) {
-            rr.Error("name", "missing");
+            rr.Fail("name", "missing");
             return;
         }
-        if (authored_.count(loc->name)) rr.Error("name", "defined twice");
+        if (authored_.count(loc->name)) rr.Fail("name", "defined twice");
         grids.groundLegend = &ground;
         grids.layoutLegend = &layout;
         SetStubTags(grids);
         CompileLocationPlan(grids, context, *loc);
-        authored_[loc->name] = std::move(loc);
+        if (!rr.failed()) authored_[loc->name] = std::move(loc);
     }
-
     void SetStubTags(LocationGrids& grids) const {
         // Stubs carry the tags of the road pieces that continue them, so a road
         // merges into its own stub and crosses another road's.
@@ -420,7 +418,7 @@ private:
     }
 
     template <class T>
-    void Names(ObjectReader& r, const char* key, std::vector<const T*>& out,
+    void Names(ContentReader& r, const char* key, std::vector<const T*>& out,
                const std::function<const T*(const std::string&)>& find) {
         std::vector<std::string> names;
         r.Read(key, names);
@@ -428,26 +426,27 @@ private:
             if (const T* t = find(n))
                 out.push_back(t);
             else
-                r.Error(key, "unknown \"" + n + "\"");
+                r.Fail(key, "unknown \"" + n + "\"");
     }
 
     void ReadManifest(const Json& doc) {
         const std::string& file = sources_.manifest.name;
-        ObjectReader r(doc, errors_, file, "");
+        ContentReader r(doc, errors_, file);
         if (!r.IsObject()) return;
-        if (const Json* grounds = r.Child("grounds")) {
-            ObjectReader g(*grounds, errors_, file, "", "grounds");
+        if (const Json* grounds = r.Take("grounds")) {
+            ContentReader g(r, "grounds", *grounds);
             for (auto [key, ground] : {std::pair{"GrassDefault", &out_->GrassDefault},
                                        std::pair{"SandGrass", &out_->SandGrass},
                                        std::pair{"SnowGrass", &out_->SnowGrass}}) {
                 std::string tile;
-                if (!g.Read(key, tile)) g.Error(key, "missing");
+                if (g.Require(key) && g.Read(key, tile) && tile.empty())
+                    g.Fail(key, "must not be empty");
                 ground->name = key;
                 ground->tile = out_->Sprite(tile);
             }
             g.Finish();
         } else {
-            r.Error("grounds", "missing");
+            r.Fail("grounds", "missing");
         }
         for (auto [key, direction, array] :
              {std::tuple{"StartedLocations", Direction::None, &out_->StartedLocations},
@@ -465,17 +464,13 @@ private:
         for (const std::string& n : buildings) {
             const BuildingTemplate* b = out_->FindBuilding(n);
             if (!b) {
-                r.Error("buildings", "unknown building \"" + n + "\"");
+                r.Fail("buildings", "unknown building \"" + n + "\"");
                 continue;
             }
             // Appended in manifest order: a saved building's index keeps its meaning.
             out_->BuildingSlots[b->width - 1][b->height - 1].push_back(b);
         }
-        auto findRoad = [this](const std::string& n) -> const RoadTemplate* {
-            for (const auto& road : out_->roads)
-                if (road->name == n) return road.get();
-            return nullptr;
-        };
+        auto findRoad = [this](const std::string& n) { return FindRoad(n); };
         for (auto [key, set] : {std::pair{"horizontalRoads", &out_->horizontalRoads},
                                 std::pair{"verticalRoads", &out_->verticalRoads},
                                 std::pair{"crossroads", &out_->crossroads},
@@ -485,11 +480,7 @@ private:
                                 std::pair{"leftRoadsFin", &out_->leftRoadsFin}})
             Names<RoadTemplate>(r, key, *set, findRoad);
         Names<TreeTemplate>(r, "trees", out_->trees,
-                            [this](const std::string& n) -> const TreeTemplate* {
-                                for (const auto& t : out_->treeTemplates)
-                                    if (t->name == n) return t.get();
-                                return nullptr;
-                            });
+                            [this](const std::string& n) { return FindTree(n); });
         r.Finish();
     }
 
@@ -554,21 +545,24 @@ private:
 
 }  // namespace
 
-WorldSources WorldSources::FromDirectory(const std::filesystem::path& worldDir,
-                                         ContentErrors& errors) {
+WorldSources WorldSources::Read(const ContentSource& source, std::string_view folder,
+                                ContentErrors& errors) {
     WorldSources s;
-    const std::string shown = "data/world";
-    ReadFile(worldDir / "world.json", shown + "/world.json", s.manifest, errors);
-    ReadFile(worldDir / "legend.json", shown + "/legend.json", s.legend, errors);
-    ReadFile(worldDir / "objects.json", shown + "/objects.json", s.objects, errors);
-    ReadFile(worldDir / "roads.json", shown + "/roads.json", s.roads, errors);
-    ReadFile(worldDir / "trees.json", shown + "/trees.json", s.trees, errors);
-    ContentFile loot;
-    if (std::filesystem::exists(worldDir / "loot.json") &&
-        ReadFile(worldDir / "loot.json", shown + "/loot.json", loot, errors))
-        s.loot = std::move(loot);
-    s.buildings = ReadFolder(worldDir / "buildings", shown + "/buildings", errors);
-    s.locations = ReadFolder(worldDir / "locations", shown + "/locations", errors);
+    auto read = [&](std::string_view name, ContentFile& out) {
+        const std::string path = JoinContentPath(folder, name);
+        if (auto file = source.ReadFile(path, errors))
+            out = std::move(*file);
+        else
+            out.name = source.Shown(path);
+    };
+    read("world.json", s.manifest);
+    read("legend.json", s.legend);
+    read("objects.json", s.objects);
+    read("roads.json", s.roads);
+    read("trees.json", s.trees);
+    s.loot = source.ReadIfPresent(JoinContentPath(folder, "loot.json"));
+    s.buildings = source.ReadFolder(JoinContentPath(folder, "buildings"), errors);
+    s.locations = source.ReadFolder(JoinContentPath(folder, "locations"), errors);
     return s;
 }
 
@@ -578,14 +572,26 @@ std::unique_ptr<WorldContent> LoadWorldContent(const WorldSources& sources,
     return Loader(sources, catalogue, errors).Run();
 }
 
+std::unique_ptr<WorldContent> LoadWorldContent(const ContentSource& source, std::string_view folder,
+                                               const ItemCatalogue* catalogue,
+                                               ContentErrors& errors) {
+    const std::size_t before = errors.size();
+    WorldSources sources = WorldSources::Read(source, folder, errors);
+    auto content = LoadWorldContent(sources, catalogue, errors);
+    if (errors.size() > before) return nullptr;
+    return content;
+}
+
 std::unique_ptr<WorldContent> LoadWorldContentFromDirectory(const std::filesystem::path& worldDir,
                                                             const ItemCatalogue* catalogue,
                                                             Log& log, ContentErrors* errorsOut) {
+    // The folder's parent is the content root, so files read "data/world/...".
+    std::filesystem::path dir = worldDir.lexically_normal();
+    if (dir.filename().empty()) dir = dir.parent_path();
+    FolderContentSource source(dir.parent_path());
     ContentErrors errors;
-    WorldSources sources = WorldSources::FromDirectory(worldDir, errors);
-    auto content = LoadWorldContent(sources, catalogue, errors);
-    for (const ContentError& e : errors)
-        log.Error(e.ToString());
+    auto content = LoadWorldContent(source, dir.filename().string(), catalogue, errors);
+    LogContentErrors(errors, log);
     if (errorsOut) *errorsOut = std::move(errors);
     return content;
 }

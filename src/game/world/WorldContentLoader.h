@@ -4,13 +4,16 @@
 // locations, then resolve the arrays of world.json by name and check the rules
 // a random draw relies on (no empty array, a spawn point somewhere, a building
 // for every footprint a location's slot asks for). Every problem is reported
-// with its file, entry and key path; a bad entry is left out.
+// with its file, entry and key path; a bad entry is left out, and content with
+// any error is not handed out at all: no world is ever grown from it.
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentSource.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/world/WorldContent.h"
 
@@ -26,16 +29,24 @@ struct WorldSources {
     std::vector<ContentFile> buildings;  // buildings/*.json
     std::vector<ContentFile> locations;  // locations/*.json
 
-    /// Reads the files of a data/world folder (folders in name order).
-    static WorldSources FromDirectory(const std::filesystem::path& worldDir, ContentErrors& errors);
+    /// Reads the files of `folder` ("world") of `source` (folders in name order).
+    static WorldSources Read(const ContentSource& source, std::string_view folder,
+                             ContentErrors& errors);
 };
 
-/// Compiles the content; `catalogue` (may be null) resolves item IDs and loot pools.
+/// Compiles the content; `catalogue` (may be null) resolves item IDs and loot
+/// pools. Null when anything was wrong (every problem is in `errors`).
 std::unique_ptr<WorldContent> LoadWorldContent(const WorldSources& sources,
                                                const ItemCatalogue* catalogue,
                                                ContentErrors& errors);
 
-/// Loads a data/world folder and writes every problem to the log as an error.
+/// Reads and compiles `folder` of `source`; null on any error.
+std::unique_ptr<WorldContent> LoadWorldContent(const ContentSource& source, std::string_view folder,
+                                               const ItemCatalogue* catalogue,
+                                               ContentErrors& errors);
+
+/// For tools and benchmarks: loads a data/world folder of the file system and
+/// writes every problem to the log; null on any error.
 std::unique_ptr<WorldContent> LoadWorldContentFromDirectory(const std::filesystem::path& worldDir,
                                                             const ItemCatalogue* catalogue,
                                                             Log& log,

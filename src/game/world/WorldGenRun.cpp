@@ -33,6 +33,7 @@ WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options) {
     const auto loadStart = std::chrono::steady_clock::now();
     ItemCatalogue items = ItemCatalogue::LoadFromDirectory(options.dataDir, engine.log());
     auto content = LoadWorldContentFromDirectory(options.dataDir / "world", &items, engine.log());
+    if (!content) return {};  // never grow a world from content with errors
     const double contentMs = MsSince(loadStart);
     WorldGenResult result = GenerateAndEnter(engine, *content, options);
     result.contentMs = contentMs;

@@ -4,9 +4,8 @@
 // legend (data/world/legend.json) is extended or overridden per file.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/content/ContentError.h"
 #include "game/world/MapTypes.h"
@@ -55,8 +54,12 @@ struct LegendContext {
     std::string entry;
 };
 
-/// Reads a legend object {"c": {...}, ...} into `legend`, over what it holds.
-void ReadLegend(const nlohmann::json& object, const std::string& path, LegendContext& context,
+class ContentReader;
+
+/// Reads the legend object {"c": {...}, ...} at `key` of `parent` into
+/// `legend`, over what it holds. An entry with an error is left out (a broken
+/// character never reaches a grid); false when `key` is absent.
+bool ReadLegend(ContentReader& parent, std::string_view key, LegendContext& context,
                 Legend& legend);
 
 }  // namespace dw

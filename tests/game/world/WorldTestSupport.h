@@ -17,6 +17,7 @@
 #include "game/world/MapController.h"
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldScene.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw::test {
 
@@ -113,8 +114,8 @@ inline std::unique_ptr<WorldContent> AuthoredWorld(ContentErrors& errors) {
             ItemCatalogue::LoadFromDirectory(DUSTWARD_SOURCE_DIR "/data", log);
         return &catalogue;
     }();
-    return LoadWorldContent(WorldSources::FromDirectory(DUSTWARD_SOURCE_DIR "/data/world", errors),
-                            items, errors);
+    return LoadWorldContent(FolderContentSource(DUSTWARD_SOURCE_DIR "/data"), "world", items,
+                            errors);
 }
 
 /// An engine whose active scene is the world scene of `content`, with fresh statics.
