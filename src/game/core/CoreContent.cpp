@@ -1,259 +1,227 @@
 #include "game/core/CoreContent.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <fstream>
-#include <initializer_list>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
-#include "engine/core/JsonNumber.h"
+#include "engine/content/ContentReader.h"
 #include "engine/core/Log.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 
 namespace {
 
-using nlohmann::json;
+using content::Json;
 
-// Reads one file's object, reporting problems as "<file>: <key path>: <what>".
-class StrictObject {
-public:
-    StrictObject(const json& object, std::string file, std::string path, Log& log)
-        : object_(object), file_(std::move(file)), path_(std::move(path)), log_(log) {}
+// The ranges of data/tuning/README.md and data/README.md (audio.json).
+constexpr float kMaxIntensity = 10.0f;
+constexpr float kMinMetresPerUnit = 0.01f, kMaxMetresPerUnit = 100.0f;
+constexpr float kMaxFadeSeconds = 600.0f;
+constexpr float kMaxRate = 20000.0f;
+constexpr int kMaxParticles = 20000;
+constexpr float kMinLifetime = 0.01f, kMaxLifetime = 600.0f;
+constexpr float kMaxSpeed = 1000.0f;
+constexpr float kMinSize = 0.001f, kMaxSize = 100.0f;
+constexpr float kMaxBox = 1000.0f;
+constexpr float kMaxForce = 1000.0f;
+constexpr float kMaxDrag = 100.0f;
+constexpr float kMaxWindInfluence = 10.0f;
+constexpr float kMinCelsius = -60.0f, kMaxCelsius = 60.0f;
+constexpr std::size_t kMaxClips = 64;
+// The game moves these keys each day: midnight, midday and the next midnight.
+constexpr float kKeyHours[] = {0.0f, 14.0f, 24.0f};
 
-    /// Logs every key not in `known`; false when there was one.
-    bool OnlyKeys(std::initializer_list<const char*> known) const {
-        bool ok = true;
-        for (auto it = object_.begin(); it != object_.end(); ++it) {
-            bool found = false;
-            for (const char* k : known)
-                found = found || it.key() == k;
-            if (!found) {
-                Error(it.key(), "unknown key");
-                ok = false;
-            }
-        }
-        return ok;
-    }
-
-    bool Has(const char* key) const { return object_.contains(key); }
-
-    /// Leaves `out` as it was when the key is absent or (logged) of the wrong type;
-    /// true when it was read.
-    template <typename T>
-    bool Read(const char* key, T& out) const {
-        auto it = object_.find(key);
-        if (it == object_.end()) return false;
-        if (Holds(*it, out)) {
-            try {
-                out = it->get<T>();
-                return true;
-            } catch (const json::exception&) {
-            }
-        }
-        Error(key, std::string("wrong type (") + it->type_name() + ")");
-        return false;
-    }
-
-    void Error(const std::string& key, const std::string& what) const {
-        log_.Errorf("{}: {}/{}: {}", file_, path_, key, what);
-    }
-
-private:
-    // Numbers the JSON library would convert silently and wrongly: a fraction or
-    // a value out of range to an int, a value beyond a float's range to a float.
-    static bool Holds(const json& v, const int&) {
-        if (!v.is_number_integer()) return false;
-        if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= INT32_MAX;
-        const auto i = v.get<std::int64_t>();
-        return i >= INT32_MIN && i <= INT32_MAX;
-    }
-    static bool Holds(const json& v, const float&) { return IsFloatNumber(v); }
-    static bool Holds(const json& v, const std::vector<float>&) {
-        return v.is_array() && std::all_of(v.begin(), v.end(), IsFloatNumber);
-    }
-    template <typename T>
-    static bool Holds(const json&, const T&) {
-        return true;  // the library itself refuses a wrong type
-    }
-
-    const json& object_;
-    std::string file_;
-    std::string path_;
-    Log& log_;
-};
-
-std::optional<json> ReadJsonFile(const std::string& path, Log& log) {
-    std::ifstream in(path);
-    if (!in) {
-        log.Errorf("{}: the file could not be opened", path);
-        return std::nullopt;
-    }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        log.Errorf("{}: not a JSON object", path);
+/// The parsed object of `path`, or nothing (recorded).
+std::optional<Json> ParseFile(const ContentSource& source, const char* path,
+                              ContentErrors& errors) {
+    std::optional<ContentFile> file = source.ReadFile(path, errors);
+    if (!file) return std::nullopt;
+    std::optional<Json> doc = content::Parse(*file, errors);
+    if (doc && !doc->is_object()) {
+        errors.push_back({file->name, "", "", "expected an object"});
         return std::nullopt;
     }
     return doc;
 }
 
-void ReadPair(const StrictObject& o, const char* key, Vec2& out) {
-    std::vector<float> v;
-    if (!o.Read(key, v)) return;
-    if (v.size() == 2)
-        out = {v[0], v[1]};
-    else
-        o.Error(key, "expected [a, b]");
+std::string FileName(const ContentSource& source, const char* path) {
+    return source.Shown(path);
 }
 
-void ReadColor(const StrictObject& o, const char* key, Color& out) {
-    std::string hex;
-    if (!o.Has(key)) return;
-    o.Read(key, hex);
-    if (hex.size() == 7 || hex.size() == 9)
-        out = Color::FromHex(hex.c_str());
+/// A [low, high] pair with both ends in [min, max] and low <= high.
+void ReadRange(ContentReader& r, const char* key, Vec2& out, float min, float max) {
+    Vec2 v = out;
+    if (!r.ReadPresent(key, v)) return;
+    if (!(v.x >= min && v.x <= max && v.y >= min && v.y <= max))
+        r.Fail(key, fmt::format("both ends must lie in {}..{}", min, max));
+    else if (v.x > v.y)
+        r.Fail(key, "the first end must not exceed the second");
     else
-        o.Error(key, "expected \"#rrggbb\" or \"#rrggbbaa\"");
+        out = v;
 }
 
-void LoadTemperature(const std::string& file, Log& log, CoreContent& out) {
-    auto doc = ReadJsonFile(file, log);
+/// An [x, y] pair with both in [min, max].
+void ReadPair(ContentReader& r, const char* key, Vec2& out, float min, float max) {
+    Vec2 v = out;
+    if (!r.ReadPresent(key, v)) return;
+    if (!(v.x >= min && v.x <= max && v.y >= min && v.y <= max))
+        r.Fail(key, fmt::format("both values must lie in {}..{}", min, max));
+    else
+        out = v;
+}
+
+/// A list of clip names: at most kMaxClips, none empty.
+void ReadClips(ContentReader& r, const char* key, std::vector<std::string>& out) {
+    std::vector<std::string> names;
+    if (!r.ReadPresent(key, names)) return;
+    bool ok = names.size() <= kMaxClips;
+    if (!ok) r.Fail(key, fmt::format("at most {} clips", kMaxClips));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i].empty()) ok = r.Fail(key, i, "a clip name must not be empty");
+    if (ok) out = std::move(names);
+}
+
+void ReadClip(ContentReader& r, const char* key, std::string& out) {
+    std::string name;
+    if (!r.ReadPresent(key, name)) return;
+    if (name.empty())
+        r.Fail(key, "a clip name must not be empty");
+    else
+        out = std::move(name);
+}
+
+void LoadTemperature(const ContentSource& source, ContentErrors& errors, CoreContent& out) {
+    const char* path = "tuning/temperature.json";
+    auto doc = ParseFile(source, path, errors);
     if (!doc) return;
-    StrictObject root(*doc, file, "", log);
-    root.OnlyKeys({"initialKeys"});
-    auto keys = doc->find("initialKeys");
-    if (keys == doc->end() || !keys->is_array()) {
-        root.Error("initialKeys", "expected an array of {\"hour\", \"celsius\"}");
+    ContentReader root(*doc, errors, FileName(source, path));
+    if (!root.Require("initialKeys")) return;
+    const Json* keys = root.Array("initialKeys");
+    if (!keys) return;
+    if (keys->size() != std::size(kKeyHours)) {
+        root.Fail("initialKeys", "the curve needs three keys (hours 0, 14 and 24)");
         return;
     }
     std::vector<Keyframe> read;
-    for (std::size_t i = 0; i < keys->size(); ++i) {
-        const json& k = (*keys)[i];
-        std::string path = "/initialKeys/" + std::to_string(i);
-        if (!k.is_object()) {
-            log.Errorf("{}: {}: expected an object", file, path);
-            return;
-        }
-        StrictObject key(k, file, path, log);
-        key.OnlyKeys({"hour", "celsius"});
+    root.ForEach("initialKeys", [&](ContentReader& key, std::size_t i) {
         Keyframe frame;
-        key.Read("hour", frame.time);
-        key.Read("celsius", frame.value);
+        key.Require("hour");
+        key.Require("celsius");
+        if (key.Read("hour", frame.time, 0.0f, 24.0f) && key.Has("hour") &&
+            frame.time != kKeyHours[i])
+            key.Fail("hour", fmt::format("key {} is at hour {}", i, kKeyHours[i]));
+        key.Read("celsius", frame.value, kMinCelsius, kMaxCelsius);
         read.push_back(frame);
-    }
-    if (read.size() < 3) {
-        root.Error("initialKeys", "the curve needs at least three keys (hours 0, 14 and 24)");
-        return;
-    }
+    });
+    if (root.failed() || read.size() != std::size(kKeyHours)) return;
     out.temperatureKeys = std::move(read);
 }
 
-void LoadSun(const std::string& file, Log& log, CoreContent& out) {
-    auto doc = ReadJsonFile(file, log);
+void LoadSun(const ContentSource& source, ContentErrors& errors, CoreContent& out) {
+    const char* path = "tuning/sun.json";
+    auto doc = ParseFile(source, path, errors);
     if (!doc) return;
-    StrictObject root(*doc, file, "", log);
-    root.OnlyKeys({"startIntensity", "color", "nightVisionCoef"});
-    root.Read("startIntensity", out.sun.startIntensity);
-    ReadColor(root, "color", out.sun.color);
-    root.Read("nightVisionCoef", out.sun.nightVisionCoef);
+    ContentReader root(*doc, errors, FileName(source, path));
+    root.Read("startIntensity", out.sun.startIntensity, 0.0f, kMaxIntensity);
+    root.Read("color", out.sun.color);
+    root.Read("nightVisionCoef", out.sun.nightVisionCoef, 0.0f, 1.0f);
 }
 
-void LoadWorldScale(const std::string& file, Log& log, CoreContent& out) {
-    auto doc = ReadJsonFile(file, log);
+void LoadWorldScale(const ContentSource& source, ContentErrors& errors, CoreContent& out) {
+    const char* path = "tuning/world.json";
+    auto doc = ParseFile(source, path, errors);
     if (!doc) return;
-    StrictObject root(*doc, file, "", log);
-    root.OnlyKeys({"metresPerWorldUnit"});
-    root.Read("metresPerWorldUnit", out.metresPerWorldUnit);
-    if (!(out.metresPerWorldUnit > 0.0f)) {
-        log.Errorf("{}: metresPerWorldUnit must be positive; using 1", file);
-        out.metresPerWorldUnit = 1.0f;
-    }
+    ContentReader root(*doc, errors, FileName(source, path));
+    root.Read("metresPerWorldUnit", out.metresPerWorldUnit, kMinMetresPerUnit, kMaxMetresPerUnit);
 }
 
-void LoadParticles(const json& object, const std::string& file, const std::string& path, Log& log,
-                   ParticleSettings& out) {
-    if (!object.is_object()) {
-        log.Errorf("{}: {}: expected an object", file, path);
-        return;
-    }
-    StrictObject o(object, file, path, log);
-    o.OnlyKeys({"sprite", "rate", "maxParticles", "lifetime", "speed", "size", "color", "fadeShare",
-                "box", "direction", "spread", "force", "drag", "windInfluence", "alignToVelocity",
-                "prewarm", "sortingLayer"});
+void LoadParticles(ContentReader& o, ParticleSettings& out) {
     o.Read("sprite", out.sprite);
-    o.Read("rate", out.rate);
-    o.Read("maxParticles", out.maxParticles);
-    ReadPair(o, "lifetime", out.lifetime);
-    ReadPair(o, "speed", out.speed);
-    ReadPair(o, "size", out.size);
-    ReadColor(o, "color", out.color);
-    o.Read("fadeShare", out.fadeShare);
-    ReadPair(o, "box", out.box);
-    o.Read("direction", out.direction);
-    o.Read("spread", out.spread);
-    ReadPair(o, "force", out.force);
-    o.Read("drag", out.drag);
-    o.Read("windInfluence", out.windInfluence);
+    o.Read("rate", out.rate, 0.0f, kMaxRate);
+    o.Read("maxParticles", out.maxParticles, 0, kMaxParticles);
+    ReadRange(o, "lifetime", out.lifetime, kMinLifetime, kMaxLifetime);
+    ReadRange(o, "speed", out.speed, 0.0f, kMaxSpeed);
+    ReadRange(o, "size", out.size, kMinSize, kMaxSize);
+    o.Read("color", out.color);
+    o.Read("fadeShare", out.fadeShare, 0.0f, 0.5f);
+    ReadPair(o, "box", out.box, 0.0f, kMaxBox);
+    o.Read("direction", out.direction, -360.0f, 360.0f);
+    o.Read("spread", out.spread, 0.0f, 360.0f);
+    ReadPair(o, "force", out.force, -kMaxForce, kMaxForce);
+    o.Read("drag", out.drag, 0.0f, kMaxDrag);
+    o.Read("windInfluence", out.windInfluence, 0.0f, kMaxWindInfluence);
     o.Read("alignToVelocity", out.alignToVelocity);
     o.Read("prewarm", out.prewarm);
     o.Read("sortingLayer", out.sortingLayer);
 }
 
-void LoadWeather(const std::string& file, Log& log, CoreContent& out) {
-    auto doc = ReadJsonFile(file, log);
+void LoadWeather(const ContentSource& source, ContentErrors& errors, CoreContent& out) {
+    const char* path = "tuning/weather.json";
+    auto doc = ParseFile(source, path, errors);
     if (!doc) return;
-    StrictObject root(*doc, file, "", log);
-    root.OnlyKeys({"snowStormFadeInSeconds", "fadeOutSeconds", "particles"});
-    root.Read("snowStormFadeInSeconds", out.weatherSounds.snowStormFadeInSeconds);
-    root.Read("fadeOutSeconds", out.weatherSounds.fadeOutSeconds);
-    auto particles = doc->find("particles");
-    if (particles == doc->end()) return;
-    if (!particles->is_object()) {
-        root.Error("particles", "expected an object");
-        return;
-    }
-    StrictObject list(*particles, file, "/particles", log);
-    list.OnlyKeys({"rain", "dust", "snow", "snowStorm", "mist", "wind"});
+    ContentReader root(*doc, errors, FileName(source, path));
+    root.Read("snowStormFadeInSeconds", out.weatherSounds.snowStormFadeInSeconds, 0.0f,
+              kMaxFadeSeconds);
+    root.Read("fadeOutSeconds", out.weatherSounds.fadeOutSeconds, 0.0f, kMaxFadeSeconds);
+    const Json* particles = root.Take("particles");
+    if (!particles) return;
+    ContentReader list(root, "particles", *particles);
+    if (!list.IsObject()) return;
     WeatherParticles& p = out.particles;
     std::pair<const char*, ParticleSettings*> systems[] = {
         {"rain", &p.rain},           {"dust", &p.dust}, {"snow", &p.snow},
         {"snowStorm", &p.snowStorm}, {"mist", &p.mist}, {"wind", &p.wind}};
-    for (auto [name, settings] : systems)
-        if (auto it = particles->find(name); it != particles->end())
-            LoadParticles(*it, file, std::string("/particles/") + name, log, *settings);
+    for (auto [name, settings] : systems) {
+        const Json* value = list.Take(name);
+        if (!value) continue;
+        ContentReader system(list, name, *value);
+        if (!system.IsObject()) continue;
+        // Read into a copy: a system with an error keeps its defaults whole.
+        ParticleSettings read = *settings;
+        LoadParticles(system, read);
+        system.Finish();
+        if (!system.failed()) *settings = std::move(read);
+    }
 }
 
-void LoadAudio(const std::string& file, Log& log, CoreContent& out) {
-    auto doc = ReadJsonFile(file, log);
+void LoadAudio(const ContentSource& source, ContentErrors& errors, CoreContent& out) {
+    const char* path = "audio.json";
+    auto doc = ParseFile(source, path, errors);
     if (!doc) return;
-    StrictObject root(*doc, file, "", log);
-    root.OnlyKeys({"dayMusic", "nightMusic", "randomNoises", "rainLight", "rainMedium", "rainHeavy",
-                   "wind", "sandStorm", "snowStorm", "powerCut", "zombieHit"});
+    ContentReader root(*doc, errors, FileName(source, path));
     AudioNames& a = out.audio;
-    root.Read("dayMusic", a.dayMusic);
-    root.Read("nightMusic", a.nightMusic);
-    root.Read("randomNoises", a.randomNoises);
-    root.Read("rainLight", a.rainLight);
-    root.Read("rainMedium", a.rainMedium);
-    root.Read("rainHeavy", a.rainHeavy);
-    root.Read("wind", a.wind);
-    root.Read("sandStorm", a.sandStorm);
-    root.Read("snowStorm", a.snowStorm);
-    root.Read("powerCut", a.powerCut);
-    root.Read("zombieHit", a.zombieHit);
+    ReadClips(root, "dayMusic", a.dayMusic);
+    ReadClips(root, "nightMusic", a.nightMusic);
+    ReadClips(root, "randomNoises", a.randomNoises);
+    for (auto [key, clip] : {std::pair{"rainLight", &a.rainLight},
+                             std::pair{"rainMedium", &a.rainMedium},
+                             std::pair{"rainHeavy", &a.rainHeavy}, std::pair{"wind", &a.wind},
+                             std::pair{"sandStorm", &a.sandStorm},
+                             std::pair{"snowStorm", &a.snowStorm},
+                             std::pair{"powerCut", &a.powerCut},
+                             std::pair{"zombieHit", &a.zombieHit}})
+        ReadClip(root, key, *clip);
 }
 
 }  // namespace
 
-CoreContent LoadCoreContent(const std::string& dataDir, Log& log) {
+CoreContent LoadCoreContent(const ContentSource& source, ContentErrors& errors) {
     CoreContent content;
-    LoadTemperature(dataDir + "/tuning/temperature.json", log, content);
-    LoadSun(dataDir + "/tuning/sun.json", log, content);
-    LoadWorldScale(dataDir + "/tuning/world.json", log, content);
-    LoadWeather(dataDir + "/tuning/weather.json", log, content);
-    LoadAudio(dataDir + "/audio.json", log, content);
+    LoadTemperature(source, errors, content);
+    LoadSun(source, errors, content);
+    LoadWorldScale(source, errors, content);
+    LoadWeather(source, errors, content);
+    LoadAudio(source, errors, content);
+    return content;
+}
+
+CoreContent LoadCoreContent(const std::string& dataDir, Log& log, ContentErrors* errorsOut) {
+    FolderContentSource source(dataDir);
+    ContentErrors errors;
+    CoreContent content = LoadCoreContent(source, errors);
+    LogContentErrors(errors, log);
+    if (errorsOut) *errorsOut = std::move(errors);
     return content;
 }
 

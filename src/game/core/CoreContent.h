@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentError.h"
+#include "engine/content/ContentSource.h"
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Vec2.h"
@@ -78,10 +80,17 @@ struct CoreContent {
     WeatherParticles particles;
 };
 
-/// Reads data/tuning/temperature.json, data/tuning/sun.json, data/tuning/world.json,
-/// data/tuning/weather.json and data/audio.json under `dataDir`. A missing
-/// file, an unknown key or a wrong type is logged with the file and key path,
-/// and the part keeps its defaults.
-CoreContent LoadCoreContent(const std::string& dataDir, Log& log);
+/// Reads tuning/temperature.json, tuning/sun.json, tuning/world.json,
+/// tuning/weather.json and audio.json of `source` (ranges in data/tuning/README.md
+/// and data/README.md). A missing file, an unknown key, a wrong type or a value
+/// out of range is recorded with its file and key path, and the part keeps its
+/// defaults (a particle system with an error keeps all of them). Any error
+/// refuses the start.
+CoreContent LoadCoreContent(const ContentSource& source, ContentErrors& errors);
+
+/// For tests and tools: the content folder `dataDir` of the file system, every
+/// problem logged (and copied to `errorsOut`).
+CoreContent LoadCoreContent(const std::string& dataDir, Log& log,
+                            ContentErrors* errorsOut = nullptr);
 
 }  // namespace dw

@@ -21,6 +21,7 @@
 #include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldScene.h"
+#include "platform/storage/FolderContentSource.h"
 #include "platform/storage/Storage.h"
 
 namespace dw {
@@ -115,27 +116,25 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
 bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     auto session = std::make_shared<GameSession>();
     session->options = options;
-    session->content = LoadCoreContent(options.contentDir, engine.log());
-    ContentErrors itemErrors, layoutErrors;  // the catalogue logs its own
-    session->items =
-        ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log(), &itemErrors);
+    // One source for every loader; each records its problems, which are summed
+    // and logged once here.
+    const FolderContentSource source(options.contentDir);
+    ContentErrors errors;
+    session->content = LoadCoreContent(source, errors);
+    session->items = ItemCatalogue::Load(CatalogueSources::FromDirectory(options.contentDir, errors),
+                                         errors);
     session->slotLayout =
         SlotLayout::LoadFromFile(std::filesystem::path(options.contentDir) / "inventory_slots.json",
-                                 "data/inventory_slots.json", layoutErrors);
-    for (const ContentError& e : layoutErrors)
-        engine.log().Error(e.ToString());
-    engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
-    ContentErrors worldErrors;  // logged by the loader
-    session->world =
-        LoadWorldContentFromDirectory(std::filesystem::path(options.contentDir) / "world",
-                                      &session->items, engine.log(), &worldErrors);
-    session->world->BindSprites(engine.render().sprites(), engine.log());
-    if (options.worldSize >= 0) ApplyWorldSize(options.worldSize);
-    if (std::size_t count = itemErrors.size() + layoutErrors.size() + worldErrors.size();
-        count > 0) {
+                                 "data/inventory_slots.json", errors);
+    session->world = LoadWorldContent(source, "world", &session->items, errors);
+    if (const std::size_t count = LogContentErrors(errors, engine.log()); count > 0 ||
+                                                                           !session->world) {
         engine.log().Errorf("The game's content has {} error(s); refusing to start", count);
         return false;
     }
+    engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
+    session->world->BindSprites(engine.render().sprites(), engine.log());
+    if (options.worldSize >= 0) ApplyWorldSize(options.worldSize);
     if (!options.dataDir.empty())
         session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
     engine.scenes().Register(
