@@ -11,11 +11,6 @@ int HexDigit(char c) {
 }
 }  // namespace
 
-Color Color::FromHex(const char* hex) {
-    if (hex == nullptr) return White();
-    return ParseHex(hex).value_or(White());
-}
-
 std::optional<Color> Color::ParseHex(std::string_view hex) {
     if (hex.starts_with('#')) hex.remove_prefix(1);
     std::size_t len = hex.size();

@@ -35,9 +35,8 @@ struct Color {
     static constexpr Color FromBytes(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
-    /// Parses "#rrggbb" or "#rrggbbaa"; returns white on malformed input.
-    static Color FromHex(const char* hex);
-    /// As FromHex ("#" optional), but nullopt on malformed input.
+    /// Parses "#rrggbb" or "#rrggbbaa" ("#" optional); nullopt on malformed
+    /// input, so a typo is an error rather than a silent white.
     static std::optional<Color> ParseHex(std::string_view hex);
 
     constexpr Color32 ToBytes() const {

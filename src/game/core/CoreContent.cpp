@@ -194,13 +194,11 @@ void LoadAudio(const ContentSource& source, ContentErrors& errors, CoreContent& 
     ReadClips(root, "dayMusic", a.dayMusic);
     ReadClips(root, "nightMusic", a.nightMusic);
     ReadClips(root, "randomNoises", a.randomNoises);
-    for (auto [key, clip] : {std::pair{"rainLight", &a.rainLight},
-                             std::pair{"rainMedium", &a.rainMedium},
-                             std::pair{"rainHeavy", &a.rainHeavy}, std::pair{"wind", &a.wind},
-                             std::pair{"sandStorm", &a.sandStorm},
-                             std::pair{"snowStorm", &a.snowStorm},
-                             std::pair{"powerCut", &a.powerCut},
-                             std::pair{"zombieHit", &a.zombieHit}})
+    for (auto [key, clip] :
+         {std::pair{"rainLight", &a.rainLight}, std::pair{"rainMedium", &a.rainMedium},
+          std::pair{"rainHeavy", &a.rainHeavy}, std::pair{"wind", &a.wind},
+          std::pair{"sandStorm", &a.sandStorm}, std::pair{"snowStorm", &a.snowStorm},
+          std::pair{"powerCut", &a.powerCut}, std::pair{"zombieHit", &a.zombieHit}})
         ReadClip(root, key, *clip);
 }
 

@@ -121,14 +121,14 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     const FolderContentSource source(options.contentDir);
     ContentErrors errors;
     session->content = LoadCoreContent(source, errors);
-    session->items = ItemCatalogue::Load(CatalogueSources::FromDirectory(options.contentDir, errors),
-                                         errors);
+    session->items =
+        ItemCatalogue::Load(CatalogueSources::FromDirectory(options.contentDir, errors), errors);
     session->slotLayout =
         SlotLayout::LoadFromFile(std::filesystem::path(options.contentDir) / "inventory_slots.json",
                                  "data/inventory_slots.json", errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
-    if (const std::size_t count = LogContentErrors(errors, engine.log()); count > 0 ||
-                                                                           !session->world) {
+    if (const std::size_t count = LogContentErrors(errors, engine.log());
+        count > 0 || !session->world) {
         engine.log().Errorf("The game's content has {} error(s); refusing to start", count);
         return false;
     }

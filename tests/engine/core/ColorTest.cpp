@@ -14,16 +14,16 @@ TEST(ColorTest, HexParsing) {
     };
     for (Case c : {Case{"#ff8000", {255, 128, 0, 255}}, Case{"FF8000", {255, 128, 0, 255}},
                    Case{"#0a0B0c80", {10, 11, 12, 128}}, Case{"#00000000", {0, 0, 0, 0}}}) {
-        EXPECT_EQ(Color::FromHex(c.hex).ToBytes(), c.bytes) << c.hex;
+        ASSERT_TRUE(Color::ParseHex(c.hex)) << c.hex;
+        EXPECT_EQ(Color::ParseHex(c.hex)->ToBytes(), c.bytes) << c.hex;
     }
 }
 
-TEST(ColorTest, MalformedHexGivesWhite) {
+TEST(ColorTest, MalformedHexIsRefused) {
     for (const char* bad : {"", "#", "#fff", "#ff80", "#ff800", "#ff80000", "#gg0000", "# ff000",
                             "#ff0000ff00", "##ff0000", "#ff00 0"}) {
-        EXPECT_EQ(Color::FromHex(bad), Color::White()) << '"' << bad << '"';
+        EXPECT_EQ(Color::ParseHex(bad), std::nullopt) << '"' << bad << '"';
     }
-    EXPECT_EQ(Color::FromHex(nullptr), Color::White());
     EXPECT_EQ(Color::ParseHex("#ff00"), std::nullopt);
     EXPECT_EQ(Color::ParseHex(std::string_view("ff\0000", 6)), std::nullopt);  // no stop at NUL
     EXPECT_EQ(Color::ParseHex("#ffffff"), Color::White());  // white is not an error

@@ -10,8 +10,8 @@
 namespace dw {
 namespace {
 
-constexpr const char* kFiles[] = {"tuning/temperature.json", "tuning/sun.json",
-                                  "tuning/world.json", "tuning/weather.json", "audio.json"};
+constexpr const char* kFiles[] = {"tuning/temperature.json", "tuning/sun.json", "tuning/world.json",
+                                  "tuning/weather.json", "audio.json"};
 
 std::string Joined(const ContentErrors& errors) {
     std::string out;
@@ -161,10 +161,10 @@ const DamagedTuning kDamagedTuning[] = {
      "weather.json: particles.rain.lifetime: the first end must not exceed"},
     {"NegativeSize", "tuning/weather.json", "[0.06, 0.08]", "[-0.06, 0.08]",
      "weather.json: particles.rain.size: both ends must lie in"},
-    {"FadeBeyondHalfTheLife", "tuning/weather.json", "\"fadeShare\": 0.15",
-     "\"fadeShare\": 0.8", "weather.json: particles.rain.fadeShare: number out of range"},
-    {"UnknownParticleSystem", "tuning/weather.json", "\"mist\":", "\"fog\":",
-     "weather.json: particles.fog: unknown key"},
+    {"FadeBeyondHalfTheLife", "tuning/weather.json", "\"fadeShare\": 0.15", "\"fadeShare\": 0.8",
+     "weather.json: particles.rain.fadeShare: number out of range"},
+    {"UnknownParticleSystem", "tuning/weather.json",
+     "\"mist\":", "\"fog\":", "weather.json: particles.fog: unknown key"},
     {"MidnightKeyMoved", "tuning/temperature.json", "{\"hour\": 0,", "{\"hour\": 3,",
      "temperature.json: initialKeys[0].hour: key 0 is at hour 0"},
     {"ImpossibleCelsius", "tuning/temperature.json", "\"celsius\": 30", "\"celsius\": 300",
