@@ -14,7 +14,7 @@ namespace {
 
 using content::Json;
 
-// The ranges of data/tuning/README.md and data/README.md (audio.json).
+// The ranges of data/tuning/README.md (audio.json has its section there too).
 constexpr float kMaxIntensity = 10.0f;
 constexpr float kMinMetresPerUnit = 0.01f, kMaxMetresPerUnit = 100.0f;
 constexpr float kMaxFadeSeconds = 600.0f;
@@ -25,7 +25,7 @@ constexpr float kMaxSpeed = 1000.0f;
 constexpr float kMinSize = 0.001f, kMaxSize = 100.0f;
 constexpr float kMaxBox = 1000.0f;
 constexpr float kMaxForce = 1000.0f;
-constexpr float kMaxDrag = 100.0f;
+constexpr float kMaxDrag = 10.0f;
 constexpr float kMaxWindInfluence = 10.0f;
 constexpr float kMinCelsius = -60.0f, kMaxCelsius = 60.0f;
 constexpr std::size_t kMaxClips = 64;

@@ -81,8 +81,8 @@ struct CoreContent {
 };
 
 /// Reads tuning/temperature.json, tuning/sun.json, tuning/world.json,
-/// tuning/weather.json and audio.json of `source` (ranges in data/tuning/README.md
-/// and data/README.md). A missing file, an unknown key, a wrong type or a value
+/// tuning/weather.json and audio.json of `source` (ranges in data/tuning/README.md,
+/// audio.json included). A missing file, an unknown key, a wrong type or a value
 /// out of range is recorded with its file and key path, and the part keeps its
 /// defaults (a particle system with an error keeps all of them). Any error
 /// refuses the start.
