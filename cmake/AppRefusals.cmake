@@ -11,7 +11,7 @@ function(dustward_refusal name expect)
     add_test(NAME app.refuses_${name}
         COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:dustward> "-DARGS=${joined}"
                 "-DEXPECT=${expect}" -DONE_LINE=${DUSTWARD_REFUSAL_ONE_LINE}
-                -P ${CMAKE_SOURCE_DIR}/cmake/ExpectRefusal.cmake)
+                -DALONE=${DUSTWARD_REFUSAL_ALONE} -P ${CMAKE_SOURCE_DIR}/cmake/ExpectRefusal.cmake)
     set_tests_properties(app.refuses_${name} PROPERTIES
         ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
@@ -45,6 +45,11 @@ dustward_refusal(content_missing "--content .*: no such folder" --headless --con
 dustward_refusal(content_without_items "--content .*: holds no items/ folder"
     --headless --content ${DUSTWARD_REFUSAL_DIR})
 dustward_refusal(data_dir_file "--data-dir" --headless --data-dir ${file})
+# A copy of the game with no folders beside it (nor a share folder) says where it looked.
+set(DUSTWARD_REFUSAL_ALONE ${DUSTWARD_REFUSAL_DIR}/alone/bin)
+dustward_refusal(to_start_without_its_content
+    "No content folder found \\(looked in .*/alone/bin/data, .*/alone/share/dustward/data\\)" --headless)
+set(DUSTWARD_REFUSAL_ALONE "")
 # The game runs (and logs) first here; the failed write must still fail the run.
 set(DUSTWARD_REFUSAL_ONE_LINE OFF)
 dustward_refusal(screenshot_on_a_full_disk "Could not save /dev/full"
