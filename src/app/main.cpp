@@ -145,18 +145,22 @@ bool ResolveFolders(Options& opt) {
         exeDir = base;
         SDL_free(base);
     }
-    const dw::FolderSearch searches[] = {
-        {"content", "--content", opt.content, "items", dw::InstalledCandidates(exeDir, "data")},
-        {"assets", "--assets", opt.assets, "atlas", dw::InstalledCandidates(exeDir, "assets")},
+    struct Search {
+        dw::FolderSearch search;
+        std::string& found;
+    } searches[] = {
+        {{"content", "--content", opt.content, "items", dw::InstalledCandidates(exeDir, "data")},
+         opt.contentFolder},
+        {{"assets", "--assets", opt.assets, "atlas", dw::InstalledCandidates(exeDir, "assets")},
+         opt.assetsFolder},
     };
-    std::string* found[] = {&opt.contentFolder, &opt.assetsFolder};
-    for (std::size_t i = 0; i < std::size(searches); ++i) {
-        dw::FolderFound folder = dw::FindFolder(searches[i]);
+    for (Search& s : searches) {
+        dw::FolderFound folder = dw::FindFolder(s.search);
         if (!folder) {
             std::fprintf(stderr, "%s\n", folder.error.c_str());
             return false;
         }
-        *found[i] = folder.folder;
+        s.found = folder.folder;
     }
     return true;
 }
