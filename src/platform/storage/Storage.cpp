@@ -115,7 +115,8 @@ std::optional<std::string> Storage::ReadText(std::string_view name) const {
         Fail(fmt::format("'{}' is a link that leads out of the data folder; not reading it", name));
         return std::nullopt;
     }
-    // O_NOFOLLOW: a link swapped in after the check above is not followed either.
+    // O_NOFOLLOW: a link swapped in after the check above is not followed either;
+    // O_NONBLOCK: a pipe of that name does not hang the open (fstat refuses it).
     FileHandle file(::open(inside->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (file.get() < 0) {
         Fail(fmt::format("couldn't open '{}' for reading: {}", name, ErrnoText(errno)));

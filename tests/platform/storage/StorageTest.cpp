@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -190,6 +191,16 @@ TEST_F(StorageTest, ANameTooLongForItsTempFileIsRefusedUpFront) {
     EXPECT_NE(result.error.find("at most 243 bytes"), std::string::npos) << result.error;
     EXPECT_TRUE(log.Contains("at most 243 bytes"));
     EXPECT_TRUE(Listing().empty());
+}
+
+// Only a regular file is read: a pipe of that name would block the open forever.
+TEST_F(StorageTest, APipeOfThatNameIsRefusedWithoutBlocking) {
+    Storage storage(folder, log);
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "Save").c_str(), 0600), 0);
+    EXPECT_FALSE(storage.Exists("Save"));
+    EXPECT_EQ(storage.ReadText("Save"), std::nullopt);
+    EXPECT_TRUE(log.Contains("not a regular file"));
 }
 
 // A name that is a link is read only when it stays in the folder; writing
