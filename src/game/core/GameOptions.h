@@ -22,10 +22,10 @@ struct GameOptions {
     bool stats = false;
     /// Echo log messages to standard error (headless runs).
     bool echoLog = true;
-    /// Authored content (JSON).
-    std::string contentDir = DUSTWARD_SOURCE_DIR "/data";
+    /// Authored content (JSON); the application finds it (see platform/folders).
+    std::string contentDir;
     /// Generated art and sound (read by the headless run; the app loads its own).
-    std::string assetsDir = DUSTWARD_BUILD_DIR "/assets";
+    std::string assetsDir;
     /// Saves and settings; empty for the platform's default.
     std::string dataDir;
 };

@@ -19,8 +19,8 @@ struct WorldGenOptions {
     /// 0, 1 or 2 (see ApplyWorldSize).
     int worldSize = 2;
     std::uint8_t scenario = 0;
-    /// The authored content (items and data/world).
-    std::filesystem::path dataDir = DUSTWARD_SOURCE_DIR "/data";
+    /// The authored content (items and data/world); the caller names it.
+    std::filesystem::path dataDir;
     /// Gives up after this many frames.
     long long maxFrames = 100000;
     bool echoLog = false;

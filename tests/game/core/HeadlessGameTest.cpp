@@ -8,12 +8,13 @@
 #include <string>
 
 #include "game/core/GameScenes.h"
+#include "support/CheckoutFolders.h"
 
 namespace dw {
 namespace {
 
 GameOptions NewGame(std::uint64_t seed, long long minutes) {
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.seed = seed;
     options.newGame = true;
     options.gameMinutes = minutes;
@@ -68,7 +69,7 @@ TEST(HeadlessGameTest, TheSameSeedGivesTheSameWorld) {
 }
 
 TEST(HeadlessGameTest, WithoutNewGameTheMenuRunsForTheGivenFrames) {
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.frames = 30;
     options.echoLog = false;
     HeadlessGameResult r = RunHeadlessGameFor(options);
@@ -92,7 +93,7 @@ TEST(HeadlessGameTest, StatsEndWithOneJsonLineOfTheClockAndWeather) {
 }
 
 TEST(HeadlessGameTest, GameMinutesWithoutANewGameStillEnd) {
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.gameMinutes = 10;
     options.echoLog = false;
     HeadlessGameResult r = RunHeadlessGameFor(options);

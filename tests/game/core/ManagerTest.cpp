@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
+#include "support/CheckoutFolders.h"
 
 namespace dw {
 namespace {
@@ -21,7 +22,7 @@ class ManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameController::statics = {};
-        RegisterGameScenes(engine, {});
+        RegisterGameScenes(engine, test::CheckoutGameOptions());
         StartGame(engine, {});
         Frames(2);
     }
@@ -102,7 +103,7 @@ TEST(ManagerSaveTest, ContinueFollowsTheSaveFileAndANewGameDeletesIt) {
     std::ofstream(dir / "Save") << "{}";
     GameController::statics = {};
     Engine engine;
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.dataDir = dir.string();
     RegisterGameScenes(engine, options);
     StartGame(engine, options);

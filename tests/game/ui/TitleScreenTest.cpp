@@ -12,6 +12,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/Manager.h"
 #include "game/ui/LoadingScreen.h"
+#include "support/CheckoutFolders.h"
 
 namespace dw {
 namespace {
@@ -20,7 +21,7 @@ class TitleScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameController::statics = {};
-        RegisterGameScenes(engine, {});
+        RegisterGameScenes(engine, test::CheckoutGameOptions());
         StartGame(engine, {});
         engine.Frame(0.02f);
         title = engine.activeScene()->FindObjectOfType<TitleScreen>();

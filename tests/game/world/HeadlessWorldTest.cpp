@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/GameScenes.h"
+#include "support/CheckoutFolders.h"
 
 namespace dw {
 namespace {
 
 TEST(HeadlessWorldTest, ANewGameStopsOnceItsWorldIsEnteredAndReportsIt) {
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.newGame = true;
     options.seed = 9;
     options.worldSize = 0;
