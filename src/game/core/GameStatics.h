@@ -67,9 +67,10 @@ struct GameStatics {
 
     // Life of the game scene.
     bool NeedToLoadGame = false;
-    /// While set, trigger-exit, trigger-stay and collision reactions do nothing
-    /// (it covers a scene change). No such reaction is built yet: each one, when
-    /// it comes, returns at once while this is set.
+    /// While set, trigger-exit, trigger-stay and collision reactions do nothing:
+    /// it is set when the game scene closes or the application quits, and
+    /// cleared when a game controller starts. No such reaction is built yet;
+    /// each one, when it comes, returns at once while this is set.
     bool SafetyBlockerActive = false;
 
     Color32 SandColor{195, 150, 85, 125};
