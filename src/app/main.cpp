@@ -100,7 +100,6 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     g.mapOverview = opt.mapOverview;
     g.gameMinutes = opt.gameMinutes;
     g.frames = opt.frames;
-    g.stats = opt.stats;
     g.assetsDir = AssetFolder(opt);
     g.dataDir = DataFolder(opt);
     return g;

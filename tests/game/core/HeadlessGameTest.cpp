@@ -78,7 +78,6 @@ TEST(HeadlessGameTest, WithoutNewGameTheMenuRunsForTheGivenFrames) {
 
 TEST(HeadlessGameTest, StatsEndWithOneJsonLineOfTheClockAndWeather) {
     GameOptions options = NewGame(4, 30);
-    options.stats = true;
     HeadlessGameRun r = RunHeadlessGameFor(options);
     EXPECT_TRUE(r.contentOk);
     // The line --stats prints (the app prints it last).

@@ -13,7 +13,6 @@ TEST(HeadlessWorldTest, ANewGameStopsOnceItsWorldIsEnteredAndReportsIt) {
     options.newGame = true;
     options.seed = 9;
     options.worldSize = 0;
-    options.stats = true;
     options.echoLog = false;
     const test::HeadlessGameRun run = test::RunHeadlessGameFor(options);
     ASSERT_TRUE(run.contentOk);
