@@ -25,7 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "game/core/GameScenes.h"
+#include "game/core/GameRun.h"
 #include "game/demo/DemoScene.h"
 #include "platform/folders/GameFolders.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -183,27 +183,25 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     g.mapOverview = opt.mapOverview;
     g.gameMinutes = opt.gameMinutes;
     g.frames = opt.frames;
-    g.stats = opt.stats;
     g.contentDir = opt.contentFolder;
     g.assetsDir = opt.assetsFolder;
     g.dataDir = DataFolder(opt);
     return g;
 }
 
+/// Starts a run of the game on `engine`; false (and says so) when its content is broken.
+bool StartGameOrRefuse(dw::Engine& engine, const dw::GameOptions& game) {
+    if (dw::StartGameRun(engine, game)) return true;
+    std::fprintf(stderr, "The game's content has errors (listed above); refusing to start.\n");
+    return false;
+}
+
 /// Loads the assets and the first scene: the game's menu (or a new game), or the
 /// demo. False when the game's content is broken (the errors are logged).
 bool LoadFirstScene(dw::Engine& engine, const Options& opt) {
     dw::GameOptions game = MakeGameOptions(opt);
+    if (!opt.demo) return StartGameOrRefuse(engine, game);
     dw::LoadAssets(engine, game.assetsDir);
-    if (!opt.demo) {
-        if (!dw::RegisterGameScenes(engine, game)) {
-            std::fprintf(stderr,
-                         "The game's content has errors (listed above); refusing to start.\n");
-            return false;
-        }
-        dw::StartGame(engine, game);
-        return true;
-    }
     dw::DemoSceneOptions demo;
     demo.startHour = opt.hour;
     demo.rain = !opt.noRain;
@@ -213,8 +211,25 @@ bool LoadFirstScene(dw::Engine& engine, const Options& opt) {
     return true;
 }
 
+/// Prints the stats line (the last line of standard output): the loop's keys,
+/// then the game's unless the demo ran.
+void PrintStats(const nlohmann::json& loopKeys, bool gameRun) {
+    const dw::GameFigures game = dw::CollectGameFigures();
+    const nlohmann::json stats = dw::RunStats(loopKeys, gameRun ? &game : nullptr);
+    std::printf("%s\n", stats.dump().c_str());
+}
+
+// The game without a window at full speed, until it has what was asked
+// (--frames, --game-minutes, or a new game's world entered).
 int RunHeadlessMode(const Options& opt) {
-    return dw::RunHeadlessGame(MakeGameOptions(opt));
+    const dw::GameOptions game = MakeGameOptions(opt);
+    dw::Engine engine(MakeEngineConfig(opt));
+    if (!StartGameOrRefuse(engine, game)) return 1;
+    dw::HeadlessRunResult run =
+        dw::RunHeadless(engine, dw::HeadlessFrameBudget(game), 1.0f / 60.0f,
+                        [&] { return dw::HeadlessGoalReached(engine, game); });
+    if (opt.stats) PrintStats(dw::HeadlessLoopKeys(run), true);
+    return 0;
 }
 
 // Runs the frames without a window, then draws the last one into a PNG.
@@ -228,7 +243,7 @@ int RunScreenshotMode(const Options& opt, dw::Vec2i size) {
     dw::DrawList list;
     // The UI must know the screen before the frames run, so its layout matches the picture.
     composer.Compose(size, 1.0f, list);
-    dw::RunHeadless(engine, frames);
+    dw::HeadlessRunResult run = dw::RunHeadless(engine, frames);
 
     dw::SdlFonts fonts(engine.log(), dw::SdlFonts::FindFontFiles(opt.assetsFolder));
     dw::SdlOffscreen target(size, fonts, engine.log());
@@ -237,6 +252,7 @@ int RunScreenshotMode(const Options& opt, dw::Vec2i size) {
     target.Render(list, engine.render().textures());
     if (!target.SavePng(opt.screenshot)) return 1;
     std::printf("Saved %s (%dx%d, frame %lld)\n", opt.screenshot.c_str(), size.x, size.y, frames);
+    if (opt.stats) PrintStats(dw::HeadlessLoopKeys(run), !opt.demo);
     return 0;
 }
 
@@ -283,16 +299,12 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     };
     callbacks.pause = [&](bool paused) { audio.SetPaused(paused); };
     dw::SdlRunResult run = app.Run(engine.input(), engine.render().textures(), callbacks);
-    if (opt.stats) {
-        nlohmann::json stats = {
-            {"frames", run.frames},
-            {"wall_ms", run.wallSeconds * 1000.0},
-            {"fps", run.wallSeconds > 0 ? run.frames / run.wallSeconds : 0.0},
-            {"renderer", app.window().rendererName()},
-            {"peak_rss_mb", dw::PeakResidentMegabytes()},
-        };
-        std::printf("%s\n", stats.dump().c_str());
-    }
+    if (opt.stats)
+        PrintStats({{"frames", run.frames},
+                    {"wall_ms", run.wallSeconds * 1000.0},
+                    {"fps", run.wallSeconds > 0 ? run.frames / run.wallSeconds : 0.0},
+                    {"renderer", app.window().rendererName()}},
+                   !opt.demo);
     return 0;
 }
 

@@ -18,8 +18,6 @@ struct GameOptions {
     int worldSize = -1;
     /// Debug: once entered, the camera shows the whole map (for a screenshot).
     bool mapOverview = false;
-    /// Print the stats JSON as the last line on exit.
-    bool stats = false;
     /// Echo log messages to standard error (headless runs).
     bool echoLog = true;
     /// Authored content (JSON); the application finds it (see platform/folders).
