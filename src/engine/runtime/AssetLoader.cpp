@@ -11,14 +11,6 @@
 
 namespace dw {
 
-std::string FindAssetFolder(const std::vector<std::string>& candidates) {
-    std::error_code ec;
-    for (const std::string& dir : candidates)
-        if (!dir.empty() && std::filesystem::is_directory(std::filesystem::path(dir) / "atlas", ec))
-            return dir;
-    return {};
-}
-
 AssetLoadResult LoadAssets(Engine& engine, const std::string& folder) {
     AssetLoadResult result;
     if (folder.empty()) {

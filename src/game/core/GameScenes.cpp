@@ -20,6 +20,7 @@
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
+#include "game/world/WorldGenRun.h"
 #include "game/world/WorldScene.h"
 #include "platform/storage/FolderContentSource.h"
 #include "platform/storage/Storage.h"

@@ -11,9 +11,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
-#include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
-#include "game/world/MapController.h"
+#include "game/core/ResetGameStatics.h"
+#include "support/CheckoutFolders.h"
 
 namespace dw {
 namespace {
@@ -44,8 +44,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(data.parent_path());
-        MapController::statics = {};
-        GameController::statics = {};
+        ResetGameStatics();
     }
     void Edit(const DamagedData& c) {
         const fs::path path = data / c.file;
@@ -64,7 +63,7 @@ TEST_P(DamagedDataTest, RefusesToStartAndNamesTheFileAndKey) {
     const DamagedData& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Edit(c));
     Engine engine;
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.contentDir = data.string();
     EXPECT_FALSE(RegisterGameScenes(engine, options));
     EXPECT_TRUE(engine.log().Contains(c.located)) << c.located;
@@ -93,12 +92,10 @@ INSTANTIATE_TEST_SUITE_P(GameScenes, DamagedDataTest, ::testing::ValuesIn(kDamag
 
 TEST(GameScenesContentTest, TheShippedContentStartsWithoutAnError) {
     Engine engine;
-    GameOptions options;
-    EXPECT_TRUE(RegisterGameScenes(engine, options));
+    EXPECT_TRUE(RegisterGameScenes(engine, test::CheckoutGameOptions()));
     for (const auto& m : engine.log().Messages())
         EXPECT_EQ(m.text.find("data/"), std::string::npos) << m.text;
-    MapController::statics = {};
-    GameController::statics = {};
+    ResetGameStatics();
 }
 
 }  // namespace
