@@ -25,6 +25,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
+#include "platform/storage/AssetFolder.h"
 
 namespace {
 
@@ -107,10 +108,13 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
 }
 
 /// Loads the assets and the first scene: the game's menu (or a new game), or the
-/// demo. False when the game's content is broken (the errors are logged).
+/// demo. False when the game's assets or content are broken (the errors are logged).
 bool LoadFirstScene(dw::Engine& engine, const Options& opt) {
     dw::GameOptions game = MakeGameOptions(opt);
-    dw::LoadAssets(engine, game.assetsDir);
+    if (!dw::LoadAssets(engine, game.assetsDir).errors.empty()) {
+        std::fprintf(stderr, "The game's assets have errors (listed above); refusing to start.\n");
+        return false;
+    }
     if (!opt.demo) {
         if (!dw::RegisterGameScenes(engine, game)) {
             std::fprintf(stderr,

@@ -37,6 +37,8 @@ struct HeadlessGameResult {
     int carriedUnits = 0;
     /// False when the content had errors and no scene ran.
     bool contentOk = true;
+    /// False when the asset manifests had errors and no scene ran.
+    bool assetsOk = true;
     /// The generated world, once it has been entered.
     WorldGenResult world;
 };

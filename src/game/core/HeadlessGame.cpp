@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/runtime/AssetLoader.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
@@ -13,6 +12,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/storage/AssetFolder.h"
 
 namespace dw {
 
@@ -42,8 +42,11 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
     GameController::statics = {};
     MapController::statics = {};
     Engine engine(config);
-    LoadAssets(engine, options.assetsDir);
     HeadlessGameResult result;
+    if (!LoadAssets(engine, options.assetsDir).errors.empty()) {
+        result.assetsOk = false;
+        return result;
+    }
     if (!RegisterGameScenes(engine, options)) {
         result.contentOk = false;
         return result;
@@ -82,6 +85,10 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
 
 int RunHeadlessGame(const GameOptions& options) {
     HeadlessGameResult r = RunHeadlessGameFor(options);
+    if (!r.assetsOk) {
+        std::fprintf(stderr, "The game's assets have errors (listed above); refusing to start.\n");
+        return 1;
+    }
     if (!r.contentOk) {
         std::fprintf(stderr, "The game's content has errors (listed above); refusing to start.\n");
         return 1;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/core/GameScenes.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {
@@ -129,6 +130,41 @@ TEST(HeadlessGameTest, BrokenContentRefusesToStart) {
     EXPECT_FALSE(r.inGame);
     EXPECT_EQ(RunHeadlessGame(options), 1);
     fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+TEST(HeadlessGameTest, BrokenAssetsRefuseToStart) {
+    test::TempFolder assets;
+    std::filesystem::create_directories(assets.path() + "/atlas");
+    // The page names an image that is not there.
+    assets.Write("atlas/page.json",
+                 R"({"image": "page.png", "width": 8, "height": 8, "sprites": {}})");
+    GameOptions options = NewGame(5, 10);
+    options.assetsDir = assets.path();
+    HeadlessGameResult r = RunHeadlessGameFor(options);
+    EXPECT_FALSE(r.assetsOk);
+    EXPECT_FALSE(r.inGame);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHeadlessGame(options), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "The game's assets have errors (listed above); refusing to start."),
+              std::string::npos);
+}
+
+TEST(HeadlessGameTest, WithoutAnAssetFolderTheGameRunsWithoutArt) {
+    GameOptions options;
+    options.frames = 5;
+    options.echoLog = false;
+    options.assetsDir.clear();
+    HeadlessGameResult r = RunHeadlessGameFor(options);
+    EXPECT_TRUE(r.assetsOk);
+    EXPECT_TRUE(r.contentOk);
+    EXPECT_EQ(r.frames, 5);
 }
 
 }  // namespace
