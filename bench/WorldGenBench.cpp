@@ -6,8 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
-#include "game/items/ItemCatalogue.h"
-#include "game/world/WorldContentLoader.h"
+#include "game/world/WorldContent.h"
 #include "game/world/WorldGenRun.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/storage/AssetFolder.h"
@@ -20,21 +19,14 @@ void LoadArt(dw::Engine& engine) {
     engine.render().sprites().SetMetresPerUnit(3.0f);
 }
 
-struct Content {
-    dw::Log log;
-    dw::ItemCatalogue items =
-        dw::ItemCatalogue::LoadFromDirectory(DUSTWARD_SOURCE_DIR "/data", log);
-    std::unique_ptr<dw::WorldContent> world =
-        dw::LoadWorldContentFromDirectory(DUSTWARD_SOURCE_DIR "/data/world", &items, log);
-};
-
-Content& SharedContent() {
-    static Content content;
+dw::WorldGenContent& SharedContent() {
+    static dw::Log log;
+    static dw::WorldGenContent content = dw::LoadWorldGenContent(DUSTWARD_SOURCE_DIR "/data", log);
     return content;
 }
 
 void BM_GenerateAndEnterLargestWorld(benchmark::State& state) {
-    Content& content = SharedContent();
+    dw::WorldGenContent& content = SharedContent();
     dw::WorldGenOptions options;
     options.worldSize = 2;
     std::uint64_t seed = 1;
@@ -63,7 +55,7 @@ void BM_GenerateAndEnterLargestWorld(benchmark::State& state) {
 BENCHMARK(BM_GenerateAndEnterLargestWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_FrameInTheLargestWorld(benchmark::State& state) {
-    Content& content = SharedContent();
+    dw::WorldGenContent& content = SharedContent();
     dw::WorldGenOptions options;
     options.worldSize = 2;
     dw::Engine engine(dw::EngineConfig{7});

@@ -1,10 +1,17 @@
 // Dustward: command line, backend choice, the loop.
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -12,14 +19,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureRegistry.h"
-#include "engine/runtime/AssetLoader.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameComposer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "game/core/GameScenes.h"
+#include "game/core/GameRun.h"
 #include "game/demo/DemoScene.h"
+#include "platform/folders/GameFolders.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
@@ -43,6 +50,9 @@ struct Options {
     bool fullscreen = false;
     bool software = false;
     std::string assets;
+    std::string content;
+    /// The folders found for `content` and `assets` (see ResolveFolders).
+    std::string contentFolder, assetsFolder;
     bool newGame = false;
     int worldSize = -1;
     bool mapOverview = false;
@@ -52,7 +62,14 @@ struct Options {
     bool noRain = false;
 };
 
-/// "WxH" with both at least 1; false on anything else.
+// Each side and the whole picture are bounded: the software renderer holds a few
+// buffers of the size (4 bytes a pixel), and 30000x30000 ran it out of memory.
+constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 8192LL * 8192;
+constexpr long long kMaxFrames = 1'000'000'000;
+constexpr long long kMaxGameMinutes = 1'000'000;
+
+/// "WxH" with each side in 1..kMaxSide and at most kMaxPixels; false on anything else.
 bool ParseSize(const std::string& text, dw::Vec2i& size) {
     // from_chars refuses a number beyond an int, where scanf's behaviour is undefined.
     const char* end = text.data() + text.size();
@@ -60,9 +77,57 @@ bool ParseSize(const std::string& text, dw::Vec2i& size) {
     auto [cross, widthError] = std::from_chars(text.data(), end, w);
     if (widthError != std::errc{} || cross == end || (*cross != 'x' && *cross != 'X')) return false;
     auto [last, heightError] = std::from_chars(cross + 1, end, h);
-    if (heightError != std::errc{} || last != end || w < 1 || h < 1) return false;
+    if (heightError != std::errc{} || last != end) return false;
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return false;
+    if (static_cast<long long>(w) * h > kMaxPixels) return false;
     size = {w, h};
     return true;
+}
+
+/// The text must be a number of T within [lo, hi], checked before CLI11 converts
+/// it (its conversion saturates out-of-range values and lets nan through).
+template <class T>
+CLI::Validator InRange(T lo, T hi) {
+    std::string range = fmt::format("{} to {}", lo, hi);
+    return CLI::Validator(
+        [lo, hi, range](std::string& text) -> std::string {
+            T value{};
+            const char* end = text.data() + text.size();
+            auto [last, error] = std::from_chars(text.data(), end, value);
+            // Comparisons with nan are false, so nan is refused here too.
+            if (error == std::errc{} && last == end && value >= lo && value <= hi) return {};
+            return fmt::format("wants {} from {} (got \"{}\")",
+                               std::is_integral_v<T> ? "a whole number" : "a number", range, text);
+        },
+        range);
+}
+
+/// The text must be one of `allowed` (whole numbers).
+CLI::Validator OneOf(std::vector<int> allowed) {
+    std::string list = fmt::format("{}", fmt::join(allowed, ", "));
+    return CLI::Validator(
+        [allowed, list](std::string& text) -> std::string {
+            int value = 0;
+            const char* end = text.data() + text.size();
+            auto [last, error] = std::from_chars(text.data(), end, value);
+            if (error == std::errc{} && last == end &&
+                std::find(allowed.begin(), allowed.end(), value) != allowed.end())
+                return {};
+            return fmt::format("wants one of {} (got \"{}\")", list, text);
+        },
+        list);
+}
+
+/// The save folder may be missing (the first write makes it) but not a file.
+CLI::Validator NotAFile() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::error_code ec;
+            if (std::filesystem::exists(text, ec) && !std::filesystem::is_directory(text, ec))
+                return fmt::format("{}: not a folder", text);
+            return {};
+        },
+        "");
 }
 
 dw::EngineConfig MakeEngineConfig(const Options& opt) {
@@ -72,15 +137,32 @@ dw::EngineConfig MakeEngineConfig(const Options& opt) {
     return config;
 }
 
-std::string AssetFolder(const Options& opt) {
-    std::vector<std::string> candidates;
-    if (!opt.assets.empty()) candidates.push_back(opt.assets);
+/// Finds the content and asset folders; false (one line on stderr) when a named
+/// one is not usable or none is found.
+bool ResolveFolders(Options& opt) {
+    std::filesystem::path exeDir;
     if (char* base = SDL_GetBasePath()) {
-        candidates.push_back(std::string(base) + "assets");
+        exeDir = base;
         SDL_free(base);
     }
-    candidates.push_back(DUSTWARD_BUILD_DIR "/assets");
-    return dw::FindAssetFolder(candidates);
+    struct Search {
+        dw::FolderSearch search;
+        std::string& found;
+    } searches[] = {
+        {{"content", "--content", opt.content, "items", dw::InstalledCandidates(exeDir, "data")},
+         opt.contentFolder},
+        {{"assets", "--assets", opt.assets, "atlas", dw::InstalledCandidates(exeDir, "assets")},
+         opt.assetsFolder},
+    };
+    for (Search& s : searches) {
+        dw::FolderFound folder = dw::FindFolder(s.search);
+        if (!folder) {
+            std::fprintf(stderr, "%s\n", folder.error.c_str());
+            return false;
+        }
+        s.found = folder.folder;
+    }
+    return true;
 }
 
 std::string DataFolder(const Options& opt) {
@@ -101,28 +183,35 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     g.mapOverview = opt.mapOverview;
     g.gameMinutes = opt.gameMinutes;
     g.frames = opt.frames;
-    g.stats = opt.stats;
-    g.assetsDir = AssetFolder(opt);
+    g.contentDir = opt.contentFolder;
+    g.assetsDir = opt.assetsFolder;
     g.dataDir = DataFolder(opt);
     return g;
+}
+
+constexpr const char* kBrokenAssets =
+    "The game's assets have errors (listed above); refusing to start.\n";
+
+/// Starts a run of the game on `engine`; false (and says so) when its assets or
+/// content are broken.
+bool StartGameOrRefuse(dw::Engine& engine, const dw::GameOptions& game) {
+    const dw::GameStart start = dw::StartGameRun(engine, game);
+    if (start == dw::GameStart::kStarted) return true;
+    if (start == dw::GameStart::kAssetsBroken)
+        std::fputs(kBrokenAssets, stderr);
+    else
+        std::fprintf(stderr, "The game's content has errors (listed above); refusing to start.\n");
+    return false;
 }
 
 /// Loads the assets and the first scene: the game's menu (or a new game), or the
 /// demo. False when the game's assets or content are broken (the errors are logged).
 bool LoadFirstScene(dw::Engine& engine, const Options& opt) {
     dw::GameOptions game = MakeGameOptions(opt);
+    if (!opt.demo) return StartGameOrRefuse(engine, game);
     if (!dw::LoadAssets(engine, game.assetsDir).errors.empty()) {
-        std::fprintf(stderr, "The game's assets have errors (listed above); refusing to start.\n");
+        std::fputs(kBrokenAssets, stderr);
         return false;
-    }
-    if (!opt.demo) {
-        if (!dw::RegisterGameScenes(engine, game)) {
-            std::fprintf(stderr,
-                         "The game's content has errors (listed above); refusing to start.\n");
-            return false;
-        }
-        dw::StartGame(engine, game);
-        return true;
     }
     dw::DemoSceneOptions demo;
     demo.startHour = opt.hour;
@@ -133,8 +222,25 @@ bool LoadFirstScene(dw::Engine& engine, const Options& opt) {
     return true;
 }
 
+/// Prints the stats line (the last line of standard output): the loop's keys,
+/// then the game's unless the demo ran.
+void PrintStats(const nlohmann::json& loopKeys, bool gameRun) {
+    const dw::GameFigures game = dw::CollectGameFigures();
+    const nlohmann::json stats = dw::RunStats(loopKeys, gameRun ? &game : nullptr);
+    std::printf("%s\n", stats.dump().c_str());
+}
+
+// The game without a window at full speed, until it has what was asked
+// (--frames, --game-minutes, or a new game's world entered).
 int RunHeadlessMode(const Options& opt) {
-    return dw::RunHeadlessGame(MakeGameOptions(opt));
+    const dw::GameOptions game = MakeGameOptions(opt);
+    dw::Engine engine(MakeEngineConfig(opt));
+    if (!StartGameOrRefuse(engine, game)) return 1;
+    dw::HeadlessRunResult run =
+        dw::RunHeadless(engine, dw::HeadlessFrameBudget(game), 1.0f / 60.0f,
+                        [&] { return dw::HeadlessGoalReached(engine, game); });
+    if (opt.stats) PrintStats(dw::HeadlessLoopKeys(run), true);
+    return 0;
 }
 
 // Runs the frames without a window, then draws the last one into a PNG.
@@ -148,15 +254,16 @@ int RunScreenshotMode(const Options& opt, dw::Vec2i size) {
     dw::DrawList list;
     // The UI must know the screen before the frames run, so its layout matches the picture.
     composer.Compose(size, 1.0f, list);
-    dw::RunHeadless(engine, frames);
+    dw::HeadlessRunResult run = dw::RunHeadless(engine, frames);
 
-    dw::SdlFonts fonts(engine.log());
+    dw::SdlFonts fonts(engine.log(), dw::SdlFonts::FindFontFiles(opt.assetsFolder));
     dw::SdlOffscreen target(size, fonts, engine.log());
     if (!target.ok()) return 1;
     composer.Compose(size, 1.0f, list);
     target.Render(list, engine.render().textures());
     if (!target.SavePng(opt.screenshot)) return 1;
     std::printf("Saved %s (%dx%d, frame %lld)\n", opt.screenshot.c_str(), size.x, size.y, frames);
+    if (opt.stats) PrintStats(dw::HeadlessLoopKeys(run), !opt.demo);
     return 0;
 }
 
@@ -170,6 +277,7 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     config.targetFps = opt.fps;
     config.touchFromMouse = opt.touch;
     config.maxFrames = opt.frames;
+    config.fonts = dw::SdlFonts::FindFontFiles(opt.assetsFolder);
     dw::SdlApp app(engine.log(), config);
     if (!app.Open()) {
         std::fprintf(stderr,
@@ -202,16 +310,12 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     };
     callbacks.pause = [&](bool paused) { audio.SetPaused(paused); };
     dw::SdlRunResult run = app.Run(engine.input(), engine.render().textures(), callbacks);
-    if (opt.stats) {
-        nlohmann::json stats = {
-            {"frames", run.frames},
-            {"wall_ms", run.wallSeconds * 1000.0},
-            {"fps", run.wallSeconds > 0 ? run.frames / run.wallSeconds : 0.0},
-            {"renderer", app.window().rendererName()},
-            {"peak_rss_mb", dw::PeakResidentMegabytes()},
-        };
-        std::printf("%s\n", stats.dump().c_str());
-    }
+    if (opt.stats)
+        PrintStats({{"frames", run.frames},
+                    {"wall_ms", run.wallSeconds * 1000.0},
+                    {"fps", run.wallSeconds > 0 ? run.frames / run.wallSeconds : 0.0},
+                    {"renderer", app.window().rendererName()}},
+                   !opt.demo);
     return 0;
 }
 
@@ -219,28 +323,46 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Dustward: a top-down survival game"};
+    // A refusal is one line: the reason, and where to read more.
+    app.failure_message([](const CLI::App*, const CLI::Error& e) {
+        return std::string(e.what()) + " (see --help)\n";
+    });
     Options opt;
     app.add_flag("--headless", opt.headless, "Run without a window, as fast as possible");
-    app.add_option("--frames", opt.frames, "Stop after this many frames");
+    app.add_option("--frames", opt.frames, "Stop after this many frames")
+        ->check(InRange(0LL, kMaxFrames));
     app.add_flag("--stats", opt.stats, "Print timings and counts as JSON on exit (last line)");
-    app.add_option("--seed", opt.seed, "Seed of the shared random generator");
-    app.add_option("--size", opt.size, "Window or screenshot size WxH")->default_val("1280x720");
+    app.add_option("--seed", opt.seed, "Seed of the shared random generator")
+        ->check(InRange(std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max()));
+    app.add_option("--size", opt.size,
+                   "Window or screenshot size WxH: each side 1 to 16384, at most 8192x8192 "
+                   "pixels in all")
+        ->default_val("1280x720");
     app.add_option("--screenshot", opt.screenshot,
                    "Render offscreen (no display needed) and save the last frame as PNG");
-    app.add_option("--data-dir", opt.dataDir, "Folder for saves and settings");
+    app.add_option("--data-dir", opt.dataDir, "Folder for saves and settings")->check(NotAFile());
     app.add_option("--fps", opt.fps, "Target frame rate: 30, 60, 120, or 0 for unlimited")
+        ->check(OneOf({0, 30, 60, 120}))
         ->default_val(60);
     app.add_flag("--touch", opt.touch, "The mouse drives touch 0 (try the touch controls)");
     app.add_flag("--fullscreen", opt.fullscreen, "Start fullscreen (F11 toggles)");
     app.add_flag("--software", opt.software, "Use SDL's software renderer in the window");
-    app.add_option("--assets", opt.assets, "Folder of the generated art and sound");
-    app.add_option("--hour", opt.hour, "Hour of day the demo starts at (0-24)")->default_val(10.0f);
+    app.add_option("--content", opt.content,
+                   "Folder of the authored content (default: data/ beside the executable, "
+                   "else ../share/dustward/data)");
+    app.add_option("--assets", opt.assets,
+                   "Folder of the generated art and sound (default: assets/ beside the "
+                   "executable, else ../share/dustward/assets)");
+    app.add_option("--hour", opt.hour, "Hour of day the demo starts at (0-24)")
+        ->check(InRange(0.0f, 24.0f))
+        ->default_val(10.0f);
     app.add_flag("--new-game", opt.newGame, "Start a new game at once instead of showing the menu");
     app.add_option("--world-size", opt.worldSize,
-                   "World size of a new game: 0 (small), 1, 2 (largest)");
+                   "World size of a new game: 0 (small), 1, 2 (largest)")
+        ->check(InRange(0, 2));
     app.add_flag("--map-overview", opt.mapOverview, "Debug: once entered, show the whole map");
-    app.add_option("--game-minutes", opt.gameMinutes,
-                   "Headless: stop after this many game minutes");
+    app.add_option("--game-minutes", opt.gameMinutes, "Headless: stop after this many game minutes")
+        ->check(InRange(0LL, kMaxGameMinutes));
     app.add_flag("--demo", opt.demo, "Open the front-end demo scene instead of the game");
     app.add_flag("--no-rain", opt.noRain, "Start the demo without rain");
     CLI11_PARSE(app, argc, argv);
@@ -249,11 +371,15 @@ int main(int argc, char** argv) {
     if (app.count("--seed") == 0)
         opt.seed =
             (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    if (!ResolveFolders(opt)) return 1;
 
     if (opt.headless) return RunHeadlessMode(opt);
     dw::Vec2i size;
     if (!ParseSize(opt.size, size)) {
-        std::fprintf(stderr, "--size wants WxH, e.g. 1280x720 (got \"%s\")\n", opt.size.c_str());
+        std::fprintf(stderr,
+                     "--size wants WxH, each side 1 to %d and at most %lld pixels, e.g. 1280x720 "
+                     "(got \"%s\")\n",
+                     kMaxSide, kMaxPixels, opt.size.c_str());
         return 1;
     }
     if (!opt.screenshot.empty()) return RunScreenshotMode(opt, size);

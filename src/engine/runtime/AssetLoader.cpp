@@ -1,7 +1,5 @@
 #include "engine/runtime/AssetLoader.h"
 
-#include <filesystem>
-
 #include "engine/audio/AudioClipBank.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentSource.h"
@@ -11,14 +9,6 @@
 #include "engine/runtime/Engine.h"
 
 namespace dw {
-
-std::string FindAssetFolder(const std::vector<std::string>& candidates) {
-    std::error_code ec;
-    for (const std::string& dir : candidates)
-        if (!dir.empty() && std::filesystem::is_directory(std::filesystem::path(dir) / "atlas", ec))
-            return dir;
-    return {};
-}
 
 AssetLoadResult LoadAssets(Engine& engine, const ContentSource& assets) {
     AssetLoadResult result;

@@ -1,11 +1,8 @@
 #pragma once
-// Finds the generated asset folder and loads its catalogues into the engine:
-// sprite atlases, sound clips and music tracks (manifests only; pixels and
-// samples are the backend's job). The manifests are content: their errors are
-// returned, and any one of them refuses the start.
-#include <string>
-#include <vector>
-
+// Loads the generated assets' catalogues into the engine: sprite atlases,
+// sound clips and music tracks (manifests only; pixels and samples are the
+// backend's job). The manifests are content: their errors are returned, and
+// any one of them refuses the start.
 #include "engine/content/ContentError.h"
 
 namespace dw {
@@ -20,9 +17,6 @@ struct AssetLoadResult {
     /// Every problem of the manifests (also logged); empty when all is well.
     ContentErrors errors;
 };
-
-/// The first of `candidates` that holds an "atlas" folder, or "" when none does.
-std::string FindAssetFolder(const std::vector<std::string>& candidates);
 
 /// Loads atlas/*.json, sounds/sounds.json and music/music.json of `assets`
 /// (the sound and music manifests are optional); the errors are also logged.

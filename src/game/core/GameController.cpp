@@ -229,8 +229,27 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PowerCut:
             DisableLightSupply();
             break;
-        default:
-            // The other works belong to subsystems that call in through the controller.
+        // Not built yet: planned in their place, run nothing until their
+        // subsystems exist. Every work is listed (no default), so the compiler
+        // names a new one that is handled nowhere.
+        case TickWork::Vehicles:
+        case TickWork::PlayerMinute:
+        case TickWork::ClothesWetness:
+        case TickWork::HealthSmallTick:
+        case TickWork::TooltipRefresh:
+        case TickWork::NearObjectsRefresh:
+        case TickWork::RecalcInteractables:
+        case TickWork::RecalcZombies:
+        case TickWork::AirDrop:
+        case TickWork::MapSigns:
+        case TickWork::HealthBigTick:
+        case TickWork::HourlyExperience:
+        case TickWork::SleepEstimate:
+        case TickWork::LoadAds:
+        case TickWork::SurvivalCounters:
+        case TickWork::Achievements:
+        case TickWork::DailyExperience:
+        case TickWork::InterstitialAd:
             break;
     }
 }

@@ -18,14 +18,12 @@ struct GameOptions {
     int worldSize = -1;
     /// Debug: once entered, the camera shows the whole map (for a screenshot).
     bool mapOverview = false;
-    /// Print the stats JSON as the last line on exit.
-    bool stats = false;
     /// Echo log messages to standard error (headless runs).
     bool echoLog = true;
-    /// Authored content (JSON).
-    std::string contentDir = DUSTWARD_SOURCE_DIR "/data";
+    /// Authored content (JSON); the application finds it (see platform/folders).
+    std::string contentDir;
     /// Generated art and sound (read by the headless run; the app loads its own).
-    std::string assetsDir = DUSTWARD_BUILD_DIR "/assets";
+    std::string assetsDir;
     /// Saves and settings; empty for the platform's default.
     std::string dataDir;
 };

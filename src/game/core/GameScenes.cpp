@@ -20,6 +20,7 @@
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
+#include "game/world/WorldGenRun.h"
 #include "game/world/WorldScene.h"
 #include "platform/storage/Storage.h"
 
@@ -116,23 +117,20 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     auto session = std::make_shared<GameSession>();
     session->options = options;
     session->content = LoadCoreContent(options.contentDir, engine.log());
-    ContentErrors itemErrors, layoutErrors;  // the catalogue logs its own
-    session->items =
-        ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log(), &itemErrors);
+    // The items and the world as every world-growing run loads them (each problem logged).
+    WorldGenContent worldgen = LoadWorldGenContent(options.contentDir, engine.log());
+    session->items = std::move(worldgen.items);
+    session->world = std::move(worldgen.world);
+    ContentErrors layoutErrors;
     session->slotLayout =
         SlotLayout::LoadFromFile(std::filesystem::path(options.contentDir) / "inventory_slots.json",
                                  "data/inventory_slots.json", layoutErrors);
     for (const ContentError& e : layoutErrors)
         engine.log().Error(e.ToString());
     engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
-    ContentErrors worldErrors;  // logged by the loader
-    session->world =
-        LoadWorldContentFromDirectory(std::filesystem::path(options.contentDir) / "world",
-                                      &session->items, engine.log(), &worldErrors);
     session->world->BindSprites(engine.render().sprites(), engine.log());
     if (options.worldSize >= 0) ApplyWorldSize(options.worldSize);
-    if (std::size_t count = itemErrors.size() + layoutErrors.size() + worldErrors.size();
-        count > 0) {
+    if (std::size_t count = worldgen.errors.size() + layoutErrors.size(); count > 0) {
         engine.log().Errorf("The game's content has {} error(s); refusing to start", count);
         return false;
     }

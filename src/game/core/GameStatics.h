@@ -1,7 +1,7 @@
 #pragma once
 // The game-wide settings and scenario state that outlive a scene: one copy for
 // the application, held by GameController::statics. The initialisers are the
-// values at application start; `GameController::statics = {}` restores them.
+// values at application start; ResetGameStatics() restores them.
 #include <cstdint>
 
 #include "engine/core/Color.h"
@@ -67,7 +67,10 @@ struct GameStatics {
 
     // Life of the game scene.
     bool NeedToLoadGame = false;
-    /// While set, trigger-exit, trigger-stay and collision reactions do nothing.
+    /// While set, trigger-exit, trigger-stay and collision reactions do nothing:
+    /// it is set when the game scene closes or the application quits, and
+    /// cleared when a game controller starts. No such reaction is built yet;
+    /// each one, when it comes, returns at once while this is set.
     bool SafetyBlockerActive = false;
 
     Color32 SandColor{195, 150, 85, 125};

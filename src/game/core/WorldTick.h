@@ -27,6 +27,8 @@ constexpr bool IsNightHour(int hours) {
 }
 
 /// One piece of work of a world tick. The tick runs them in the order planned.
+/// GameController::RunWork names every one; those not built yet sit there in
+/// one group that does nothing.
 enum class TickWork : std::uint8_t {
     // Every minute.
     Sun,

@@ -51,7 +51,7 @@ void MapController::Update() {
 void MapController::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
-    // The grid and the road list point into this scene, which is going away.
+    // The grid and the road list hold this scene's objects, which are going away.
     statics.MapStructures.Clear();
     statics.RoadList.clear();
 }
@@ -201,8 +201,8 @@ bool MapController::CheckFullLocationSpawn(Vec2 pos, std::uint8_t CitySize) {
     const float size = CitySize;
     for (const CityData& city : statics.TempSitiesList)
         if (Vec2::Distance(pos, city.position) < size + Radius(city.citySizeToSave)) return false;
-    for (const Road* road : statics.RoadList)
-        if (Vec2::Distance(pos, road->transform().position()) < size + 2.0f) return false;
+    for (const ObjectRef<Road>& road : statics.RoadList)
+        if (road && Vec2::Distance(pos, road->transform().position()) < size + 2.0f) return false;
     return true;
 }
 

@@ -33,7 +33,8 @@ struct RoadTemplate;
 struct TreeTemplate;
 class WorldContent;
 
-/// The static state of the map: one copy for the application.
+/// The static state of the map: one copy for the application. It outlives
+/// the scene, so what it keeps of the scene are handles (ObjectRef), never pointers.
 struct MapStatics {
     /// Half the side of the map: it spans [-MapLength, MapLength) on both axes.
     int MapLength = 400;
@@ -50,7 +51,8 @@ struct MapStatics {
     std::uint8_t ProceduralLocationsCountUnModified = 12;
     MapGrid MapStructures;
     /// Every road piece that still grows (pieces leave it when their Road goes).
-    std::vector<Road*> RoadList;
+    /// Handles, as the list outlives the scene.
+    std::vector<ObjectRef<Road>> RoadList;
     /// Locations placed so far in this scene; also the next saved city to replay.
     std::uint8_t GlobalCityOrder = 0;
     /// The cities to save (new game) or the saved cities to replay (restored game).

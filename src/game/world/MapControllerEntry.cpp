@@ -111,8 +111,8 @@ void MapController::InitGame() {
 
     // The pieces stay as scenery (and in the grid); nothing grows any more.
     roadPieceCount_ = static_cast<int>(statics.RoadList.size());
-    for (Road* road : std::vector<Road*>(statics.RoadList))
-        scene().Destroy(road);
+    for (const ObjectRef<Road>& road : std::vector<ObjectRef<Road>>(statics.RoadList))
+        scene().Destroy(road.Get());
 
     if (restored)
         LoadTrees();

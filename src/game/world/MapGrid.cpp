@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/GameObject.h"
+
 namespace dw {
 
 void MapGrid::Reset(int mapLength) {
     mapLength_ = std::max(0, mapLength);
-    cells_.assign(static_cast<std::size_t>(mapLength_) * mapLength_, nullptr);
+    cells_.assign(static_cast<std::size_t>(mapLength_) * mapLength_, ObjectRef<GameObject>{});
 }
 
 std::optional<Vec2i> MapGrid::CellOf(Vec2 position) const {
@@ -28,7 +30,8 @@ std::optional<Vec2i> MapGrid::CellOf(int x, int y) const {
 }
 
 GameObject* MapGrid::Get(Vec2i cell) const {
-    return Inside(cell) ? cells_[static_cast<std::size_t>(cell.y) * mapLength_ + cell.x] : nullptr;
+    return Inside(cell) ? cells_[static_cast<std::size_t>(cell.y) * mapLength_ + cell.x].Get()
+                        : nullptr;
 }
 
 void MapGrid::Set(Vec2i cell, GameObject* object) {
@@ -37,17 +40,18 @@ void MapGrid::Set(Vec2i cell, GameObject* object) {
 
 void MapGrid::Release(Vec2i cell, const GameObject* object) {
     if (!Inside(cell)) return;
-    GameObject*& slot = cells_[static_cast<std::size_t>(cell.y) * mapLength_ + cell.x];
-    if (slot == object) slot = nullptr;
+    ObjectRef<GameObject>& slot = cells_[static_cast<std::size_t>(cell.y) * mapLength_ + cell.x];
+    if (slot == object) slot.Reset();
 }
 
 void MapGrid::Clear() {
-    std::fill(cells_.begin(), cells_.end(), nullptr);
+    std::fill(cells_.begin(), cells_.end(), ObjectRef<GameObject>{});
 }
 
 int MapGrid::OccupiedCount() const {
     return static_cast<int>(
-        std::count_if(cells_.begin(), cells_.end(), [](GameObject* o) { return o; }));
+        std::count_if(cells_.begin(), cells_.end(),
+                      [](const ObjectRef<GameObject>& o) { return static_cast<bool>(o); }));
 }
 
 }  // namespace dw

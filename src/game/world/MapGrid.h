@@ -2,11 +2,13 @@
 // The occupancy grid of the map: MapLength x MapLength cells of 2 x 2 world
 // units, each holding at most one map object (a location or a road piece).
 // Cells hold the objects, not their map components, so a road that has lost its
-// growth component still occupies its cell as scenery.
+// growth component still occupies its cell as scenery. The grid outlives the
+// scene, so a cell holds a handle: it reads empty once its object is destroyed.
 #include <optional>
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace dw {
 
@@ -24,7 +26,7 @@ public:
     /// The same for integer coordinates: ((x + L) div 2, (y + L) div 2).
     std::optional<Vec2i> CellOf(int x, int y) const;
 
-    /// The object in a cell, or nullptr (also outside the grid).
+    /// The object in a cell, or nullptr (also outside the grid, and once it is destroyed).
     GameObject* Get(Vec2i cell) const;
     /// Puts `object` in the cell, replacing what was there; ignores cells outside.
     void Set(Vec2i cell, GameObject* object);
@@ -32,7 +34,7 @@ public:
     void Release(Vec2i cell, const GameObject* object);
     /// Forgets every object (their scene is going away), keeping the size.
     void Clear();
-    /// The number of occupied cells.
+    /// The number of cells holding a live object.
     int OccupiedCount() const;
 
 private:
@@ -40,7 +42,7 @@ private:
         return cell.x >= 0 && cell.y >= 0 && cell.x < mapLength_ && cell.y < mapLength_;
     }
     int mapLength_ = 0;
-    std::vector<GameObject*> cells_;
+    std::vector<ObjectRef<GameObject>> cells_;
 };
 
 }  // namespace dw

@@ -24,7 +24,7 @@ void Road::OnDestroy() {
     // The list may have been reset since (a new map, or the scene going away).
     if (roadListIndex_ >= 0 && i < list.size() && list[i] == this) {
         list[i] = list.back();
-        list[i]->roadListIndex_ = roadListIndex_;
+        if (Road* moved = list[i].Get()) moved->roadListIndex_ = roadListIndex_;
         list.pop_back();
     }
     roadListIndex_ = -1;

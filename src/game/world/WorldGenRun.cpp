@@ -10,42 +10,43 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameController.h"
-#include "game/items/ItemCatalogue.h"
+#include "game/core/ResetGameStatics.h"
 #include "game/world/Building.h"
 #include "game/world/MapController.h"
+#include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldScene.h"
+#include "platform/headless/HeadlessRunner.h"
 
 namespace dw {
 
 namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
 double MsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
 }
 }  // namespace
 
-WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options) {
-    EngineConfig config;
-    config.seed = options.seed;
-    config.echoLog = options.echoLog;
-    Engine engine(config);
-    const auto loadStart = std::chrono::steady_clock::now();
-    ItemCatalogue items = ItemCatalogue::LoadFromDirectory(options.dataDir, engine.log());
-    auto content = LoadWorldContentFromDirectory(options.dataDir / "world", &items, engine.log());
-    const double contentMs = MsSince(loadStart);
-    WorldGenResult result = GenerateAndEnter(engine, *content, options);
-    result.contentMs = contentMs;
-    return result;
+WorldGenContent::WorldGenContent() = default;
+WorldGenContent::WorldGenContent(WorldGenContent&&) noexcept = default;
+WorldGenContent& WorldGenContent::operator=(WorldGenContent&&) noexcept = default;
+WorldGenContent::~WorldGenContent() = default;
+
+WorldGenContent LoadWorldGenContent(const std::filesystem::path& dataDir, Log& log) {
+    WorldGenContent content;
+    // The items move with the struct; the world content points at their
+    // templates, which the catalogue holds by pointer, so they stay put.
+    content.items = ItemCatalogue::LoadFromDirectory(dataDir, log, &content.errors);
+    ContentErrors worldErrors;
+    content.world =
+        LoadWorldContentFromDirectory(dataDir / "world", &content.items, log, &worldErrors);
+    content.errors.insert(content.errors.end(), worldErrors.begin(), worldErrors.end());
+    return content;
 }
 
-WorldGenResult GenerateAndEnter(Engine& engine, const WorldContent& content,
-                                const WorldGenOptions& options) {
-    // A run is a new game of an application just started.
-    MapController::statics = {};
-    GameController::statics = {};
-    GameController::statics.ScenarioNumber = options.scenario;
-    ApplyWorldSize(options.worldSize);
+MapController* LoadWorldScene(Engine& engine, const WorldContent& content) {
     WorldSceneOptions sceneOptions;
     sceneOptions.content = &content;
     engine.scenes().Register(0, "World", [sceneOptions](Scene& scene, SceneSteps&) {
@@ -53,22 +54,39 @@ WorldGenResult GenerateAndEnter(Engine& engine, const WorldContent& content,
     });
     engine.scenes().LoadScene(0);
     engine.Frame(0.0f);
-    MapController* map = MapController::instance;
+    return MapController::instance;
+}
+
+bool WorldEntered() {
+    const MapController* map = MapController::instance;
+    return map && map->AlreadyInit;
+}
+
+long long RunUntilEntered(Engine& engine, const MapController& map, long long maxFrames) {
+    long long frames = 0;
+    if (!map.AlreadyInit && maxFrames > 0)
+        frames = RunHeadless(engine, maxFrames, kFrameSeconds, [&map] {
+                     return map.AlreadyInit;
+                 }).frames;
+    engine.Frame(kFrameSeconds);
+    return frames + 1;
+}
+
+WorldGenResult GenerateAndEnter(Engine& engine, const WorldContent& content,
+                                const WorldGenOptions& options) {
+    // A run is a new game of an application just started.
+    ResetGameStatics();
+    GameController::statics.ScenarioNumber = options.scenario;
+    ApplyWorldSize(options.worldSize);
+    MapController* map = LoadWorldScene(engine, content);
     if (!map) return {};
 
     const auto genStart = std::chrono::steady_clock::now();
     StartWorldGeneration(*map);
-    long long frames = 0;
-    while (!map->AlreadyInit && frames < options.maxFrames) {
-        engine.Frame(1.0f / 60.0f);
-        ++frames;
-    }
-    // The frame that entered the world ends with its destruction pass; one more
-    // frame lets the new objects start.
-    engine.Frame(1.0f / 60.0f);
+    const long long frames = RunUntilEntered(engine, *map, options.maxFrames);
     WorldGenResult result = CollectWorldGen(*map);
     result.worldgenMs = MsSince(genStart);
-    result.frames = frames + 1;
+    result.frames = frames;
     return result;
 }
 

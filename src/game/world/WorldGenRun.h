@@ -1,35 +1,55 @@
 #pragma once
-// A new world generated and entered without a window, as fast as the machine
-// allows (growth frames are not paced), with the figures a run reports.
+// The one way a new world is loaded, generated and entered without a window, as
+// fast as the machine allows (growth frames are not paced): the game's headless
+// run, the tests and the benchmarks all go through here, with the figures a run
+// reports.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Vec2.h"
+#include "engine/content/ContentError.h"
+#include "game/items/ItemCatalogue.h"
 
 namespace dw {
 
 class Engine;
+class Log;
 class MapController;
 class WorldContent;
+
+/// The authored content a world grows from: the items (its loot) and data/world.
+struct WorldGenContent {
+    WorldGenContent();
+    WorldGenContent(WorldGenContent&&) noexcept;
+    WorldGenContent& operator=(WorldGenContent&&) noexcept;
+    ~WorldGenContent();
+
+    /// Declared before the world content, which points into it.
+    ItemCatalogue items;
+    std::unique_ptr<WorldContent> world;
+    /// Every problem of both, each also written to the log.
+    ContentErrors errors;
+};
+
+/// Loads the items of the content folder `dataDir`, then its world folder
+/// checked against them. The folder is always given: the caller finds it.
+WorldGenContent LoadWorldGenContent(const std::filesystem::path& dataDir, Log& log);
 
 struct WorldGenOptions {
     std::uint64_t seed = 0;
     /// 0, 1 or 2 (see ApplyWorldSize).
     int worldSize = 2;
     std::uint8_t scenario = 0;
-    /// The authored content (items and data/world).
-    std::filesystem::path dataDir = DUSTWARD_SOURCE_DIR "/data";
     /// Gives up after this many frames.
     long long maxFrames = 100000;
-    bool echoLog = false;
 };
 
 struct WorldGenResult {
     bool entered = false;
-    /// Content loading, then generation from the first city to the entered world.
-    double contentMs = 0.0;
+    /// Generation from the first city to the entered world.
     double worldgenMs = 0.0;
     long long frames = 0;
     int cities = 0;
@@ -39,11 +59,20 @@ struct WorldGenResult {
     Vec2 player;
 };
 
-/// Loads the content of `options.dataDir`, then GenerateAndEnter on a new engine.
-WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options);
+/// Loads the world scene of `content` into `engine` as its scene 0 and runs its
+/// first frame; the map controller, or null when the scene has none.
+MapController* LoadWorldScene(Engine& engine, const WorldContent& content);
 
-/// Loads the world scene of `content` into `engine` (replacing its scene 0),
-/// generates a new world and runs frames until it has been entered.
+/// True once the map of the current game scene has entered its world.
+bool WorldEntered();
+
+/// Frames of 1/60 s until `map` has entered its world (at most `maxFrames`),
+/// then one more: the entering frame ends with its destruction pass, and the
+/// new objects start in the next. Returns the frames run.
+long long RunUntilEntered(Engine& engine, const MapController& map, long long maxFrames);
+
+/// A new game's world on `engine`: resets the game's statics, applies the
+/// scenario and world size, loads the world scene, grows the world and enters it.
 WorldGenResult GenerateAndEnter(Engine& engine, const WorldContent& content,
                                 const WorldGenOptions& options);
 

@@ -17,7 +17,7 @@ double Now() {
 }  // namespace
 
 SdlApp::SdlApp(Log& log, SdlAppConfig config)
-    : log_(log), config_(std::move(config)), fonts_(log), pacer_(config_.targetFps) {
+    : log_(log), config_(std::move(config)), fonts_(log, config_.fonts), pacer_(config_.targetFps) {
     mapper_.SetTouchFromMouse(config_.touchFromMouse);
 }
 

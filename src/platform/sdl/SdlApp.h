@@ -29,6 +29,7 @@ struct SdlAppConfig {
     bool touchFromMouse = false;
     /// Stop after this many frames; negative runs until the window closes.
     std::int64_t maxFrames = -1;
+    SdlFontFiles fonts{SdlFonts::kRegularPath, SdlFonts::kBoldPath};
 };
 
 struct SdlAppCallbacks {

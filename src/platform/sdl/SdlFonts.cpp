@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -57,6 +58,17 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 SdlFonts::SdlFonts(Log& log, std::string regularPath, std::string boldPath)
     : log_(log), regularPath_(std::move(regularPath)), boldPath_(std::move(boldPath)) {
     if (TTF_Init() != 0) log_.Errorf("Text is off: SDL_ttf failed to start ({})", TTF_GetError());
+}
+
+SdlFontFiles SdlFonts::FindFontFiles(const std::string& assetsDir) {
+    auto pick = [&](const char* systemPath) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::path shipped = fs::path(assetsDir) / "fonts" / fs::path(systemPath).filename();
+        if (!assetsDir.empty() && fs::is_regular_file(shipped, ec)) return shipped.string();
+        return std::string(systemPath);
+    };
+    return {pick(kRegularPath), pick(kBoldPath)};
 }
 
 SdlFonts::~SdlFonts() {

@@ -28,6 +28,11 @@ struct TextLayout {
     int lineSkip = 0;
 };
 
+/// The two font files the game draws with.
+struct SdlFontFiles {
+    std::string regular, bold;
+};
+
 class SdlFonts {
 public:
     static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -35,6 +40,12 @@ public:
 
     explicit SdlFonts(Log& log, std::string regularPath = kRegularPath,
                       std::string boldPath = kBoldPath);
+    explicit SdlFonts(Log& log, const SdlFontFiles& files)
+        : SdlFonts(log, files.regular, files.bold) {}
+
+    /// Each font from `<assetsDir>/fonts/` (an installed game ships its own), else
+    /// the system's copy.
+    static SdlFontFiles FindFontFiles(const std::string& assetsDir);
     ~SdlFonts();
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;

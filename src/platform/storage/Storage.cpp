@@ -1,6 +1,7 @@
 #include "platform/storage/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,6 +36,16 @@ public:
 private:
     int fd_;
 };
+
+// A write's temp file is ".<name>.tmp-" and mkstemp's six characters.
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr std::size_t kTempRandom = 6;
+
+std::string TempPrefix(std::string_view name) {
+    std::string prefix = ".";
+    prefix.append(name).append(kTempInfix);
+    return prefix;
+}
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -76,18 +87,44 @@ StorageResult Storage::Fail(std::string error) const {
     return {false, std::move(error)};
 }
 
+std::optional<std::filesystem::path> Storage::InsideFolder(
+    const std::filesystem::path& path) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path target = fs::weakly_canonical(path, ec);
+    if (ec) return std::nullopt;
+    fs::path folder = fs::weakly_canonical(folder_, ec);
+    if (ec || target.parent_path() != folder) return std::nullopt;
+    return target;
+}
+
 bool Storage::Exists(std::string_view name) const {
     auto path = PathOf(name);
+    if (!path) return false;
+    auto file = InsideFolder(*path);
     std::error_code ec;
-    return path && std::filesystem::is_regular_file(*path, ec);
+    return file && std::filesystem::is_regular_file(std::filesystem::symlink_status(*file, ec));
 }
 
 std::optional<std::string> Storage::ReadText(std::string_view name) const {
     auto path = PathOf(name);
     if (!path) return std::nullopt;
-    FileHandle file(::open(path->c_str(), O_RDONLY | O_CLOEXEC));
+    auto inside = InsideFolder(*path);
+    if (!inside) {
+        Fail(fmt::format("'{}' is a link that leads out of the data folder; not reading it", name));
+        return std::nullopt;
+    }
+    // O_NOFOLLOW: a link swapped in after the check above is not followed either;
+    // O_NONBLOCK: a pipe of that name does not hang the open (fstat refuses it).
+    FileHandle file(::open(inside->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (file.get() < 0) {
         Fail(fmt::format("couldn't open '{}' for reading: {}", name, ErrnoText(errno)));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        Fail(fmt::format("couldn't read '{}': not a regular file", name));
         return std::nullopt;
     }
     std::string bytes;
@@ -112,14 +149,34 @@ StorageResult Storage::CreateFolder() {
     return {};
 }
 
+void Storage::ClearStaleTemps(std::string_view name) const {
+    namespace fs = std::filesystem;
+    const std::string prefix = TempPrefix(name);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        // Exactly this name's pattern: ".Save.tmp-" never matches ".Save 2.tmp-".
+        if (file.size() != prefix.size() + kTempRandom || file.compare(0, prefix.size(), prefix))
+            continue;
+        std::error_code kind;
+        if (fs::is_directory(it->symlink_status(kind))) continue;
+        if (::unlink(it->path().c_str()) == 0)
+            log_.Infof("Storage: removed '{}', left by an interrupted write", file);
+    }
+}
+
 StorageResult Storage::WriteText(std::string_view name, std::string_view text) {
     auto path = PathOf(name);
     if (!path) return {false, "not a plain file name"};
+    if (name.size() > kMaxWritableName)
+        return Fail(fmt::format("couldn't write '{}': a name to write may have at most {} bytes",
+                                name, kMaxWritableName));
     if (auto made = CreateFolder(); !made) return made;
+    ClearStaleTemps(name);
 
     // The temp file sits in the same folder so that the rename stays on one file system.
-    std::string tempName = ".";
-    tempName.append(name).append(".tmp-XXXXXX");
+    std::string tempName = TempPrefix(name);
+    tempName.append(kTempRandom, 'X');
     std::string temp = (folder_ / tempName).string();
     FileHandle file(::mkstemp(temp.data()));
     if (file.get() < 0)

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/CoreContent.h"
+#include "game/core/ResetGameStatics.h"
 #include "game/core/WeatherRig.h"
 #include "game/core/WindZone.h"
 #include "game/ui/GameHud.h"
@@ -32,7 +33,7 @@ namespace {
 class GameControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameController::statics = {};
+        ResetGameStatics();
         content = LoadCoreContent(DUSTWARD_SOURCE_DIR "/data", engine.log());
         content.sun.nightVisionCoef = 0.1f;
         // The clips the content names, as the asset bank would hold them.
@@ -49,7 +50,7 @@ protected:
         engine.Frame(0.0f);  // builds and activates the scene
         scene = engine.activeScene();
     }
-    void TearDown() override { GameController::statics = {}; }
+    void TearDown() override { ResetGameStatics(); }
 
     GameObject* Child(Scene& scene, const char* name) { return scene.CreateGameObject(name); }
 

@@ -7,14 +7,15 @@
 #include <limits>
 #include <string>
 
-#include "game/core/GameScenes.h"
+#include "game/core/HeadlessGameSupport.h"
+#include "support/CheckoutFolders.h"
 #include "support/SceneFixture.h"
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 GameOptions NewGame(std::uint64_t seed, long long minutes) {
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.seed = seed;
     options.newGame = true;
     options.gameMinutes = minutes;
@@ -43,48 +44,47 @@ TEST(HeadlessGameTest, TheFrameBudgetCoversTheMinutesAndNeverOverflows) {
 }
 
 TEST(HeadlessGameTest, A1440MinuteRunAdvancesExactlyOneDay) {
-    HeadlessGameResult r = RunHeadlessGameFor(NewGame(3, 1440));
-    ASSERT_TRUE(r.inGame);
-    EXPECT_EQ(r.day, 2);
-    EXPECT_EQ(r.hour, 9);
-    EXPECT_EQ(r.minute, 0);
+    HeadlessGameRun r = RunHeadlessGameFor(NewGame(3, 1440));
+    ASSERT_TRUE(r.game.inGame);
+    EXPECT_EQ(r.game.day, 2);
+    EXPECT_EQ(r.game.hour, 9);
+    EXPECT_EQ(r.game.minute, 0);
     // 1440 ticks of 51 physics steps, less the step of the first (which ticks at once).
-    EXPECT_EQ(r.fixedSteps, 1439u * 51 + 1);
+    EXPECT_EQ(r.loop.fixedSteps, 1439u * 51 + 1);
 }
 
 TEST(HeadlessGameTest, TheSameSeedGivesTheSameWorld) {
-    HeadlessGameResult a = RunHeadlessGameFor(NewGame(11, 900));
-    HeadlessGameResult b = RunHeadlessGameFor(NewGame(11, 900));
-    EXPECT_EQ(a.frames, b.frames);
-    EXPECT_EQ(a.fixedSteps, b.fixedSteps);
-    EXPECT_EQ(a.day, b.day);
-    EXPECT_EQ(a.hour, b.hour);
-    EXPECT_EQ(a.minute, b.minute);
-    EXPECT_EQ(a.temperature, b.temperature);
-    EXPECT_EQ(a.weather, b.weather);
-    EXPECT_EQ(a.rainIntensity, b.rainIntensity);
+    HeadlessGameRun a = RunHeadlessGameFor(NewGame(11, 900));
+    HeadlessGameRun b = RunHeadlessGameFor(NewGame(11, 900));
+    EXPECT_EQ(a.loop.frames, b.loop.frames);
+    EXPECT_EQ(a.loop.fixedSteps, b.loop.fixedSteps);
+    EXPECT_EQ(a.game.day, b.game.day);
+    EXPECT_EQ(a.game.hour, b.game.hour);
+    EXPECT_EQ(a.game.minute, b.game.minute);
+    EXPECT_EQ(a.game.temperature, b.game.temperature);
+    EXPECT_EQ(a.game.weather, b.game.weather);
+    EXPECT_EQ(a.game.rainIntensity, b.game.rainIntensity);
     // Another seed draws other temperatures.
-    HeadlessGameResult c = RunHeadlessGameFor(NewGame(12, 900));
-    EXPECT_NE(a.temperature, c.temperature);
+    HeadlessGameRun c = RunHeadlessGameFor(NewGame(12, 900));
+    EXPECT_NE(a.game.temperature, c.game.temperature);
 }
 
 TEST(HeadlessGameTest, WithoutNewGameTheMenuRunsForTheGivenFrames) {
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.frames = 30;
     options.echoLog = false;
-    HeadlessGameResult r = RunHeadlessGameFor(options);
-    EXPECT_FALSE(r.inGame);
-    EXPECT_EQ(r.frames, 30);
+    HeadlessGameRun r = RunHeadlessGameFor(options);
+    EXPECT_FALSE(r.game.inGame);
+    EXPECT_EQ(r.loop.frames, 30);
 }
 
 TEST(HeadlessGameTest, StatsEndWithOneJsonLineOfTheClockAndWeather) {
     GameOptions options = NewGame(4, 30);
-    options.stats = true;
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(RunHeadlessGame(options), 0);
-    std::string out = ::testing::internal::GetCapturedStdout();
-    ASSERT_FALSE(out.empty());
-    std::string last = out.substr(out.rfind('\n', out.size() - 2) + 1);
+    HeadlessGameRun r = RunHeadlessGameFor(options);
+    EXPECT_TRUE(r.contentOk);
+    // The line --stats prints (the app prints it last).
+    const std::string last = r.stats.dump();
+    ASSERT_FALSE(last.empty());
     for (const char* key : {"\"day\":1", "\"hour\":9", "\"minute\":30",
                             "\"temperature\":", "\"weather\":", "\"rain_intensity\":",
                             "\"frames\":", "\"fixed_steps\":", "\"wall_ms\":", "\"peak_rss_mb\":"})
@@ -92,26 +92,64 @@ TEST(HeadlessGameTest, StatsEndWithOneJsonLineOfTheClockAndWeather) {
     EXPECT_EQ(last.front(), '{');
 }
 
+// A run stopped before its world is entered still reports what it reached.
+struct EarlyStop {
+    const char* name;
+    long long frames;
+    /// The game controller is up by then (the clock keys are reported).
+    bool clockReported;
+};
+
+class HeadlessEarlyStopTest : public ::testing::TestWithParam<EarlyStop> {};
+
+TEST_P(HeadlessEarlyStopTest, ReportsEnteredAsZeroAndTheKeysItHas) {
+    GameOptions options = NewGame(7, -1);
+    options.frames = GetParam().frames;
+    HeadlessGameRun r = RunHeadlessGameFor(options);
+    ASSERT_TRUE(r.contentOk);
+    EXPECT_EQ(r.stats["frames"], GetParam().frames);
+    ASSERT_TRUE(r.stats.contains("entered")) << r.stats.dump();
+    EXPECT_EQ(r.stats["entered"], 0);
+    EXPECT_EQ(r.stats.contains("day"), GetParam().clockReported) << r.stats.dump();
+    EXPECT_FALSE(r.stats.contains("cities")) << "no world keys before the world is entered";
+}
+
+INSTANTIATE_TEST_SUITE_P(HeadlessGameTest, HeadlessEarlyStopTest,
+                         ::testing::Values(EarlyStop{"OneFrame", 1, false},
+                                           EarlyStop{"FiftyFrames", 50, true}),
+                         [](const ::testing::TestParamInfo<EarlyStop>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(HeadlessGameTest, TheMenuReportsThatNoWorldWasEntered) {
+    GameOptions options = test::CheckoutGameOptions();
+    options.frames = 30;
+    options.echoLog = false;
+    HeadlessGameRun r = RunHeadlessGameFor(options);
+    EXPECT_EQ(r.stats["entered"], 0);
+    EXPECT_FALSE(r.stats.contains("day"));
+}
+
 TEST(HeadlessGameTest, GameMinutesWithoutANewGameStillEnd) {
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.gameMinutes = 10;
     options.echoLog = false;
-    HeadlessGameResult r = RunHeadlessGameFor(options);
-    EXPECT_FALSE(r.inGame);
-    EXPECT_EQ(r.frames, 600);
+    HeadlessGameRun r = RunHeadlessGameFor(options);
+    EXPECT_FALSE(r.game.inGame);
+    EXPECT_EQ(r.loop.frames, 600);
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(HeadlessGameTest, ANewGameStartsWithAKitFromTheWholeCatalogue) {
-    HeadlessGameResult r = RunHeadlessGameFor(NewGame(5, 0));
-    ASSERT_TRUE(r.inGame);
-    EXPECT_GT(r.itemsInCatalogue, 100);
-    EXPECT_GT(r.carriedUnits, 0) << "the starting kit is in the inventory on the first frame";
+    HeadlessGameRun r = RunHeadlessGameFor(NewGame(5, 0));
+    ASSERT_TRUE(r.game.inGame);
+    EXPECT_GT(r.game.itemsInCatalogue, 100);
+    EXPECT_GT(r.game.carriedUnits, 0) << "the starting kit is in the inventory on the first frame";
 }
 
 TEST(HeadlessGameTest, BrokenContentRefusesToStart) {
@@ -125,47 +163,44 @@ TEST(HeadlessGameTest, BrokenContentRefusesToStart) {
     }
     GameOptions options = NewGame(5, 10);
     options.contentDir = data.string();
-    HeadlessGameResult r = RunHeadlessGameFor(options);
+    HeadlessGameRun r = RunHeadlessGameFor(options);
     EXPECT_FALSE(r.contentOk);
-    EXPECT_FALSE(r.inGame);
-    EXPECT_EQ(RunHeadlessGame(options), 1);
+    EXPECT_FALSE(r.game.inGame);
+    EXPECT_TRUE(r.stats.is_null()) << "nothing ran, so there is nothing to report";
     fs::remove_all(data);
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test
 
-namespace dw {
+namespace dw::test {
 namespace {
 
 TEST(HeadlessGameTest, BrokenAssetsRefuseToStart) {
-    test::TempFolder assets;
+    TempFolder assets;
     std::filesystem::create_directories(assets.path() + "/atlas");
     // The page names an image that is not there.
     assets.Write("atlas/page.json",
                  R"({"image": "page.png", "width": 8, "height": 8, "sprites": {}})");
     GameOptions options = NewGame(5, 10);
     options.assetsDir = assets.path();
-    HeadlessGameResult r = RunHeadlessGameFor(options);
+    HeadlessGameRun r = RunHeadlessGameFor(options);
     EXPECT_FALSE(r.assetsOk);
-    EXPECT_FALSE(r.inGame);
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RunHeadlessGame(options), 1);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
-                  "The game's assets have errors (listed above); refusing to start."),
-              std::string::npos);
+    EXPECT_TRUE(r.contentOk) << "the content was never read";
+    EXPECT_FALSE(r.game.inGame);
+    EXPECT_TRUE(r.stats.is_null()) << "nothing ran, so there is nothing to report";
 }
 
 TEST(HeadlessGameTest, WithoutAnAssetFolderTheGameRunsWithoutArt) {
-    GameOptions options;
+    GameOptions options = CheckoutGameOptions();
     options.frames = 5;
     options.echoLog = false;
     options.assetsDir.clear();
-    HeadlessGameResult r = RunHeadlessGameFor(options);
+    HeadlessGameRun r = RunHeadlessGameFor(options);
     EXPECT_TRUE(r.assetsOk);
     EXPECT_TRUE(r.contentOk);
-    EXPECT_EQ(r.frames, 5);
+    EXPECT_EQ(r.loop.frames, 5);
 }
 
 }  // namespace
-}  // namespace dw
+}  // namespace dw::test

@@ -13,6 +13,8 @@
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
+#include "game/core/ResetGameStatics.h"
+#include "support/CheckoutFolders.h"
 
 namespace dw {
 namespace {
@@ -20,12 +22,12 @@ namespace {
 class ManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameController::statics = {};
-        RegisterGameScenes(engine, {});
+        ResetGameStatics();
+        RegisterGameScenes(engine, test::CheckoutGameOptions());
         StartGame(engine, {});
         Frames(2);
     }
-    void TearDown() override { GameController::statics = {}; }
+    void TearDown() override { ResetGameStatics(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
             engine.Frame(1.0f / 60.0f);
@@ -100,9 +102,9 @@ TEST(ManagerSaveTest, ContinueFollowsTheSaveFileAndANewGameDeletesIt) {
     fs::path dir = fs::temp_directory_path() / ("dw_manager_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "Save") << "{}";
-    GameController::statics = {};
+    ResetGameStatics();
     Engine engine;
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.dataDir = dir.string();
     RegisterGameScenes(engine, options);
     StartGame(engine, options);
@@ -121,7 +123,7 @@ TEST(ManagerSaveTest, ContinueFollowsTheSaveFileAndANewGameDeletesIt) {
     ASSERT_NE(GameController::instance, nullptr);
     EXPECT_FALSE(GameController::statics.NeedToLoadGame);
     fs::remove_all(dir);
-    GameController::statics = {};
+    ResetGameStatics();
 }
 
 }  // namespace

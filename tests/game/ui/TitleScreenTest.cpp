@@ -11,7 +11,9 @@
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
 #include "game/core/Manager.h"
+#include "game/core/ResetGameStatics.h"
 #include "game/ui/LoadingScreen.h"
+#include "support/CheckoutFolders.h"
 
 namespace dw {
 namespace {
@@ -19,14 +21,14 @@ namespace {
 class TitleScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameController::statics = {};
-        RegisterGameScenes(engine, {});
+        ResetGameStatics();
+        RegisterGameScenes(engine, test::CheckoutGameOptions());
         StartGame(engine, {});
         engine.Frame(0.02f);
         title = engine.activeScene()->FindObjectOfType<TitleScreen>();
         ASSERT_NE(title, nullptr);
     }
-    void TearDown() override { GameController::statics = {}; }
+    void TearDown() override { ResetGameStatics(); }
     Engine engine;
     TitleScreen* title = nullptr;
 };

@@ -3,22 +3,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/GameScenes.h"
+#include "game/core/HeadlessGameSupport.h"
+#include "support/CheckoutFolders.h"
 
 namespace dw {
 namespace {
 
 TEST(HeadlessWorldTest, ANewGameStopsOnceItsWorldIsEnteredAndReportsIt) {
-    GameOptions options;
+    GameOptions options = test::CheckoutGameOptions();
     options.newGame = true;
     options.seed = 9;
     options.worldSize = 0;
-    options.stats = true;
     options.echoLog = false;
-    ::testing::internal::CaptureStdout();
-    ASSERT_EQ(RunHeadlessGame(options), 0);
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    const auto stats = nlohmann::json::parse(out.substr(out.rfind('{')));
+    const test::HeadlessGameRun run = test::RunHeadlessGameFor(options);
+    ASSERT_TRUE(run.contentOk);
+    const nlohmann::json& stats = run.stats;
+    EXPECT_EQ(stats["entered"], 1);
     for (const char* key :
          {"worldgen_ms", "cities", "road_pieces", "trees", "buildings", "player_x", "player_y"})
         EXPECT_TRUE(stats.contains(key)) << key;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/ResetGameStatics.h"
 #include "game/world/MapController.h"
 
 namespace dw {
@@ -11,11 +12,11 @@ namespace {
 class MapControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MapController::statics = {};
+        ResetGameStatics();
         MapController::statics.MapLength = 400;
         MapController::ResetMap();
     }
-    void TearDown() override { MapController::statics = {}; }
+    void TearDown() override { ResetGameStatics(); }
 
     static void AddCity(Vec2 position, CitySize size) {
         MapController::statics.TempSitiesList.push_back({position, 0, size, {}});

@@ -19,8 +19,9 @@ std::string Joined(const ContentErrors& errors) {
 }
 
 TEST(WorldContentTest, TheAuthoredContentLoadsWithoutErrors) {
-    ContentErrors errors;
-    auto content = AuthoredWorld(errors);
+    WorldGenContent authored = AuthoredContent();
+    const ContentErrors& errors = authored.errors;
+    const auto& content = authored.world;
     EXPECT_TRUE(errors.empty()) << Joined(errors);
 
     EXPECT_GE(content->StartedLocations.size(), 6u);

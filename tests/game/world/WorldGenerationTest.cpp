@@ -27,7 +27,7 @@ protected:
     void Generate(std::uint64_t seed, int worldSize) {
         engine.random().Seed(seed);
         ContentErrors errors;
-        content = AuthoredWorld(errors);
+        LoadAuthoredWorld(errors);
         ASSERT_TRUE(errors.empty()) << errors.front().ToString();
         BuildScene();
         ApplyWorldSize(worldSize);
@@ -177,7 +177,7 @@ TEST_F(WorldGenerationTest, ASavedCityListReplaysTheSameCitiesAndRoadLengths) {
     engine.scenes().UnloadAll();
 
     // A restored game: the saved map size, counts and cities; the trees from the save.
-    MapController::statics = {};
+    ResetGameStatics();
     MapController::statics.MapLength = before.MapLength;
     MapController::statics.StartedLocationsCount = before.StartedLocationsCountUnModified;
     MapController::statics.ProceduralLocationsCount = before.ProceduralLocationsCountUnModified;

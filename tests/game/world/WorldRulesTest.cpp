@@ -109,10 +109,34 @@ TEST_F(WorldRulesTest, ASavedListShorterThanTheStubsEndsTheOtherRoads) {
     EXPECT_EQ(MapController::GetObjInThisPos(-8, 0)->tag, "RoadHorizontal");
 }
 
+TEST_F(WorldRulesTest, AScenerySegmentDestroyedAfterTheEntryLeavesItsCellEmpty) {
+    MapController::statics.StartedLocationsCount = 1;
+    MapController::statics.ProceduralLocationsCount = 0;
+    MapController::statics.MaxTreeAmount = 0;
+    map->GenerateStartCities();
+    ASSERT_TRUE(RunUntilEntered());
+    // The pieces have lost their Road (the component that would give the cell
+    // back) and stay as scenery; the grid outlives them, so it must not keep
+    // the destroyed object.
+    EXPECT_TRUE(MapController::statics.RoadList.empty());
+    GameObject* piece = nullptr;
+    for (GameObject* child : map->MapTransf->children())
+        if (child->tag.rfind("Road", 0) == 0 &&
+            MapController::GetObjInThisPos(child->transform.position()) == child)
+            piece = child;
+    ASSERT_NE(piece, nullptr);
+    ASSERT_EQ(piece->GetComponent<Road>(), nullptr);
+    const Vec2 at = piece->transform.position();
+    scene->Destroy(piece);
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(MapController::GetObjInThisPos(at), nullptr);
+    EXPECT_TRUE(MapController::IsThisPosEmpty(at));
+}
+
 TEST_F(WorldRulesTest, AnUnknownSavedIndexFallsBackToTheLastTemplate) {
     // The authored content has five templates reached by a road heading Top.
     ContentErrors errors;
-    content = AuthoredWorld(errors);
+    LoadAuthoredWorld(errors);
     map->UseContent(*content);
     ASSERT_EQ(map->TopLocations.size(), 5u);
     MapController::statics.SitiesToSaveList = {{{0, 0}, 9, CitySize::Large, {12, 12, 12, 12}}};

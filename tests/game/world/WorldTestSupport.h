@@ -1,8 +1,8 @@
 #pragma once
 // Test support for world generation: a small world content held in memory (two
 // locations of radius 8, a 1x1 and a 3x3 building, the road pieces and three
-// trees), the authored content of data/world, and a fixture whose scene is the
-// world scene, with helpers to grow and enter the world.
+// trees), the authored content of data/, and a fixture whose scene is the
+// world scene, with helpers to grow and enter the world (the game's own).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,9 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameController.h"
+#include "game/core/ResetGameStatics.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContentLoader.h"
+#include "game/world/WorldGenRun.h"
 #include "game/world/WorldScene.h"
 
 namespace dw::test {
@@ -105,30 +107,21 @@ inline WorldSources TinyWorld() {
     return s;
 }
 
-/// The authored content of data/world, checked against the authored items.
-inline std::unique_ptr<WorldContent> AuthoredWorld(ContentErrors& errors) {
-    static const ItemCatalogue* items = [] {
-        static Log log;
-        static ItemCatalogue catalogue =
-            ItemCatalogue::LoadFromDirectory(DUSTWARD_SOURCE_DIR "/data", log);
-        return &catalogue;
-    }();
-    return LoadWorldContent(WorldSources::FromDirectory(DUSTWARD_SOURCE_DIR "/data/world", errors),
-                            items, errors);
+/// The authored content of the source tree (items and data/world), loaded the
+/// way every run of the game loads it.
+inline WorldGenContent AuthoredContent() {
+    Log log;
+    return LoadWorldGenContent(DUSTWARD_SOURCE_DIR "/data", log);
 }
 
 /// An engine whose active scene is the world scene of `content`, with fresh statics.
 class WorldFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MapController::statics = {};
-        GameController::statics = {};
-    }
+    void SetUp() override { ResetGameStatics(); }
     void TearDown() override {
         engine.scenes().UnloadAll();
         GameController::instance = nullptr;
-        MapController::statics = {};
-        GameController::statics = {};
+        ResetGameStatics();
     }
 
     /// Loads `sources` (they must load without errors) and builds the scene.
@@ -140,22 +133,20 @@ protected:
         BuildScene();
     }
     void BuildScene() {
-        WorldSceneOptions options;
-        options.content = content.get();
-        engine.scenes().Register(0, "World",
-                                 [options](Scene& s, SceneSteps&) { BuildWorldScene(s, options); });
-        engine.scenes().LoadScene(0);
-        engine.Frame(0.0f);
+        map = LoadWorldScene(engine, *content);
         scene = engine.activeScene();
-        map = MapController::instance;
         ASSERT_NE(map, nullptr);
+    }
+    /// Takes the authored content (see AuthoredContent); its problems go to `errors`.
+    void LoadAuthoredWorld(ContentErrors& errors) {
+        authored = AuthoredContent();
+        errors = authored.errors;
+        content = std::move(authored.world);
     }
     /// Frames of 1/60 s until the world has been entered (and one more for its
     /// destruction pass); false when it is not entered within `maxFrames`.
     bool RunUntilEntered(int maxFrames = 20000) {
-        for (int i = 0; i < maxFrames && !map->AlreadyInit; ++i)
-            engine.Frame(1.0f / 60.0f);
-        engine.Frame(1.0f / 60.0f);
+        dw::RunUntilEntered(engine, *map, maxFrames);
         return map->AlreadyInit;
     }
     int LogCount(const std::string& fragment) {
@@ -166,6 +157,8 @@ protected:
     }
 
     Engine engine;
+    /// The items of the authored content outlive the world content that points at them.
+    WorldGenContent authored;
     std::unique_ptr<WorldContent> content;
     Scene* scene = nullptr;
     MapController* map = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -156,6 +157,94 @@ TEST_F(StorageTest, FolderThatCannotBeCreatedIsReported) {
     EXPECT_TRUE(log.Contains("couldn't create the data folder"));
     EXPECT_FALSE(storage.Exists("Save"));
     EXPECT_EQ(storage.ReadText("Save"), std::nullopt);
+}
+
+// A write killed midway (power cut, kill -9) leaves its temp file; the next write
+// of that name clears it, and only it: other names' temps and look-alikes stay.
+TEST_F(StorageTest, AWriteClearsTheTempFilesAnInterruptedWriteOfItsNameLeft) {
+    Storage storage(folder, log);
+    WriteRaw(".Save.tmp-a1B2c3", "half a save");
+    WriteRaw(".Save.tmp-zzzzzz", "another");
+    WriteRaw(".Settings.tmp-a1B2c3", "not this name's");
+    WriteRaw(".Save.tmp-toolong7", "not the temp pattern");
+    WriteRaw("Save.tmp-a1B2c3", "a real file that only looks like one");
+    fs::create_directories(folder / ".Save.tmp-folder");
+    ASSERT_TRUE(storage.WriteText("Save", "whole"));
+    EXPECT_EQ(Listing(),
+              (std::vector<std::string>{".Save.tmp-folder", ".Save.tmp-toolong7",
+                                        ".Settings.tmp-a1B2c3", "Save", "Save.tmp-a1B2c3"}));
+    EXPECT_EQ(storage.ReadText("Save"), "whole");
+}
+
+// The temp name adds 12 bytes to the name; past 243 the write would fail only
+// once the temp file is made, so such a name is refused before anything is touched.
+TEST_F(StorageTest, ANameTooLongForItsTempFileIsRefusedUpFront) {
+    Storage storage(folder, log);
+    const std::string longest(Storage::kMaxWritableName, 'n');
+    ASSERT_TRUE(storage.WriteText(longest, "fits"));
+    EXPECT_EQ(storage.ReadText(longest), "fits");
+    EXPECT_TRUE(storage.Delete(longest));
+
+    const std::string tooLong(Storage::kMaxWritableName + 1, 'n');
+    StorageResult result = storage.WriteText(tooLong, "x");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("at most 243 bytes"), std::string::npos) << result.error;
+    EXPECT_TRUE(log.Contains("at most 243 bytes"));
+    EXPECT_TRUE(Listing().empty());
+}
+
+// Only a regular file is read: a pipe of that name would block the open forever.
+TEST_F(StorageTest, APipeOfThatNameIsRefusedWithoutBlocking) {
+    Storage storage(folder, log);
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "Save").c_str(), 0600), 0);
+    EXPECT_FALSE(storage.Exists("Save"));
+    EXPECT_EQ(storage.ReadText("Save"), std::nullopt);
+    EXPECT_TRUE(log.Contains("not a regular file"));
+}
+
+// A name that is a link is read only when it stays in the folder; writing
+// replaces the link itself and never touches what it pointed at.
+class StorageLinkTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        fs::create_directories(root / "outside");
+        std::ofstream(root / "outside" / "Secret") << "secret";
+        WriteRaw("Other", "other save");
+        fs::create_symlink(root / "outside" / "Secret", folder / "Out");
+        fs::create_symlink("../outside/Secret", folder / "RelativeOut");
+        fs::create_symlink("Other", folder / "In");
+        fs::create_symlink(root / "outside" / "Missing", folder / "Dangling");
+        fs::create_symlink(root / "outside", folder / "OutFolder");
+    }
+    std::string Secret() const {
+        std::ifstream in(root / "outside" / "Secret");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(StorageLinkTest, LinksOutOfTheFolderAreNeitherReadNorSaidToExist) {
+    Storage storage(folder, log);
+    for (const char* name : {"Out", "RelativeOut", "Dangling", "OutFolder"}) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        EXPECT_FALSE(storage.Exists(name));
+        EXPECT_EQ(storage.ReadText(name), std::nullopt);
+        EXPECT_FALSE(log.Contains("secret"));
+    }
+    EXPECT_TRUE(storage.Exists("In"));
+    EXPECT_EQ(storage.ReadText("In"), "other save");
+}
+
+TEST_F(StorageLinkTest, WritingOrDeletingALinkReplacesTheLinkNotItsTarget) {
+    Storage storage(folder, log);
+    ASSERT_TRUE(storage.WriteText("Out", "mine"));
+    EXPECT_FALSE(fs::is_symlink(folder / "Out"));
+    EXPECT_EQ(storage.ReadText("Out"), "mine");
+    EXPECT_TRUE(storage.Delete("RelativeOut"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "RelativeOut")));
+    EXPECT_EQ(Secret(), "secret");
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "game/core/GameRun.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/Engine.h"
+#include "game/core/GameController.h"
+#include "game/core/GameScenes.h"
+#include "game/core/ResetGameStatics.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/PlayerInventory.h"
+#include "game/world/MapController.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/storage/AssetFolder.h"
+
+namespace dw {
+
+namespace {
+// A new world is entered after its roads have grown and the entry's delay of a
+// few seconds has passed: far fewer frames than this.
+constexpr long long kFramesToEnterWorld = 20000;
+}  // namespace
+
+GameStart StartGameRun(Engine& engine, const GameOptions& options) {
+    // A run is an application start: the static state begins at its defaults.
+    ResetGameStatics();
+    if (!LoadAssets(engine, options.assetsDir).errors.empty()) return GameStart::kAssetsBroken;
+    if (!RegisterGameScenes(engine, options)) return GameStart::kContentBroken;
+    StartGame(engine, options);
+    return GameStart::kStarted;
+}
+
+long long HeadlessFrameBudget(const GameOptions& options) {
+    if (options.frames >= 0) return options.frames;
+    if (!options.newGame) return 600;
+    // A new game without minutes runs until its world has been entered.
+    if (options.gameMinutes < 0) return kFramesToEnterWorld;
+    // A run always ends: a game minute takes about 61 frames of 1/60 s, so 100 a
+    // minute is ample. Minutes from the command line may be any number.
+    constexpr long long kMost = std::numeric_limits<long long>::max();
+    if (options.gameMinutes >= (kMost - 600) / 100 - 1) return kMost;
+    return (options.gameMinutes + 1) * 100 + 600;
+}
+
+bool HeadlessGoalReached(const Engine& engine, const GameOptions& options) {
+    if (engine.quitRequested()) return true;
+    const bool untilEntered = options.newGame && options.frames < 0 && options.gameMinutes < 0;
+    if (untilEntered && WorldEntered()) return true;
+    const GameController* c = GameController::instance;
+    return c && options.gameMinutes >= 0 && c->worldTicks() >= options.gameMinutes;
+}
+
+GameFigures CollectGameFigures() {
+    GameFigures figures;
+    if (GameController* c = GameController::instance) {
+        figures.inGame = true;
+        figures.day = c->Days;
+        figures.hour = c->Hours;
+        figures.minute = c->Minutes;
+        figures.temperature = c->WorldTemperature();
+        figures.weather = c->Weather;
+        figures.rainIntensity = GameController::statics.RainIntensity;
+        if (c->catalogue)
+            figures.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());
+        if (c->playerInventory) figures.carriedUnits = c->playerInventory->CarriedUnits();
+    }
+    if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
+    return figures;
+}
+
+nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game) {
+    nlohmann::json stats = loopKeys;
+    stats["peak_rss_mb"] = PeakResidentMegabytes();
+    if (!game) return stats;
+    // A run reports what it reached, however early it stopped.
+    stats["entered"] = game->world.entered ? 1 : 0;
+    if (game->inGame) {
+        stats["day"] = game->day;
+        stats["hour"] = game->hour;
+        stats["minute"] = game->minute;
+        stats["temperature"] = game->temperature;
+        stats["weather"] = game->weather;
+        stats["rain_intensity"] = game->rainIntensity;
+        stats["items_in_catalogue"] = game->itemsInCatalogue;
+        stats["carried_units"] = game->carriedUnits;
+    }
+    if (game->world.entered) AddWorldGenStats(game->world, stats);
+    return stats;
+}
+
+nlohmann::json HeadlessLoopKeys(const HeadlessRunResult& run) {
+    return {{"frames", run.frames}, {"fixed_steps", run.fixedSteps}, {"wall_ms", run.wallMs}};
+}
+
+}  // namespace dw

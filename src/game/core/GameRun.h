@@ -1,0 +1,64 @@
+#pragma once
+// What a run of the game (in a window, headless or for a screenshot) asks of the
+// game beyond its scenes: the start, when a headless run has reached what it
+// was asked for, and the game's keys of the stats line. The application owns
+// the engine and runs the loop.
+#include <cstdint>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/core/GameOptions.h"
+#include "game/world/WorldGenRun.h"
+
+namespace dw {
+
+class Engine;
+struct HeadlessRunResult;
+
+/// How a start went: the game runs, or its assets or its content have errors
+/// (each one logged) and it must not start.
+enum class GameStart { kStarted, kAssetsBroken, kContentBroken };
+
+/// Starts a run of the game on `engine`: resets the game's statics, loads the
+/// generated assets of `options.assetsDir`, registers the scenes (reading the
+/// content under `options.contentDir`) and loads the first one. An empty
+/// `assetsDir` (no asset folder) is no error: the game runs without art.
+GameStart StartGameRun(Engine& engine, const GameOptions& options);
+
+/// The frames a headless run may take: `frames` when given, else ample for a new
+/// game's `gameMinutes` (saturating, never overflowing) or for entering a new
+/// world without minutes, else 600.
+long long HeadlessFrameBudget(const GameOptions& options);
+
+/// True once a headless run has what it was asked for (checked after every
+/// frame): the game asked to quit, a new game without frames or minutes has
+/// entered its world, or `gameMinutes` game minutes of the game scene have passed.
+bool HeadlessGoalReached(const Engine& engine, const GameOptions& options);
+
+/// What the running game has reached, read from its controllers.
+struct GameFigures {
+    /// False when no game scene runs (the clock fields are then left at 0).
+    bool inGame = false;
+    int day = 0, hour = 0, minute = 0;
+    float temperature = 0.0f;
+    int weather = 0;
+    float rainIntensity = 0.0f;
+    int itemsInCatalogue = 0;
+    /// Units the player carries (the starting kit in a new game).
+    int carriedUnits = 0;
+    /// The generated world; `entered` stays false until it has been entered.
+    WorldGenResult world;
+};
+
+GameFigures CollectGameFigures();
+
+/// The stats line of a run: the keys of the loop that ran it, the peak memory,
+/// and for a run of the game its keys: `entered` (0 or 1) always, the clock,
+/// weather, catalogue and carried units once a game scene runs, the world's
+/// figures once it has been entered.
+nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game);
+
+/// The keys of a headless loop: frames, fixed_steps and wall_ms.
+nlohmann::json HeadlessLoopKeys(const HeadlessRunResult& run);
+
+}  // namespace dw
