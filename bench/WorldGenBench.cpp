@@ -5,11 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/runtime/AssetLoader.h"
 #include "engine/runtime/Engine.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldGenRun.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/storage/AssetFolder.h"
 
 namespace {
 

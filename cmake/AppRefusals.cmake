@@ -54,3 +54,10 @@ set(DUSTWARD_REFUSAL_ALONE "")
 set(DUSTWARD_REFUSAL_ONE_LINE OFF)
 dustward_refusal(screenshot_on_a_full_disk "Could not save /dev/full"
     --screenshot /dev/full --frames 1 --size 64x36)
+# A broken asset manifest (its page image is missing) is listed, then the start refused.
+set(broken_assets ${CMAKE_SOURCE_DIR}/tests/fixtures/broken_assets)
+set(broken_assets_say "page.json: /image: 'page.png' is missing.*The game's assets have errors")
+dustward_refusal(to_start_with_broken_assets "${broken_assets_say}"
+    --headless --frames 1 --assets ${broken_assets})
+dustward_refusal(a_screenshot_with_broken_assets "${broken_assets_say}"
+    --screenshot ${shot} --frames 1 --size 64x36 --assets ${broken_assets})

@@ -19,7 +19,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureRegistry.h"
-#include "engine/runtime/AssetLoader.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameComposer.h"
 #include "engine/scene/Scene.h"
@@ -33,6 +32,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
+#include "platform/storage/AssetFolder.h"
 
 namespace {
 
@@ -189,19 +189,30 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     return g;
 }
 
-/// Starts a run of the game on `engine`; false (and says so) when its content is broken.
+constexpr const char* kBrokenAssets =
+    "The game's assets have errors (listed above); refusing to start.\n";
+
+/// Starts a run of the game on `engine`; false (and says so) when its assets or
+/// content are broken.
 bool StartGameOrRefuse(dw::Engine& engine, const dw::GameOptions& game) {
-    if (dw::StartGameRun(engine, game)) return true;
-    std::fprintf(stderr, "The game's content has errors (listed above); refusing to start.\n");
+    const dw::GameStart start = dw::StartGameRun(engine, game);
+    if (start == dw::GameStart::kStarted) return true;
+    if (start == dw::GameStart::kAssetsBroken)
+        std::fputs(kBrokenAssets, stderr);
+    else
+        std::fprintf(stderr, "The game's content has errors (listed above); refusing to start.\n");
     return false;
 }
 
 /// Loads the assets and the first scene: the game's menu (or a new game), or the
-/// demo. False when the game's content is broken (the errors are logged).
+/// demo. False when the game's assets or content are broken (the errors are logged).
 bool LoadFirstScene(dw::Engine& engine, const Options& opt) {
     dw::GameOptions game = MakeGameOptions(opt);
     if (!opt.demo) return StartGameOrRefuse(engine, game);
-    dw::LoadAssets(engine, game.assetsDir);
+    if (!dw::LoadAssets(engine, game.assetsDir).errors.empty()) {
+        std::fputs(kBrokenAssets, stderr);
+        return false;
+    }
     dw::DemoSceneOptions demo;
     demo.startHour = opt.hour;
     demo.rain = !opt.noRain;

@@ -63,9 +63,16 @@ bool ModeSuits(ConditionMode mode, AnimatorParamType type) {
 }  // namespace
 
 bool AnimatorController::Finalize(Log& log, const std::string& source) {
+    ContentErrors errors;
+    const bool ok = Finalize(errors, source);
+    LogContentErrors(errors, log);
+    return ok;
+}
+
+bool AnimatorController::Finalize(ContentErrors& errors, const std::string& file) {
     bool ok = true;
     auto fail = [&](const std::string& why) {
-        log.Errorf("{}: animator controller '{}': {}", source, name, why);
+        errors.push_back({file, "animator controller '" + name + "'", "", why});
         ok = false;
     };
     if (states.empty()) fail("it has no states");

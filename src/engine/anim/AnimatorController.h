@@ -6,10 +6,15 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/content/ContentError.h"
 
 namespace dw {
 
+class ContentSource;
+struct ContentFile;
 class Log;
 
 enum class AnimatorParamType : std::uint8_t { Bool, Float, Int, Trigger };
@@ -89,6 +94,8 @@ public:
     /// suits its parameter's type. Problems are logged with `source` and the
     /// controller stays unusable; true when it is ready.
     bool Finalize(Log& log, const std::string& source);
+    /// As above, the problems recorded as errors of `file`.
+    bool Finalize(ContentErrors& errors, const std::string& file);
     bool finalized() const { return finalized_; }
 
     int FindParameter(const std::string& parameter) const;
@@ -103,12 +110,14 @@ private:
     int facingXIndex_ = -1, facingYIndex_ = -1;
 };
 
-/// Parses a controller from JSON text (format: AnimatorControllerJson.cpp); unknown keys and
-/// bad references are logged with `source` and give nullptr.
-std::shared_ptr<const AnimatorController> ParseAnimatorController(const std::string& jsonText,
-                                                                  const std::string& source,
-                                                                  Log& log);
-/// Reads and parses a controller file; nullptr (logged) on failure.
-std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& path, Log& log);
+/// Parses a controller file (format: AnimatorControllerJson.cpp); unknown keys,
+/// out-of-range numbers and bad references are recorded with the file and key
+/// path, and give nullptr.
+std::shared_ptr<const AnimatorController> ParseAnimatorController(const ContentFile& file,
+                                                                  ContentErrors& errors);
+/// Reads `path` of `source` and parses it; nullptr (recorded) on failure.
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const ContentSource& source,
+                                                                 std::string_view path,
+                                                                 ContentErrors& errors);
 
 }  // namespace dw

@@ -1,66 +1,84 @@
 #include "engine/audio/AudioClipBank.h"
 
-#include <filesystem>
-#include <fstream>
+#include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/FolderPath.h"
+#include "engine/content/ContentJson.h"
+#include "engine/content/ContentReader.h"
+#include "engine/content/ContentSource.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 
 namespace dw {
 
-using nlohmann::json;
+using content::Json;
 
-int AudioClipBank::LoadManifest(const std::string& jsonPath) {
-    std::ifstream in(jsonPath);
-    if (!in) {
-        log_.Errorf("{}: cannot open the clip manifest", jsonPath);
-        return 0;
-    }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        log_.Errorf("{}: not a JSON object", jsonPath);
-        return 0;
-    }
-    const std::filesystem::path folder = std::filesystem::path(jsonPath).parent_path();
+namespace {
+
+std::string_view FolderOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+}  // namespace
+
+int AudioClipBank::LoadManifest(const ContentSource& assets, std::string_view path,
+                                ContentErrors& errors) {
+    std::optional<ContentFile> file = assets.ReadFile(path, errors);
+    if (!file) return 0;
+    std::optional<Json> doc = content::Parse(*file, errors);
+    if (!doc) return 0;
+    ContentReader manifest(*doc, errors,
+                           ContentPlace{file->name, "", "", KeyPathStyle::kPointer, ""});
+    if (!manifest.IsObject()) return 0;
     int added = 0;
-    for (const auto& [name, entry] : doc.items()) {
-        auto fail = [&](const std::string& why) {
-            log_.Errorf("{}: clip '{}': {}", jsonPath, name, why);
+    for (const auto& [name, value] : doc->items()) {
+        manifest.Take(name);
+        const std::string clipEntry = "clip '" + name + "'";
+        ContentReader entry(
+            value, errors,
+            ContentPlace{file->name, clipEntry, manifest.PathOf(name), KeyPathStyle::kPointer, ""});
+        if (!entry.IsObject()) continue;
+        // The messages name the key after the clip, as "clip 'x': "length" ...".
+        auto fail = [&](std::string message) {
+            errors.push_back({file->name, clipEntry, "", std::move(message)});
+            return false;
         };
-        if (!entry.is_object()) {
-            fail("not an object");
-            continue;
-        }
         AudioClip clip{name, {}, 0.0f};
         bool ok = true;
-        for (const auto& [key, value] : entry.items()) {
-            if (key == "file" && value.is_string()) {
-                if (auto path = PathInFolder(folder, value.get<std::string>())) {
-                    clip.path = path->string();
-                } else {
-                    fail("\"file\" must name a file in the manifest's folder");
-                    ok = false;
-                }
-            } else if (key == "length" && IsFloatNumber(value) && value.get<float>() >= 0) {
-                clip.length = value.get<float>();
-            } else if (key == "file" || key == "length") {
-                fail("\"" + key + "\" has the wrong type");
-                ok = false;
-            } else {
-                fail("unknown key '" + key + "'");
-            }
+        std::string fileName;
+        if (!entry.Has("file")) {
+            entry.Take("file");
+            ok = fail("no \"file\"");
+        } else if (const Json* f = entry.Take("file"); !f->is_string()) {
+            ok = fail("\"file\" has the wrong type: expected a file name, got " + f->dump());
+        } else {
+            fileName = f->get<std::string>();
+            const std::string filePath = JoinContentPath(FolderOf(path), fileName);
+            if (!ContentSource::IsPlainPath(fileName))
+                ok = fail("\"file\" must name a file in the manifest's folder, not '" + fileName +
+                          "'");
+            else if (!assets.Exists(filePath))
+                ok = fail("\"file\": '" + fileName + "' is missing");
+            else
+                clip.path = assets.Locate(filePath);
         }
+        if (const Json* length = entry.Take("length")) {
+            if (!IsFloatNumber(*length))
+                ok = fail("\"length\" has the wrong type: expected seconds, got " + length->dump());
+            else if (length->get<float>() < 0 || length->get<float>() > kMaxLength)
+                ok = fail(fmt::format("\"length\" must be 0..{} seconds, got {}", kMaxLength,
+                                      length->dump()));
+            else
+                clip.length = length->get<float>();
+        }
+        entry.Finish();
         if (!ok) continue;
-        if (clip.path.empty()) {
-            fail("no \"file\"");
+        if (clips_.count(name)) {
+            fail("'" + name + "' is defined twice; the first definition is kept");
             continue;
         }
-        bool isNew = !clips_.count(name);
         Add(std::move(clip));
-        if (isNew) ++added;
+        ++added;
     }
     return added;
 }
@@ -81,7 +99,9 @@ const AudioClip* AudioClipBank::TryFind(const std::string& name) const {
 
 const AudioClip* AudioClipBank::Find(const std::string& name) const {
     if (const AudioClip* c = TryFind(name)) return c;
-    if (reported_.insert(name).second) log_.Errorf("Audio clip '{}' not found", name);
+    if (reported_.insert(name).second)
+        log_.Errorf("Audio clip '{}' is not in the sound or music manifests: it stays silent",
+                    name);
     return nullptr;
 }
 

@@ -32,6 +32,12 @@ public:
                                                          std::string_view extension) const = 0;
     /// How `path` is named in messages.
     virtual std::string Shown(std::string_view path) const = 0;
+    /// True when `path` names a file, binary ones included (images, sounds):
+    /// manifests check the files they name without reading them.
+    virtual bool Exists(std::string_view path) const { return Read(path).has_value(); }
+    /// The name a backend opens `path` by, for files it reads itself (atlas
+    /// images, sounds): a file system path for a folder, the shown name here.
+    virtual std::string Locate(std::string_view path) const { return Shown(path); }
 
     /// The file, or nullopt with "cannot be read" recorded.
     std::optional<ContentFile> ReadFile(std::string_view path, ContentErrors& errors) const;

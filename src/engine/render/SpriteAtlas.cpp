@@ -1,134 +1,151 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
-#include "engine/core/FolderPath.h"
+#include "engine/content/ContentJson.h"
+#include "engine/content/ContentReader.h"
+#include "engine/content/ContentSource.h"
 #include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
 
 namespace dw {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
+using content::Json;
 
-int SpriteAtlas::LoadFolder(const std::string& folder) {
-    std::error_code ec;
-    std::vector<fs::path> pages;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            pages.push_back(entry.path());
-    if (ec) {
-        log_.Errorf("Sprite atlas folder '{}' cannot be read: {}", folder, ec.message());
+int SpriteAtlas::LoadFolder(const ContentSource& assets, std::string_view folder,
+                            ContentErrors& errors) {
+    std::optional<std::vector<std::string>> pages = assets.List(folder, ".json");
+    if (!pages) {
+        errors.push_back({assets.Shown(folder), "", "", "the atlas folder cannot be read"});
         return 0;
     }
-    std::sort(pages.begin(), pages.end());
     int added = 0;
-    for (const fs::path& page : pages)
-        added += LoadPage(page.string());
+    for (const std::string& page : *pages)
+        added += LoadPage(assets, JoinContentPath(folder, page), errors);
     return added;
 }
 
 namespace {
 
-bool ReadNumberPair(const json& value, Vec2& out) {
-    if (!value.is_array() || value.size() != 2 || !IsFloatNumber(value[0]) ||
-        !IsFloatNumber(value[1]))
-        return false;
-    out = {value[0].get<float>(), value[1].get<float>()};
-    return true;
+std::string_view FolderOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+bool IsNumberIn(const Json& value, float min, float max) {
+    return IsFloatNumber(value) && value.get<float>() >= min && value.get<float>() <= max;
+}
+
+/// The optional keys that shape a sprite; a bad one is reported and keeps its
+/// default (the frame itself is fine).
+void ReadLooks(ContentReader& entry, Sprite& s) {
+    if (const Json* ppu = entry.Take("ppu")) {
+        if (IsNumberIn(*ppu, 0.0f, SpriteAtlas::kMaxPixelsPerUnit) && ppu->get<float>() > 0)
+            s.pixelsPerUnit = ppu->get<float>();
+        else
+            entry.Fail("ppu", fmt::format("\"ppu\" must be a positive number up to {}, got {}",
+                                          SpriteAtlas::kMaxPixelsPerUnit, ppu->dump()));
+    }
+    if (const Json* pivot = entry.Take("pivot")) {
+        constexpr float kMax = SpriteAtlas::kMaxPivot;
+        if (pivot->is_array() && pivot->size() == 2 && IsNumberIn((*pivot)[0], -kMax, kMax) &&
+            IsNumberIn((*pivot)[1], -kMax, kMax))
+            s.pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
+        else
+            entry.Fail("pivot", fmt::format("\"pivot\" must be [x, y] within {}..{}, got {}", -kMax,
+                                            kMax, pivot->dump()));
+    }
+    if (const Json* border = entry.Take("border")) {
+        // Insets of a 9-slice: each side within the frame, opposite sides not overlapping.
+        const float w = static_cast<float>(s.w), h = static_cast<float>(s.h);
+        bool ok = border->is_array() && border->size() == 4 && IsNumberIn((*border)[0], 0, w) &&
+                  IsNumberIn((*border)[1], 0, h) && IsNumberIn((*border)[2], 0, w) &&
+                  IsNumberIn((*border)[3], 0, h);
+        ok = ok && (*border)[0].get<float>() + (*border)[2].get<float>() <= w &&
+             (*border)[1].get<float>() + (*border)[3].get<float>() <= h;
+        if (ok) {
+            for (int i = 0; i < 4; ++i)
+                s.border[i] = (*border)[i].get<float>();
+        } else {
+            entry.Fail("border",
+                       "\"border\" must be [left, bottom, right, top], each side within the " +
+                           fmt::format("{}x{} frame, got {}", s.w, s.h, border->dump()));
+        }
+    }
 }
 
 }  // namespace
 
-int SpriteAtlas::LoadPage(const std::string& jsonPath) {
-    std::ifstream in(jsonPath);
-    if (!in) {
-        log_.Errorf("{}: cannot open the atlas page", jsonPath);
-        return 0;
-    }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        log_.Errorf("{}: not a JSON object", jsonPath);
-        return 0;
-    }
-    const json* image = doc.contains("image") ? &doc["image"] : nullptr;
-    const json* width = doc.contains("width") ? &doc["width"] : nullptr;
-    const json* height = doc.contains("height") ? &doc["height"] : nullptr;
-    if (!image || !image->is_string() || !width || !width->is_number_integer() || !height ||
-        !height->is_number_integer() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
-        log_.Errorf("{}: an atlas page needs \"image\", \"width\", \"height\" and \"sprites\"",
-                    jsonPath);
-        return 0;
-    }
-    const int pageW = width->get<int>(), pageH = height->get<int>();
-    if (pageW <= 0 || pageH <= 0) {
-        log_.Errorf("{}: page size {}x{} is not positive", jsonPath, pageW, pageH);
-        return 0;
-    }
-    const std::string imageName = image->get<std::string>();
-    const auto imagePath = PathInFolder(fs::path(jsonPath).parent_path(), imageName);
-    if (!imagePath) {
-        log_.Errorf("{}: image '{}' must be a file in the page's folder", jsonPath, imageName);
-        return 0;
-    }
-    const TextureId texture = textures_.AddImage(imagePath->string(), pageW, pageH);
+int SpriteAtlas::LoadPage(const ContentSource& assets, std::string_view path,
+                          ContentErrors& errors) {
+    std::optional<ContentFile> file = assets.ReadFile(path, errors);
+    if (!file) return 0;
+    std::optional<Json> doc = content::Parse(*file, errors);
+    if (!doc) return 0;
+    ContentReader page(*doc, errors, ContentPlace{file->name, "", "", KeyPathStyle::kPointer, ""});
+    if (!page.IsObject()) return 0;
 
+    std::string imageName;
+    int pageW = 0, pageH = 0;
+    bool ok = page.Require("image") & page.Require("width") & page.Require("height") &
+              page.Require("sprites");
+    const bool imageRead = page.Read("image", imageName);
+    ok = imageRead && ok;
+    ok = page.Read("width", pageW, 1, kMaxPageSize) && ok;
+    ok = page.Read("height", pageH, 1, kMaxPageSize) && ok;
+    const Json* sprites = page.Take("sprites");
+    if (sprites && !sprites->is_object())
+        ok = page.Fail("sprites", "expected an object of sprites by name, got " +
+                                      std::string(sprites->type_name()));
+    // The image lies in the page's folder (or below it), and it is there.
+    const std::string imagePath = JoinContentPath(FolderOf(path), imageName);
+    if (imageRead && page.Has("image")) {
+        if (!ContentSource::IsPlainPath(imageName))
+            ok = page.Fail("image", "'" + imageName + "' must be a file in the page's folder");
+        else if (!assets.Exists(imagePath))
+            ok = page.Fail("image", "'" + imageName + "' is missing");
+    }
+    if (!ok || !sprites) return 0;
+
+    const TextureId texture = textures_.AddImage(assets.Locate(imagePath), pageW, pageH);
+    ContentReader list(page, "sprites", *sprites);
     int added = 0;
-    for (const auto& [name, entry] : doc["sprites"].items()) {
-        auto fail = [&](const std::string& why) {
-            log_.Errorf("{}: sprite '{}': {}", jsonPath, name, why);
-        };
-        if (!entry.is_object()) {
-            fail("not an object");
-            continue;
-        }
+    for (const auto& [name, value] : sprites->items()) {
+        list.Take(name);
+        ContentReader entry(value, errors,
+                            ContentPlace{file->name, "sprite '" + name + "'", list.PathOf(name),
+                                         KeyPathStyle::kPointer, ""});
+        if (!entry.IsObject()) continue;
         Sprite s;
         s.name = name;
         s.texture = texture;
-        bool ok = true;
-        for (const auto& [key, value] : entry.items()) {
-            if (key == "x" || key == "y" || key == "w" || key == "h") {
-                if (!value.is_number_integer()) {
-                    fail("\"" + key + "\" must be an integer");
-                    ok = false;
-                    continue;
-                }
-                int v = value.get<int>();
-                (key == "x" ? s.x : key == "y" ? s.y : key == "w" ? s.w : s.h) = v;
-            } else if (key == "pivot") {
-                if (!ReadNumberPair(value, s.pivot)) fail("\"pivot\" must be [x, y]");
-            } else if (key == "ppu") {
-                if (IsFloatNumber(value) && value.get<float>() > 0)
-                    s.pixelsPerUnit = value.get<float>();
-                else
-                    fail("\"ppu\" must be a positive number");
-            } else if (key == "border") {
-                if (value.is_array() && value.size() == 4 &&
-                    std::all_of(value.begin(), value.end(),
-                                [](const json& v) { return IsFloatNumber(v); })) {
-                    for (int i = 0; i < 4; ++i)
-                        s.border[i] = value[i].get<float>();
-                } else {
-                    fail("\"border\" must be [left, bottom, right, top]");
-                }
-            } else {
-                fail("unknown key '" + key + "'");
-            }
-        }
-        if (!ok) continue;
-        if (s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > pageW || s.y + s.h > pageH) {
-            fail(fmt::format("frame {},{} {}x{} lies outside the {}x{} page", s.x, s.y, s.w, s.h,
-                             pageW, pageH));
+        bool frameOk = entry.Read("x", s.x) & entry.Read("y", s.y) & entry.Read("w", s.w) &
+                       entry.Read("h", s.h);
+        // In 64 bits: x + w of two ints may pass any int.
+        const std::int64_t x = s.x, y = s.y, w = s.w, h = s.h;
+        if (frameOk && (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > pageW || y + h > pageH))
+            frameOk = entry.Fail({}, fmt::format("frame {},{} {}x{} lies outside the {}x{} page",
+                                                 s.x, s.y, s.w, s.h, pageW, pageH));
+        if (!frameOk) {
+            // The frame is refused whole: its other keys need no report of their own.
+            for (const char* key : {"ppu", "pivot", "border"})
+                entry.Take(key);
             continue;
         }
-        bool isNew = !sprites_.count(name);
+        ReadLooks(entry, s);
+        entry.Finish();
+        if (sprites_.count(name)) {
+            errors.push_back(
+                {file->name, "", entry.place().path,
+                 "sprite '" + name + "' is defined twice; the first definition is kept"});
+            continue;
+        }
         Add(std::move(s), pageW, pageH);
-        if (isNew) ++added;
+        ++added;
     }
     return added;
 }
@@ -173,7 +190,8 @@ const Sprite* SpriteAtlas::TryFind(const std::string& name) const {
 
 const Sprite* SpriteAtlas::Find(const std::string& name) const {
     if (const Sprite* s = TryFind(name)) return s;
-    if (reported_.insert(name).second) log_.Errorf("Sprite '{}' not found", name);
+    if (reported_.insert(name).second)
+        log_.Errorf("Sprite '{}' is not in the atlas: nothing is drawn for it", name);
     return nullptr;
 }
 

@@ -1,16 +1,20 @@
 #pragma once
-// The sprites of the atlas pages: loads each page's metadata JSON, registers the
-// page image with the TextureRegistry (path and size; pixels are the backend's
-// job) and hands out sprites by name. Pointers stay valid for the atlas's life.
+// The sprites of the atlas pages: loads each page's manifest (format:
+// tools/FORMATS.md), registers the page image with the TextureRegistry (its
+// path and size; pixels are the backend's job) and hands out sprites by name.
+// Pointers stay valid for the atlas's life.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/content/ContentError.h"
 #include "engine/render/Sprite.h"
 
 namespace dw {
 
+class ContentSource;
 class Log;
 class TextureRegistry;
 
@@ -20,19 +24,26 @@ public:
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    /// Loads every `*.json` page in `folder` (in name order); returns the number
-    /// of sprites added. Bad files and entries are logged with the file and
-    /// sprite name and skipped.
-    int LoadFolder(const std::string& folder);
-    /// Loads one page's metadata; the image path is taken relative to its folder.
-    int LoadPage(const std::string& jsonPath);
+    /// The largest page side: beyond any texture a backend can hold.
+    static constexpr int kMaxPageSize = 16384;
+    /// Bounds of a sprite's pixels per metre and of its pivot (in frame sizes).
+    static constexpr float kMaxPixelsPerUnit = 4096.0f;
+    static constexpr float kMaxPivot = 16.0f;
+
+    /// Loads every `*.json` page of `folder` in `assets` (in name order);
+    /// returns the number of sprites added. Problems are recorded with the
+    /// file, the sprite and the key path; a broken page or frame is skipped.
+    int LoadFolder(const ContentSource& assets, std::string_view folder, ContentErrors& errors);
+    /// Loads one page manifest; its image is named relative to its folder.
+    int LoadPage(const ContentSource& assets, std::string_view path, ContentErrors& errors);
 
     /// Adds a sprite cut from a texture of the given pixel size (an atlas page or
     /// a writable texture); fills in uv and world size. A duplicate name is
     /// logged and the first sprite kept (and returned).
     const Sprite* Add(Sprite sprite, int textureWidth, int textureHeight);
 
-    /// The sprite, or nullptr; an unknown name is logged once per name.
+    /// The sprite, or nullptr; an unknown name is logged once per name (a
+    /// look-up at run time: content names are checked where they are loaded).
     const Sprite* Find(const std::string& name) const;
     /// As Find, without logging.
     const Sprite* TryFind(const std::string& name) const;

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/runtime/AssetLoader.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
@@ -13,6 +12,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/storage/AssetFolder.h"
 
 namespace dw {
 
@@ -22,13 +22,13 @@ namespace {
 constexpr long long kFramesToEnterWorld = 20000;
 }  // namespace
 
-bool StartGameRun(Engine& engine, const GameOptions& options) {
+GameStart StartGameRun(Engine& engine, const GameOptions& options) {
     // A run is an application start: the static state begins at its defaults.
     ResetGameStatics();
-    LoadAssets(engine, options.assetsDir);
-    if (!RegisterGameScenes(engine, options)) return false;
+    if (!LoadAssets(engine, options.assetsDir).errors.empty()) return GameStart::kAssetsBroken;
+    if (!RegisterGameScenes(engine, options)) return GameStart::kContentBroken;
     StartGame(engine, options);
-    return true;
+    return GameStart::kStarted;
 }
 
 long long HeadlessFrameBudget(const GameOptions& options) {

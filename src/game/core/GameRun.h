@@ -15,11 +15,15 @@ namespace dw {
 class Engine;
 struct HeadlessRunResult;
 
+/// How a start went: the game runs, or its assets or its content have errors
+/// (each one logged) and it must not start.
+enum class GameStart { kStarted, kAssetsBroken, kContentBroken };
+
 /// Starts a run of the game on `engine`: resets the game's statics, loads the
 /// generated assets of `options.assetsDir`, registers the scenes (reading the
-/// content under `options.contentDir`) and loads the first one. False when the
-/// content has errors (each one logged): the game must not start.
-bool StartGameRun(Engine& engine, const GameOptions& options);
+/// content under `options.contentDir`) and loads the first one. An empty
+/// `assetsDir` (no asset folder) is no error: the game runs without art.
+GameStart StartGameRun(Engine& engine, const GameOptions& options);
 
 /// The frames a headless run may take: `frames` when given, else ample for a new
 /// game's `gameMinutes` (saturating, never overflowing) or for entering a new

@@ -54,6 +54,16 @@ std::optional<std::vector<std::string>> FolderContentSource::List(
     return names;
 }
 
+bool FolderContentSource::Exists(std::string_view path) const {
+    std::optional<fs::path> full = Resolve(path);
+    std::error_code ec;
+    return full && fs::is_regular_file(*full, ec);
+}
+
+std::string FolderContentSource::Locate(std::string_view path) const {
+    return (folder_ / fs::path(std::string(path))).string();
+}
+
 std::string FolderContentSource::Shown(std::string_view path) const {
     return JoinContentPath(shownRoot_, path);
 }

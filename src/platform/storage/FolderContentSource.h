@@ -18,6 +18,9 @@ public:
     std::optional<std::vector<std::string>> List(std::string_view folder,
                                                  std::string_view extension) const override;
     std::string Shown(std::string_view path) const override;
+    bool Exists(std::string_view path) const override;
+    /// `folder / path`, for a path Exists accepts.
+    std::string Locate(std::string_view path) const override;
 
     const std::filesystem::path& folder() const { return folder_; }
 

@@ -1,11 +1,30 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/content/ContentSource.h"
 #include "engine/core/Log.h"
+#include "platform/storage/FolderContentSource.h"
 #include "support/SceneFixture.h"
 
 namespace dw {
 namespace {
+
+/// Parses `json` as the file `name`, logging its errors as the game does.
+std::shared_ptr<const AnimatorController> Parse(const char* json, const std::string& name,
+                                                Log& log) {
+    ContentErrors errors;
+    auto controller = ParseAnimatorController(ContentFile{name, json}, errors);
+    LogContentErrors(errors, log);
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> Load(const std::string& folder, const std::string& path,
+                                               Log& log) {
+    ContentErrors errors;
+    auto controller = LoadAnimatorController(FolderContentSource(folder), path, errors);
+    LogContentErrors(errors, log);
+    return controller;
+}
 
 const char* kZombie = R"({
   "name": "zombie",
@@ -27,7 +46,7 @@ const char* kZombie = R"({
 
 TEST(AnimatorControllerJsonTest, ParsesEveryPart) {
     Log log;
-    auto c = ParseAnimatorController(kZombie, "zombie.json", log);
+    auto c = Parse(kZombie, "zombie.json", log);
     ASSERT_NE(c, nullptr) << (log.Messages().empty() ? "" : log.Messages().back().text);
     EXPECT_TRUE(c->finalized());
     EXPECT_EQ(c->name, "zombie");
@@ -94,7 +113,7 @@ TEST(AnimatorControllerJsonTest, RejectsMistakesWithTheirPath) {
     };
     for (const Case& c : cases) {
         Log log;
-        EXPECT_EQ(ParseAnimatorController(c.json, "bad.json", log), nullptr) << c.json;
+        EXPECT_EQ(Parse(c.json, "bad.json", log), nullptr) << c.json;
         EXPECT_TRUE(log.Contains(c.fragment))
             << c.json << "\n-> " << (log.Messages().empty() ? "" : log.Messages().back().text);
         EXPECT_TRUE(log.Contains("bad.json")) << c.json;
@@ -104,10 +123,39 @@ TEST(AnimatorControllerJsonTest, RejectsMistakesWithTheirPath) {
 TEST(AnimatorControllerJsonTest, LoadsFromAFile) {
     Log log;
     test::TempFolder folder;
-    std::string path = folder.Write("zombie.json", kZombie);
-    EXPECT_NE(LoadAnimatorController(path, log), nullptr);
-    EXPECT_EQ(LoadAnimatorController(folder.path() + "/missing.json", log), nullptr);
+    folder.Write("zombie.json", kZombie);
+    EXPECT_NE(Load(folder.path(), "zombie.json", log), nullptr);
+    EXPECT_EQ(Load(folder.path(), "missing.json", log), nullptr);
     EXPECT_TRUE(log.Contains("missing.json"));
+}
+
+TEST(AnimatorControllerJsonTest, NumbersOutOfTheirRangeAreRefused) {
+    // Table: a state or transition with a number no animator can use, and the message.
+    struct Case {
+        const char* json;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {R"({"states": [{"name": "A", "fps": 2000}]})", "/states/0/fps: out of range 0..1000"},
+        {R"({"states": [{"name": "A", "fps": -1}]})", "/states/0/fps: out of range"},
+        {R"({"states": [{"name": "A", "speed": -2}]})", "/states/0/speed: out of range 0..100"},
+        {R"({"states": [{"name": "A", "frameBase": "a", "frameCount": 20000}]})",
+         "/states/0/frameCount: number out of range 0..10000"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": -1}]})",
+         "/transitions/0/exitTime: out of range 0..1000"},
+        {R"({"parameters": {"K": "int"}, "states": [{"name": "A"}],
+             "transitions": [{"from": "A", "to": "A", "conditions": [{"param": "K", "equals": 99999999}]}]})",
+         "/transitions/0/conditions/0/equals: number out of range"},
+        {R"({"states": [{"name": "A", "fps": 1e400}]})", "not valid JSON"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": [3]}]})",
+         "/transitions/0/conditions/0: expected an object"},
+    };
+    for (const Case& c : cases) {
+        Log log;
+        EXPECT_EQ(Parse(c.json, "bad.json", log), nullptr) << c.json;
+        EXPECT_TRUE(log.Contains(c.fragment))
+            << c.json << "\n-> " << (log.Messages().empty() ? "" : log.Messages().back().text);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentSource.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureRegistry.h"
+#include "platform/storage/FolderContentSource.h"
 #include "support/SceneFixture.h"
 
 namespace dw {
@@ -22,15 +24,32 @@ const char* kCharacters = R"({
 
 class SpriteAtlasTest : public ::testing::Test {
 protected:
+    SpriteAtlasTest() {
+        // The page images the manifests below name (their pixels are the backend's).
+        for (const char* image : {"characters.png", "a.png", "b.png", "c.png", "p.png"})
+            folder.Write(image, "png");
+    }
+
+    /// Loads the pages of `root` (the temporary folder by default); the errors
+    /// are logged as the game logs them.
+    int Load(const std::string& root = "") {
+        FolderContentSource assets(root.empty() ? folder.path() : root);
+        errors.clear();
+        const int added = atlas.LoadFolder(assets, "", errors);
+        LogContentErrors(errors, log);
+        return added;
+    }
+
     Log log;
     TextureRegistry textures;
     SpriteAtlas atlas{textures, log};
     TempFolder folder;
+    ContentErrors errors;
 };
 
 TEST_F(SpriteAtlasTest, LoadsFramesWithUvPivotAndWorldSize) {
     folder.Write("characters.json", kCharacters);
-    ASSERT_EQ(atlas.LoadFolder(folder.path()), 4);
+    ASSERT_EQ(Load(), 4);
 
     const Sprite* s = atlas.Find("zombie_walk_1");
     ASSERT_NE(s, nullptr);
@@ -59,7 +78,7 @@ TEST_F(SpriteAtlasTest, LoadsFramesWithUvPivotAndWorldSize) {
 
 TEST_F(SpriteAtlasTest, MetresPerUnitResizesLoadedAndLaterSprites) {
     folder.Write("characters.json", kCharacters);
-    atlas.LoadFolder(folder.path());
+    Load();
     const Sprite* s = atlas.Find("zombie_walk_0");
     atlas.SetMetresPerUnit(2.0f);
     EXPECT_EQ(s->size, Vec2(0.5f, 1.0f));  // the same pointer, resized in place
@@ -74,7 +93,7 @@ TEST_F(SpriteAtlasTest, MetresPerUnitResizesLoadedAndLaterSprites) {
 
 TEST_F(SpriteAtlasTest, FramesStopAtTheFirstGap) {
     folder.Write("characters.json", kCharacters);
-    atlas.LoadFolder(folder.path());
+    Load();
     std::vector<const Sprite*> frames = atlas.Frames("zombie_walk");
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[2]->name, "zombie_walk_2");
@@ -83,7 +102,7 @@ TEST_F(SpriteAtlasTest, FramesStopAtTheFirstGap) {
 
 TEST_F(SpriteAtlasTest, UnknownNameIsNullAndLoggedOncePerName) {
     folder.Write("characters.json", kCharacters);
-    atlas.LoadFolder(folder.path());
+    Load();
     EXPECT_EQ(atlas.Find("car_sedan_red"), nullptr);
     EXPECT_EQ(atlas.Find("car_sedan_red"), nullptr);
     EXPECT_EQ(atlas.Find("tree_oak_0"), nullptr);
@@ -100,7 +119,7 @@ TEST_F(SpriteAtlasTest, BadPagesAndEntriesAreLoggedAndSkipped) {
         "outside":  {"x": 60, "y": 0, "w": 16, "h": 16},
         "typo":     {"x": 16, "y": 0, "w": 16, "h": 16, "pivto": [0, 0]},
         "fraction": {"x": 0.5, "y": 0, "w": 16, "h": 16}}})");
-    EXPECT_EQ(atlas.LoadFolder(folder.path()), 2);  // "fine", and "typo" with its key reported
+    EXPECT_EQ(Load(), 2);  // "fine", and "typo" with its key reported
     EXPECT_NE(atlas.TryFind("fine"), nullptr);
     EXPECT_NE(atlas.TryFind("typo"), nullptr);
     EXPECT_EQ(atlas.TryFind("outside"), nullptr);
@@ -115,7 +134,7 @@ TEST_F(SpriteAtlasTest, NumbersBeyondAFloatAreReportedAndKeepTheirDefaults) {
         "ppu":    {"x": 0, "y": 0, "w": 16, "h": 16, "ppu": 1e300},
         "pivot":  {"x": 0, "y": 0, "w": 16, "h": 16, "pivot": [0.5, 1e300]},
         "border": {"x": 0, "y": 0, "w": 16, "h": 16, "border": [1, 1, 1, -1e300]}}})");
-    atlas.LoadFolder(folder.path());
+    Load();
     for (const char* fragment : {"\"ppu\" must be", "\"pivot\" must be", "\"border\" must be"})
         EXPECT_TRUE(log.Contains(fragment)) << fragment;
     const Sprite fresh;
@@ -131,7 +150,7 @@ TEST_F(SpriteAtlasTest, AnImageOutsideTheAtlasFolderRefusesThePage) {
         page.replace(page.find("characters.png"), 14, image);
         folder.Write("characters.json", page);
         const int texturesBefore = textures.Count();
-        EXPECT_EQ(atlas.LoadFolder(folder.path()), 0) << image;
+        EXPECT_EQ(Load(), 0) << image;
         EXPECT_EQ(textures.Count(), texturesBefore) << image;
         EXPECT_TRUE(log.Contains(image)) << image;
     }
@@ -144,14 +163,14 @@ TEST_F(SpriteAtlasTest, DuplicateAcrossPagesKeepsTheFirst) {
     folder.Write(
         "b.json",
         R"({"image": "b.png", "width": 32, "height": 32, "sprites": {"rock": {"x": 8, "y": 8, "w": 8, "h": 8}}})");
-    EXPECT_EQ(atlas.LoadFolder(folder.path()), 1);
+    EXPECT_EQ(Load(), 1);
     EXPECT_EQ(atlas.Find("rock")->x, 0);
     EXPECT_TRUE(log.Contains("'rock' is defined twice"));
 }
 
 TEST_F(SpriteAtlasTest, PointersSurviveLaterLoads) {
     folder.Write("characters.json", kCharacters);
-    atlas.LoadFolder(folder.path());
+    Load();
     const Sprite* first = atlas.Find("zombie_walk_0");
     // Enough new sprites to make any hashed or contiguous store grow.
     for (int i = 0; i < 2000; ++i) {
@@ -165,7 +184,7 @@ TEST_F(SpriteAtlasTest, PointersSurviveLaterLoads) {
 }
 
 TEST_F(SpriteAtlasTest, MissingFolderIsLogged) {
-    EXPECT_EQ(atlas.LoadFolder(folder.path() + "/nowhere"), 0);
+    EXPECT_EQ(Load(folder.path() + "/nowhere"), 0);
     EXPECT_TRUE(log.Contains("cannot be read"));
 }
 

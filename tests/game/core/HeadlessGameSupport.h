@@ -14,6 +14,8 @@ namespace dw::test {
 struct HeadlessGameRun {
     /// False when the content had errors and nothing ran.
     bool contentOk = true;
+    /// False when the asset manifests had errors and nothing ran.
+    bool assetsOk = true;
     HeadlessRunResult loop;
     /// What the game reached after the last frame.
     GameFigures game;
@@ -27,8 +29,10 @@ inline HeadlessGameRun RunHeadlessGameFor(const GameOptions& options) {
     config.echoLog = options.echoLog;
     Engine engine(config);
     HeadlessGameRun run;
-    run.contentOk = StartGameRun(engine, options);
-    if (!run.contentOk) return run;
+    const GameStart start = StartGameRun(engine, options);
+    run.assetsOk = start != GameStart::kAssetsBroken;
+    run.contentOk = start != GameStart::kContentBroken;
+    if (start != GameStart::kStarted) return run;
     run.loop = RunHeadless(engine, HeadlessFrameBudget(options), 1.0f / 60.0f,
                            [&] { return HeadlessGoalReached(engine, options); });
     run.game = CollectGameFigures();

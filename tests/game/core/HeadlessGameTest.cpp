@@ -9,6 +9,7 @@
 
 #include "game/core/HeadlessGameSupport.h"
 #include "support/CheckoutFolders.h"
+#include "support/SceneFixture.h"
 
 namespace dw::test {
 namespace {
@@ -167,6 +168,38 @@ TEST(HeadlessGameTest, BrokenContentRefusesToStart) {
     EXPECT_FALSE(r.game.inGame);
     EXPECT_TRUE(r.stats.is_null()) << "nothing ran, so there is nothing to report";
     fs::remove_all(data);
+}
+
+}  // namespace
+}  // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST(HeadlessGameTest, BrokenAssetsRefuseToStart) {
+    TempFolder assets;
+    std::filesystem::create_directories(assets.path() + "/atlas");
+    // The page names an image that is not there.
+    assets.Write("atlas/page.json",
+                 R"({"image": "page.png", "width": 8, "height": 8, "sprites": {}})");
+    GameOptions options = NewGame(5, 10);
+    options.assetsDir = assets.path();
+    HeadlessGameRun r = RunHeadlessGameFor(options);
+    EXPECT_FALSE(r.assetsOk);
+    EXPECT_TRUE(r.contentOk) << "the content was never read";
+    EXPECT_FALSE(r.game.inGame);
+    EXPECT_TRUE(r.stats.is_null()) << "nothing ran, so there is nothing to report";
+}
+
+TEST(HeadlessGameTest, WithoutAnAssetFolderTheGameRunsWithoutArt) {
+    GameOptions options = CheckoutGameOptions();
+    options.frames = 5;
+    options.echoLog = false;
+    options.assetsDir.clear();
+    HeadlessGameRun r = RunHeadlessGameFor(options);
+    EXPECT_TRUE(r.assetsOk);
+    EXPECT_TRUE(r.contentOk);
+    EXPECT_EQ(r.loop.frames, 5);
 }
 
 }  // namespace

@@ -47,5 +47,17 @@ TEST_F(FolderContentSourceTest, NeverLeavesItsFolder) {
     EXPECT_FALSE(source.Read("items/link.json"));
 }
 
+TEST_F(FolderContentSourceTest, BinaryFilesAreFoundAndLocatedInsideItsFolderOnly) {
+    Write(root_ / "data" / "items" / "page.png", "png");
+    fs::create_symlink(root_ / "secret.json", root_ / "data" / "items" / "link.png");
+    FolderContentSource source(root_ / "data");
+    EXPECT_TRUE(source.Exists("items/page.png"));
+    EXPECT_EQ(source.Locate("items/page.png"), (root_ / "data" / "items" / "page.png").string());
+    EXPECT_FALSE(source.Exists("items/none.png"));
+    EXPECT_FALSE(source.Exists("items"));  // a folder is no file
+    EXPECT_FALSE(source.Exists("../secret.json"));
+    EXPECT_FALSE(source.Exists("items/link.png"));
+}
+
 }  // namespace
 }  // namespace dw
