@@ -21,6 +21,7 @@
 #include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldScene.h"
+#include "platform/storage/FolderContentSource.h"
 #include "platform/storage/Storage.h"
 
 namespace dw {
@@ -116,14 +117,11 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     auto session = std::make_shared<GameSession>();
     session->options = options;
     session->content = LoadCoreContent(options.contentDir, engine.log());
+    const FolderContentSource itemSource(options.contentDir);
     ContentErrors itemErrors, layoutErrors;  // the catalogue logs its own
-    session->items =
-        ItemCatalogue::LoadFromDirectory(options.contentDir, engine.log(), &itemErrors);
-    session->slotLayout =
-        SlotLayout::LoadFromFile(std::filesystem::path(options.contentDir) / "inventory_slots.json",
-                                 "data/inventory_slots.json", layoutErrors);
-    for (const ContentError& e : layoutErrors)
-        engine.log().Error(e.ToString());
+    session->items = ItemCatalogue::Load(itemSource, engine.log(), itemErrors);
+    session->slotLayout = SlotLayout::Load(itemSource, layoutErrors);
+    LogContentErrors(layoutErrors, engine.log());
     engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
     ContentErrors worldErrors;  // logged by the loader
     session->world =

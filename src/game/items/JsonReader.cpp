@@ -149,13 +149,4 @@ bool ObjectReader::Read(std::string_view key, std::vector<std::string>& out) {
     return true;
 }
 
-bool IsValidId(std::string_view id) {
-    if (id.size() != 32) return false;
-    for (char c : id) {
-        bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-        if (!hex) return false;
-    }
-    return true;
-}
-
 }  // namespace dw::content

@@ -1,6 +1,8 @@
 #pragma once
-// Strict reading of content JSON for the item loaders (include only from .cpp
-// files: it pulls in the JSON library). Every key is read with its type and
+// DEPRECATED: the world loaders' old reader, kept only until they read through
+// ContentReader (engine/content) like every other loader. Nothing new includes it.
+// Strict reading of content JSON (include only from .cpp files: it pulls in the
+// JSON library). Every key is read with its type and
 // range checked; Finish() reports each key nobody asked for, so a typo is a
 // load error rather than a silently default field.
 #include <cstdint>
@@ -80,8 +82,5 @@ private:
     std::string path_;
     std::set<std::string, std::less<>> read_;
 };
-
-/// True for 32 lowercase hexadecimal digits.
-bool IsValidId(std::string_view id);
 
 }  // namespace dw::content

@@ -15,6 +15,7 @@
 #include "game/world/MapController.h"
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldScene.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 
@@ -31,7 +32,9 @@ WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options) {
     config.echoLog = options.echoLog;
     Engine engine(config);
     const auto loadStart = std::chrono::steady_clock::now();
-    ItemCatalogue items = ItemCatalogue::LoadFromDirectory(options.dataDir, engine.log());
+    ContentErrors itemErrors;  // logged by the catalogue
+    ItemCatalogue items =
+        ItemCatalogue::Load(FolderContentSource(options.dataDir), engine.log(), itemErrors);
     auto content = LoadWorldContentFromDirectory(options.dataDir / "world", &items, engine.log());
     const double contentMs = MsSince(loadStart);
     WorldGenResult result = GenerateAndEnter(engine, *content, options);
