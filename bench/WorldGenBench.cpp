@@ -11,7 +11,6 @@
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldGenRun.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/storage/FolderContentSource.h"
 
 namespace {
 
@@ -23,9 +22,8 @@ void LoadArt(dw::Engine& engine) {
 
 struct Content {
     dw::Log log;
-    dw::ContentErrors itemErrors;
-    dw::ItemCatalogue items = dw::ItemCatalogue::Load(
-        dw::FolderContentSource(DUSTWARD_SOURCE_DIR "/data"), log, itemErrors);
+    dw::ItemCatalogue items =
+        dw::ItemCatalogue::LoadFromDirectory(DUSTWARD_SOURCE_DIR "/data", log);
     std::unique_ptr<dw::WorldContent> world =
         dw::LoadWorldContentFromDirectory(DUSTWARD_SOURCE_DIR "/data/world", &items, log);
 };

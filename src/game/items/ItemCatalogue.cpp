@@ -1,6 +1,7 @@
 #include "game/items/ItemCatalogue.h"
 
 #include "engine/core/Log.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 
@@ -40,6 +41,14 @@ ItemCatalogue ItemCatalogue::Load(const ContentSource& source, Log& log, Content
     ItemCatalogue catalogue = Load(source, errors);
     LogContentErrors(
         ContentErrors(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end()), log);
+    return catalogue;
+}
+
+ItemCatalogue ItemCatalogue::LoadFromDirectory(const std::filesystem::path& dataDir, Log& log,
+                                               ContentErrors* errorsOut) {
+    ContentErrors errors;
+    ItemCatalogue catalogue = Load(FolderContentSource(dataDir), log, errors);
+    if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
     return catalogue;
 }
 

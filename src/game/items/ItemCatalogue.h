@@ -5,6 +5,7 @@
 // it hands out stable const pointers that live as long as it does. A look-up
 // never creates anything.
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,6 +99,11 @@ public:
     static ItemCatalogue Load(const ContentSource& source, ContentErrors& errors);
     /// As Load, also writing every problem to the log as an error.
     static ItemCatalogue Load(const ContentSource& source, Log& log, ContentErrors& errors);
+    /// A thin convenience for tools, tests and benchmarks: Load through the
+    /// platform's folder source on `dataDir`, logging every problem (and appending
+    /// them to `errorsOut` when given).
+    static ItemCatalogue LoadFromDirectory(const std::filesystem::path& dataDir, Log& log,
+                                           ContentErrors* errorsOut = nullptr);
 
     // Look-ups by ID; nullptr when absent. No copy is made (see Inventory).
     const Item* FindItem(std::string_view id) const;

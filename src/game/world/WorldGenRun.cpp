@@ -15,7 +15,6 @@
 #include "game/world/MapController.h"
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldScene.h"
-#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 
@@ -32,9 +31,7 @@ WorldGenResult RunHeadlessWorldGen(const WorldGenOptions& options) {
     config.echoLog = options.echoLog;
     Engine engine(config);
     const auto loadStart = std::chrono::steady_clock::now();
-    ContentErrors itemErrors;  // logged by the catalogue
-    ItemCatalogue items =
-        ItemCatalogue::Load(FolderContentSource(options.dataDir), engine.log(), itemErrors);
+    ItemCatalogue items = ItemCatalogue::LoadFromDirectory(options.dataDir, engine.log());
     auto content = LoadWorldContentFromDirectory(options.dataDir / "world", &items, engine.log());
     const double contentMs = MsSince(loadStart);
     WorldGenResult result = GenerateAndEnter(engine, *content, options);

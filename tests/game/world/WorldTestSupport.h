@@ -17,7 +17,6 @@
 #include "game/world/MapController.h"
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldScene.h"
-#include "platform/storage/FolderContentSource.h"
 
 namespace dw::test {
 
@@ -110,9 +109,8 @@ inline WorldSources TinyWorld() {
 inline std::unique_ptr<WorldContent> AuthoredWorld(ContentErrors& errors) {
     static const ItemCatalogue* items = [] {
         static Log log;
-        static ContentErrors itemErrors;
         static ItemCatalogue catalogue =
-            ItemCatalogue::Load(FolderContentSource(DUSTWARD_SOURCE_DIR "/data"), log, itemErrors);
+            ItemCatalogue::LoadFromDirectory(DUSTWARD_SOURCE_DIR "/data", log);
         return &catalogue;
     }();
     return LoadWorldContent(WorldSources::FromDirectory(DUSTWARD_SOURCE_DIR "/data/world", errors),
