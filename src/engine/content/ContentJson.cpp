@@ -95,11 +95,13 @@ std::string WithoutExceptionTag(std::string_view text) {
     return std::string(text);
 }
 
-std::optional<Json> Parse(std::string_view text, const std::string& fileName,
-                          ContentErrors& errors) {
+namespace {
+
+std::optional<Json> ParseText(std::string_view text, const std::string& fileName,
+                              ContentErrors& errors, bool comments) {
     KeyTracker tracker(fileName, errors);
     try {
-        return Json::parse(text.begin(), text.end(), std::ref(tracker));
+        return Json::parse(text.begin(), text.end(), std::ref(tracker), true, comments);
     } catch (const TooDeep&) {
         errors.push_back({fileName, "", tracker.Path(),
                           "nested deeper than " + std::to_string(kMaxNesting) + " levels"});
@@ -113,6 +115,18 @@ std::optional<Json> Parse(std::string_view text, const std::string& fileName,
             {fileName, "", tracker.Path(), "not valid JSON: " + WithoutExceptionTag(e.what())});
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Json> Parse(std::string_view text, const std::string& fileName,
+                          ContentErrors& errors) {
+    return ParseText(text, fileName, errors, false);
+}
+
+std::optional<Json> ParseWithComments(std::string_view text, const std::string& fileName,
+                                      ContentErrors& errors) {
+    return ParseText(text, fileName, errors, true);
 }
 
 }  // namespace dw::content

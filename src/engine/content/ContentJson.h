@@ -29,6 +29,9 @@ std::optional<Json> Parse(std::string_view text, const std::string& fileName,
 inline std::optional<Json> Parse(const ContentFile& file, ContentErrors& errors) {
     return Parse(file.text, file.name, errors);
 }
+/// As Parse, for formats that allow "//" and "/* */" comments (prefabs).
+std::optional<Json> ParseWithComments(std::string_view text, const std::string& fileName,
+                                      ContentErrors& errors);
 
 /// nlohmann's messages start with "[json.exception.parse_error.101] ": drops that.
 std::string WithoutExceptionTag(std::string_view text);

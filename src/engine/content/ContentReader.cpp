@@ -215,6 +215,10 @@ bool ContentReader::Read(std::string_view key, std::vector<std::string>& out) {
     const Json* v = Take(key);
     if (!v) return true;
     if (!v->is_array()) return Fail(key, "expected a list of strings, got " + Shown(*v));
+    // Pointer-style formats judge the list whole, at its key.
+    if (place_.style == KeyPathStyle::kPointer &&
+        !std::all_of(v->begin(), v->end(), [](const Json& e) { return e.is_string(); }))
+        return Fail(key, "expected a list of strings, got " + Shown(*v));
     std::vector<std::string> strings;
     bool ok = true;
     for (std::size_t i = 0; i < v->size(); ++i) {

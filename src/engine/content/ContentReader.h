@@ -88,6 +88,8 @@ public:
     /// "#rrggbb", "#rrggbbaa", or [r, g, b] / [r, g, b, a] with channels in 0..1.
     bool Read(std::string_view key, Color& out);
     bool Read(std::string_view key, Color32& out);
+    /// Each element a string; in pointer style a bad element is reported at the
+    /// list's key, as a whole.
     bool Read(std::string_view key, std::vector<std::string>& out);
     bool Read(std::string_view key, std::vector<float>& out);
 

@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "engine/scene/PrefabFields.h"
+
 namespace dw {
 
 bool ComponentType::Run(Component& component, const nlohmann::json& fields,
@@ -11,7 +13,8 @@ bool ComponentType::Run(Component& component, const nlohmann::json& fields,
     std::size_t before = context.errors.size();
     // A loader that reads json directly may throw on a type mismatch: report, not crash.
     try {
-        load_(component, fields, context);
+        ContentReader reader(fields, context.errors, FieldPlace(context));
+        load_(component, reader, context);
     } catch (const std::exception& e) {
         context.Error(std::string("could not be read: ") + e.what());
     }

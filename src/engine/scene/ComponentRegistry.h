@@ -1,7 +1,8 @@
 #pragma once
 // The component types that data prefabs may name. Each type registers one loader
-// that reads its own fields (usually through a FieldReader, which rejects unknown
-// keys). Look-up and registration are separate: Find never creates.
+// that reads its own fields through the ContentReader it is handed (which rejects
+// unknown keys when the loader returns). Look-up and registration are separate:
+// Find never creates.
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
@@ -16,6 +17,8 @@
 
 namespace dw {
 
+class ContentReader;
+
 /// One registered type: checks prefab fields and adds loaded components.
 class ComponentType {
 public:
@@ -28,7 +31,7 @@ public:
 
 private:
     friend class ComponentRegistry;
-    using LoadFn = std::function<void(Component&, const nlohmann::json&, LoadContext&)>;
+    using LoadFn = std::function<void(Component&, ContentReader&, LoadContext&)>;
     bool Run(Component& component, const nlohmann::json& fields, LoadContext& context) const;
 
     std::string name_;
@@ -39,8 +42,10 @@ private:
 
 class ComponentRegistry {
 public:
+    /// Reads the fields through `reader` (pointer style, messages " in <Type>");
+    /// `context` gives the layer table and the entry's place.
     template <typename T>
-    using Loader = std::function<void(T&, const nlohmann::json&, LoadContext&)>;
+    using Loader = std::function<void(T&, ContentReader&, LoadContext&)>;
 
     /// Registers `T` as `typeName` (replacing an earlier registration of the name).
     /// The loader must only set fields: it also runs on a detached instance, with no
@@ -52,7 +57,7 @@ public:
         type.name_ = typeName;
         type.make_ = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         type.add_ = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
-        type.load_ = [loader = std::move(loader)](Component& c, const nlohmann::json& fields,
+        type.load_ = [loader = std::move(loader)](Component& c, ContentReader& fields,
                                                   LoadContext& context) {
             loader(static_cast<T&>(c), fields, context);
         };

@@ -1,7 +1,5 @@
 #include "engine/scene/LoadContext.h"
 
-#include <fmt/format.h>
-
 namespace dw {
 
 std::string PointerToken(std::string_view key) {
@@ -18,12 +16,12 @@ std::string PointerToken(std::string_view key) {
     return out;
 }
 
+std::string LoadContext::Suffix() const {
+    return typeName.empty() ? std::string() : " in " + typeName;
+}
+
 void LoadContext::Error(std::string_view message) {
-    std::string where = pointer.empty() ? "/" : pointer;
-    if (typeName.empty())
-        errors.push_back(fmt::format("{}: {}: {}", file, where, message));
-    else
-        errors.push_back(fmt::format("{}: {}: {} in {}", file, where, message, typeName));
+    errors.push_back({file, "", pointer.empty() ? "/" : pointer, std::string(message) + Suffix()});
 }
 
 void LoadContext::ErrorAt(std::string_view key, std::string_view message) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/ContentError.h"
+
 namespace dw {
 
 /// Maps a layer name to its index 0..31; nullopt for a name it does not know.
@@ -21,11 +23,13 @@ struct LoadContext {
     /// Component type being read (named at the end of its messages); empty for objects.
     std::string typeName;
     LayerLookup layers;
-    /// Every error so far, already formatted.
-    std::vector<std::string> errors;
+    /// Every error so far, located by file and JSON pointer.
+    ContentErrors errors;
 
     bool ok() const { return errors.empty(); }
-    /// Records "<file>: <pointer>: <message>[ in <typeName>]".
+    /// " in <typeName>" for a component's messages, else empty.
+    std::string Suffix() const;
+    /// Records "<file>: <pointer>: <message>[ in <typeName>]" (as ContentError::ToString).
     void Error(std::string_view message);
     /// As Error, with the pointer extended by `key` (the field that is wrong).
     void ErrorAt(std::string_view key, std::string_view message);

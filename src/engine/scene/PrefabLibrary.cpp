@@ -1,17 +1,16 @@
 #include "engine/scene/PrefabLibrary.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
+#include <fmt/format.h>
+
+#include "engine/content/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/FieldReader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PrefabFields.h"
 #include "engine/scene/Scene.h"
 
 namespace dw {
@@ -43,7 +42,7 @@ struct PrefabDef {
     std::string name;
     std::string file;
     NodeDef root;
-    std::vector<std::string> errors;  // while loading; any means refused
+    ContentErrors errors;  // while loading; any means refused
 };
 
 /// Where a prefab stands in the reference check.
@@ -58,7 +57,7 @@ void AddError(PrefabDef& def, const NodeDef& node, std::string_view message) {
 
 /// Reads `key` into `out` when present.
 template <typename T>
-void ReadOptional(FieldReader& reader, std::string_view key, std::optional<T>& out) {
+void ReadOptional(ContentReader& reader, std::string_view key, std::optional<T>& out) {
     if (!reader.Has(key)) return;
     T value{};
     if (reader.Read(key, value)) out = value;
@@ -72,13 +71,6 @@ void ForEachReference(NodeDef& node, Fn&& fn) {
         ForEachReference(child, fn);
 }
 
-/// nlohmann's messages start with "[json.exception.parse_error.101] ": drop that.
-std::string WithoutExceptionTag(std::string_view text) {
-    if (text.starts_with("[json.exception."))
-        if (auto end = text.find("] "); end != std::string_view::npos) text.remove_prefix(end + 2);
-    return std::string(text);
-}
-
 }  // namespace
 
 struct PrefabLibrary::Impl {
@@ -88,9 +80,16 @@ struct PrefabLibrary::Impl {
     std::map<std::string, std::unique_ptr<PrefabDef>, std::less<>> defs;  // accepted ones
     std::map<std::string, Prefab, std::less<>> prefabs;
     std::map<std::string, std::string, std::less<>> definedIn;  // every name seen -> its file
+    ContentErrors errors;                                       // every load's, as logged
+
+    void Report(const ContentErrors& found) {
+        for (const ContentError& error : found)
+            log.Error(error.ToString());
+        errors.insert(errors.end(), found.begin(), found.end());
+    }
 
     /// Adds the file's prefabs to `out`; false (logged) when the file itself is unusable.
-    bool ParseFile(const Source& source, std::vector<std::unique_ptr<PrefabDef>>& out) const;
+    bool ParseFile(const ContentFile& source, std::vector<std::unique_ptr<PrefabDef>>& out);
     void ParseNode(const nlohmann::json& entry, NodeDef& node, LoadContext& context,
                    bool isRoot) const;
     void ParseComponents(const nlohmann::json& list, NodeDef& node, LoadContext& context) const;
@@ -102,29 +101,31 @@ struct PrefabLibrary::Impl {
 };
 
 PrefabLibrary::PrefabLibrary(const ComponentRegistry& registry, Log& log, LayerLookup layers)
-    : impl_(std::make_unique<Impl>(Impl{registry, log, std::move(layers), {}, {}, {}})) {}
+    : impl_(std::make_unique<Impl>(Impl{registry, log, std::move(layers), {}, {}, {}, {}})) {}
 
 PrefabLibrary::~PrefabLibrary() = default;
 
 // Phase 1: reading.
 
-bool PrefabLibrary::Impl::ParseFile(const Source& source,
-                                    std::vector<std::unique_ptr<PrefabDef>>& out) const {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(source.text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        log.Errorf("{}: {}", source.file, WithoutExceptionTag(e.what()));
+bool PrefabLibrary::Impl::ParseFile(const ContentFile& source,
+                                    std::vector<std::unique_ptr<PrefabDef>>& out) {
+    ContentErrors parseErrors;
+    std::optional<content::Json> parsed =
+        content::ParseWithComments(source.text, source.name, parseErrors);
+    // A duplicate key leaves a document, but one that is not what was written.
+    if (!parsed || !parseErrors.empty()) {
+        Report(parseErrors);
         return false;
     }
+    const content::Json& document = *parsed;
     if (!document.is_array() && !document.is_object()) {
-        log.Errorf("{}: /: expected a prefab object or an array of them", source.file);
+        Report({{source.name, "", "/", "expected a prefab object or an array of them"}});
         return false;
     }
     auto parseOne = [&](const nlohmann::json& entry, std::string pointer) {
         auto def = std::make_unique<PrefabDef>();
-        def->file = source.file;
-        LoadContext context{source.file, std::move(pointer), {}, layers, {}};
+        def->file = source.name;
+        LoadContext context{source.name, std::move(pointer), {}, layers, {}};
         ParseNode(entry, def->root, context, true);
         def->name = def->root.name.value_or("");
         def->errors = std::move(context.errors);
@@ -146,7 +147,7 @@ void PrefabLibrary::Impl::ParseNode(const nlohmann::json& entry, NodeDef& node,
         context.Error("expected an object");
         return;
     }
-    FieldReader reader(entry, context);
+    ContentReader reader(entry, context.errors, FieldPlace(context));
     ReadOptional(reader, "name", node.name);
     ReadOptional(reader, "tag", node.tag);
     ReadOptional(reader, "prefab", node.reference);
@@ -156,7 +157,7 @@ void PrefabLibrary::Impl::ParseNode(const nlohmann::json& entry, NodeDef& node,
     ReadOptional(reader, "scale", node.scale);
     if (reader.Has("layer")) {
         int layer = 0;
-        if (reader.ReadLayer("layer", layer)) node.layer = layer;
+        if (ReadLayer(reader, "layer", layer, layers)) node.layer = layer;
     }
     // A reference brings its own name, except at a root: the root names the prefab.
     if (!node.name && (isRoot || !node.reference)) context.Error("missing key 'name'");
@@ -254,12 +255,12 @@ bool PrefabLibrary::Impl::CheckReferences(PrefabDef& def, std::map<const PrefabD
     return ok;
 }
 
-bool PrefabLibrary::Load(const std::vector<Source>& sources) {
+bool PrefabLibrary::Load(const std::vector<ContentFile>& files) {
     Impl& im = *impl_;
     bool allGood = true;
     std::vector<std::unique_ptr<PrefabDef>> batch;
-    for (const Source& source : sources)
-        allGood &= im.ParseFile(source, batch);
+    for (const ContentFile& file : files)
+        allGood &= im.ParseFile(file, batch);
 
     std::map<std::string_view, PrefabDef*> byName;
     for (auto& def : batch) {
@@ -284,8 +285,7 @@ bool PrefabLibrary::Load(const std::vector<Source>& sources) {
 
     for (auto& def : batch) {
         if (!def->errors.empty()) {
-            for (const std::string& error : def->errors)
-                im.log.Error(error);
+            im.Report(def->errors);
             im.log.Errorf("Prefab '{}' from {} refused", def->name, def->file);
             allGood = false;
             continue;
@@ -322,8 +322,8 @@ void PrefabLibrary::Impl::Build(GameObject& object, const NodeDef& node, const s
     for (const ComponentDef& c : node.components) {
         LoadContext context{file, c.pointer, c.type->name(), layers, {}};
         c.type->Add(object, c.fields, context);
-        for (const std::string& error : context.errors)
-            log.Error(error);
+        for (const ContentError& error : context.errors)
+            log.Error(error.ToString());
     }
     for (const NodeDef& child : node.children) {
         GameObject* made = object.scene().CreateGameObject(child.name.value_or(""), &object);
@@ -331,33 +331,29 @@ void PrefabLibrary::Impl::Build(GameObject& object, const NodeDef& node, const s
     }
 }
 
-bool PrefabLibrary::LoadFolder(const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        impl_->log.Errorf("Prefab folder '{}' couldn't be read: it is not a folder",
-                          folder.generic_string());
+bool PrefabLibrary::LoadFolder(const ContentSource& source, std::string_view folder) {
+    std::optional<std::vector<std::string>> names = source.List(folder, ".json");
+    if (!names) {
+        impl_->Report(
+            {{source.Shown(folder), "", "", "prefab folder couldn't be read: it is not a folder"}});
         return false;
     }
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<Source> sources;
+    std::vector<ContentFile> files;
     bool readAll = true;
-    for (const fs::path& path : files) {
-        std::string shown = (folder / path.filename()).generic_string();
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        if (!in || !(text << in.rdbuf())) {
-            impl_->log.Errorf("{}: couldn't be read", shown);
+    for (const std::string& name : *names) {
+        const std::string path = JoinContentPath(folder, name);
+        if (std::optional<std::string> text = source.Read(path)) {
+            files.push_back({source.Shown(path), std::move(*text)});
+        } else {
+            impl_->Report({{source.Shown(path), "", "", "couldn't be read"}});
             readAll = false;
-            continue;
         }
-        sources.push_back({shown, text.str()});
     }
-    return Load(sources) && readAll;
+    return Load(files) && readAll;
+}
+
+const ContentErrors& PrefabLibrary::errors() const {
+    return impl_->errors;
 }
 
 const Prefab* PrefabLibrary::Find(std::string_view name) const {

@@ -11,12 +11,14 @@
 // "prefab", the named prefab is built in place first; the entry's own keys then
 // override it (name, position, ...) and add to it (components, children). Every
 // entry that is not a reference needs a "name"; the root's name is the prefab's.
-#include <filesystem>
+// Files are parsed strictly (duplicate keys, numbers beyond a double, nesting
+// deeper than content::kMaxNesting refuse the file); "//" comments are allowed.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/content/ContentSource.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Prefab.h"
 
@@ -27,23 +29,19 @@ class Log;
 
 class PrefabLibrary {
 public:
-    /// A file's text with the name to show in messages.
-    struct Source {
-        std::string file;
-        std::string text;
-    };
-
     /// Both `registry` and `log` must outlive the library; `layers` resolves layer names.
     PrefabLibrary(const ComponentRegistry& registry, Log& log, LayerLookup layers = {});
     ~PrefabLibrary();
     PrefabLibrary(const PrefabLibrary&) = delete;
     PrefabLibrary& operator=(const PrefabLibrary&) = delete;
 
-    /// Loads every "*.json" file of `folder` in name order; messages name the files
-    /// as `folder` / file name. True when every prefab loaded.
-    bool LoadFolder(const std::filesystem::path& folder);
+    /// Loads every "*.json" file of `folder` of `source` in name order; messages
+    /// name the files as the source shows them. True when every prefab loaded.
+    bool LoadFolder(const ContentSource& source, std::string_view folder);
     /// Loads texts already read. References may name prefabs loaded earlier.
-    bool Load(const std::vector<Source>& sources);
+    bool Load(const std::vector<ContentFile>& files);
+    /// Every error of every load so far (each was logged too).
+    const ContentErrors& errors() const;
 
     /// The prefab called `name`, or nullptr. Valid for the library's life, and so
     /// are the prefabs it instantiates from (their recipes live in the library).

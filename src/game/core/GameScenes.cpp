@@ -122,11 +122,8 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     const FolderContentSource source(options.contentDir);
     ContentErrors errors;
     session->content = LoadCoreContent(source, errors);
-    session->items =
-        ItemCatalogue::Load(CatalogueSources::FromDirectory(options.contentDir, errors), errors);
-    session->slotLayout =
-        SlotLayout::LoadFromFile(std::filesystem::path(options.contentDir) / "inventory_slots.json",
-                                 "data/inventory_slots.json", errors);
+    session->items = ItemCatalogue::Load(source, errors);
+    session->slotLayout = SlotLayout::Load(source, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     if (const std::size_t count = LogContentErrors(errors, engine.log());
         count > 0 || !session->world) {

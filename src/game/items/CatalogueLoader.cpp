@@ -2,37 +2,21 @@
 // ID, report what is referred to but never defined, then check the catalogue
 // rules (ItemRules.h for single items).
 #include <algorithm>
+#include <charconv>
+#include <set>
 
+#include "engine/content/ContentReader.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/ItemJson.h"
 #include "game/items/ItemRules.h"
-#include "game/items/JsonReader.h"
 
 namespace dw {
 
 using content::Json;
-using content::ObjectReader;
+using content::ReadItemEnum;
+using content::RefuseNonLatinKeys;
 
 namespace {
-
-/// "#rrggbb" or "#rrggbbaa" into bytes; nothing when malformed.
-std::optional<Color32> ParseHexColor(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    std::uint8_t bytes[4] = {0, 0, 0, 255};
-    for (std::size_t b = 0; 1 + 2 * b < text.size(); ++b) {
-        int hi = nibble(text[1 + 2 * b]);
-        int lo = nibble(text[2 + 2 * b]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        bytes[b] = static_cast<std::uint8_t>(hi * 16 + lo);
-    }
-    return Color32{bytes[0], bytes[1], bytes[2], bytes[3]};
-}
 
 /// How errors name an entry: by its `key` value when it has one, else by position.
 std::string EntryName(const Json& entry, const char* kind, const char* key, std::size_t i) {
@@ -47,6 +31,31 @@ std::string EntryName(const Json& entry, const char* kind, const char* key, std:
 
 std::string Indexed(const std::string& key, std::size_t i) {
     return key + "[" + std::to_string(i) + "]";
+}
+
+/// The parsed file and which entries of its `listKey` array the parse found
+/// faults in (duplicate keys): those entries are broken like any other.
+struct ParsedFile {
+    std::optional<Json> json;
+    std::set<std::size_t> brokenEntries;
+    bool brokenTop = false;  // a fault outside the entries
+};
+
+ParsedFile ParseContent(const ContentFile& file, std::string_view listKey, ContentErrors& errors) {
+    const std::size_t before = errors.size();
+    ParsedFile parsed{content::Parse(file, errors), {}, false};
+    const std::string prefix = std::string(listKey) + "[";
+    for (std::size_t e = before; e < errors.size(); ++e) {
+        const std::string& path = errors[e].keyPath;
+        std::size_t index = 0;
+        const char* digits = path.data() + std::min(prefix.size(), path.size());
+        if (!listKey.empty() && path.starts_with(prefix) &&
+            std::from_chars(digits, path.data() + path.size(), index).ec == std::errc{})
+            parsed.brokenEntries.insert(index);
+        else
+            parsed.brokenTop = true;
+    }
+    return parsed;
 }
 
 }  // namespace
@@ -82,6 +91,11 @@ struct ItemCatalogue::Loader {
     struct PendingKit {
         std::vector<Ref> items;
     };
+    /// A count that must be at least 1, checked with the rules.
+    struct PendingCount {
+        int value;
+        Ref at;
+    };
 
     Loader(ItemCatalogue& catalogue, ContentErrors& errorList)
         : cat(catalogue), errors(errorList) {}
@@ -89,9 +103,13 @@ struct ItemCatalogue::Loader {
     ItemCatalogue& cat;
     ContentErrors& errors;
     std::map<std::string, Origin, std::less<>> idOrigins;
+    // IDs of entries that had errors: they are left out, and references to
+    // them are not reported again as never defined.
+    std::set<std::string, std::less<>> brokenIds;
     std::vector<PendingItem> pendingItems;
     std::vector<PendingRecipe> pendingRecipes;
     std::vector<PendingKit> pendingKits;
+    std::vector<PendingCount> pendingCounts;
     std::array<std::vector<Ref>, 5> pendingTools;
     std::vector<Ref> pendingStartRecipes;
     std::vector<Ref> pendingCraftingRecipes;
@@ -110,7 +128,7 @@ struct ItemCatalogue::Loader {
     /// Takes an ID for a new entry: it must be well formed and not yet used by
     /// any item, liquid or recipe. False means the entry is left out.
     bool ClaimId(const std::string& id, const std::string& file, const std::string& entry) {
-        if (!content::IsValidId(id)) {
+        if (!IsValidId(id)) {
             Fail(file, entry, "ID", "\"" + id + "\" is not 32 lowercase hexadecimal digits");
             return false;
         }
@@ -123,106 +141,120 @@ struct ItemCatalogue::Loader {
         return true;
     }
 
-    std::optional<Json> ParseFile(const ContentFile& file) {
-        return content::ParseJson(file.text, file.name, errors);
+    /// Claims the ID of an entry that had errors, so that it still counts for
+    /// duplicates and its referrers are not reported twice.
+    void ClaimBroken(const std::string& id, const std::string& file, const std::string& entry) {
+        if (IsValidId(id) && !idOrigins.count(id)) {
+            idOrigins.emplace(id, Origin{file, entry});
+            brokenIds.insert(id);
+        }
+    }
+
+    /// The top object of a file, or nullopt when the file cannot be used.
+    std::optional<Json> ParseTop(ParsedFile& parsed) {
+        if (!parsed.json || parsed.brokenTop) return std::nullopt;
+        return std::move(parsed.json);
     }
 
     // ---- phase 1: parse every file ----
 
     void ParseLiquids(const ContentFile& file) {
         liquidsFile = file.name;
-        auto json = ParseFile(file);
+        ParsedFile parsed = ParseContent(file, "liquids", errors);
+        auto json = ParseTop(parsed);
         if (!json) return;
-        ObjectReader top(*json, errors, file.name, "");
-        const Json* list = top.Child("liquids");
+        ContentReader top(*json, errors, file.name);
+        const Json* list = top.Array("liquids");
         top.Finish();
-        if (!list || !list->is_array()) {
-            top.Error("liquids", "expected an array of liquids");
+        if (!list) {
+            if (!top.Has("liquids")) top.Fail("liquids", "expected an array of liquids");
             return;
         }
         for (std::size_t i = 0; i < list->size(); ++i) {
             auto liquid = std::make_unique<Liquid>();
             std::string entry = EntryName((*list)[i], "liquid", "ID", i);
-            ObjectReader named((*list)[i], errors, file.name, entry);
+            ContentReader named((*list)[i], errors, file.name, entry);
+            RefuseNonLatinKeys(named, (*list)[i]);
             named.Read("ID", liquid->ID);
             named.Read("Name", liquid->Name);
-            named.Read("Density", liquid->Density);
+            named.Read("Density", liquid->Density, 0.0f, 100.0f);
             named.Read("CanDrink", liquid->CanDrink);
-            named.Read("RestoreHealth", liquid->RestoreHealth);
-            named.Read("KCAL", liquid->KCAL);
-            named.Read("Water", liquid->Water);
-            std::string color;
-            if (named.Read("Color", color)) {
-                if (auto parsed = ParseHexColor(color)) {
-                    liquid->Color = *parsed;
-                } else {
-                    named.Error("Color", "expected \"#rrggbb\" or \"#rrggbbaa\"");
-                }
-            }
+            named.Read("RestoreHealth", liquid->RestoreHealth, -10000.0f, 10000.0f);
+            named.Read("KCAL", liquid->KCAL, 0.0f, 10000.0f);
+            named.Read("Water", liquid->Water, -10000.0f, 10000.0f);
+            named.Read("Color", liquid->Color);
             named.Finish();
-            if (!(*list)[i].is_object() || !ClaimId(liquid->ID, file.name, entry)) continue;
+            if (!named.IsObject()) continue;
+            if (named.failed() || parsed.brokenEntries.count(i)) {
+                ClaimBroken(liquid->ID, file.name, entry);
+                continue;
+            }
+            if (!ClaimId(liquid->ID, file.name, entry)) continue;
             cat.liquidById_.emplace(liquid->ID, liquid.get());
             cat.allLiquids_.push_back(liquid.get());
             cat.liquids_.push_back(std::move(liquid));
         }
     }
 
-    std::vector<Ref> ParseAmounts(ObjectReader& r, const char* key, std::vector<ItemAmount>& out) {
+    std::vector<Ref> ParseAmounts(ContentReader& r, const char* key, std::vector<ItemAmount>& out) {
         std::vector<Ref> refs;
-        const Json* list = r.Child(key);
-        if (!list) return refs;
-        if (!list->is_array()) {
-            r.Error(key, "expected an array");
-            return refs;
-        }
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            ObjectReader er((*list)[i], errors, r.file(), r.entry(), r.PathOf(Indexed(key, i)));
+        r.ForEach(key, [&](ContentReader& er, std::size_t) {
             ItemAmount amount;
             std::string id;
-            if (!er.Read("Item", id)) er.Error("Item", "missing");
+            if (!er.Has("Item")) er.Fail("Item", "missing");
+            er.Read("Item", id);
             er.Read("Amount", amount.Amount);
-            er.Read("ChangeDurability", amount.ChangeDurability);
+            er.Read("ChangeDurability", amount.ChangeDurability, -100.0f, 100.0f);
             er.Finish();
-            if (amount.Amount < 1) er.Error("Amount", "must be at least 1");
+            pendingCounts.push_back(
+                {amount.Amount, {id, r.place().file, r.place().entry, er.PathOf("Amount")}});
             out.push_back(amount);
-            refs.push_back({id, r.file(), r.entry(), er.PathOf("Item")});
-        }
+            refs.push_back({id, r.place().file, r.place().entry, er.PathOf("Item")});
+        });
         return refs;
     }
 
-    std::vector<Ref> ReadIdList(ObjectReader& r, const std::string& key) {
+    std::vector<Ref> ReadIdList(ContentReader& r, const std::string& key) {
         std::vector<std::string> ids;
         std::vector<Ref> refs;
         if (!r.Read(key, ids)) return refs;
         for (std::size_t i = 0; i < ids.size(); ++i) {
-            refs.push_back({ids[i], r.file(), r.entry(), r.PathOf(Indexed(key, i))});
+            refs.push_back({ids[i], r.place().file, r.place().entry, r.PathOf(key, i)});
         }
         return refs;
     }
 
     void ParseRecipes(const ContentFile& file) {
-        auto json = ParseFile(file);
+        ParsedFile parsed = ParseContent(file, "recipes", errors);
+        auto json = ParseTop(parsed);
         if (!json) return;
-        ObjectReader top(*json, errors, file.name, "");
-        const Json* list = top.Child("recipes");
+        ContentReader top(*json, errors, file.name);
+        const Json* list = top.Array("recipes");
         pendingStartRecipes = ReadIdList(top, "StartRecipes");
         pendingCraftingRecipes = ReadIdList(top, "CraftingRecipes");
         top.Finish();
-        if (!list || !list->is_array()) {
-            top.Error("recipes", "expected an array of recipes");
+        if (!list) {
+            if (!top.Has("recipes")) top.Fail("recipes", "expected an array of recipes");
             return;
         }
         for (std::size_t i = 0; i < list->size(); ++i) {
             auto recipe = std::make_unique<Recipes>();
             std::string entry = EntryName((*list)[i], "recipe", "ID", i);
-            ObjectReader r((*list)[i], errors, file.name, entry);
+            ContentReader r((*list)[i], errors, file.name, entry);
             r.Read("ID", recipe->ID);
             r.Read("Name", recipe->Name);
+            const std::size_t countsBefore = pendingCounts.size();
             PendingRecipe pending{recipe.get(), file.name, entry,
                                   ParseAmounts(r, "Materials", recipe->Materials),
                                   ParseAmounts(r, "Results", recipe->Results)};
             r.Finish();
-            if (!(*list)[i].is_object() || !ClaimId(recipe->ID, file.name, entry)) continue;
+            if (!r.IsObject()) continue;
+            if (r.failed() || parsed.brokenEntries.count(i)) {
+                pendingCounts.resize(countsBefore);
+                ClaimBroken(recipe->ID, file.name, entry);
+                continue;
+            }
+            if (!ClaimId(recipe->ID, file.name, entry)) continue;
             cat.recipeById_.emplace(recipe->ID, recipe.get());
             cat.allRecipes_.push_back(recipe.get());
             cat.recipes_.push_back(std::move(recipe));
@@ -231,117 +263,131 @@ struct ItemCatalogue::Loader {
     }
 
     void ParseItemFile(const ContentFile& file) {
-        auto json = ParseFile(file);
+        ParsedFile parsed = ParseContent(file, "items", errors);
+        auto json = ParseTop(parsed);
         if (!json) return;
-        ObjectReader top(*json, errors, file.name, "");
+        ContentReader top(*json, errors, file.name);
         std::optional<ItemCategory> category;
-        std::string categoryName;
-        if (top.Read("category", categoryName)) {
-            category = ParseEnum<ItemCategory>(categoryName);
-            if (!category) top.Error("category", "unknown category \"" + categoryName + "\"");
-        }
-        const Json* defaults = top.Child("defaults");
+        ItemCategory named{};
+        if (top.Has("category") && ReadItemEnum(top, "category", named)) category = named;
+        const Json* defaults = top.Take("defaults");
         if (defaults && !defaults->is_object()) {
-            top.Error("defaults", "expected an object");
+            top.Fail("defaults", "expected an object");
             defaults = nullptr;
         }
-        const Json* list = top.Child("items");
+        const Json* list = top.Array("items");
         top.Finish();
-        if (!list || !list->is_array()) {
-            top.Error("items", "expected an array of items");
+        if (!list) {
+            if (!top.Has("items")) top.Fail("items", "expected an array of items");
             return;
         }
+        // Faults in the shared values break every entry that starts from them.
+        const bool defaultsBroken = top.failed();
         for (std::size_t i = 0; i < list->size(); ++i) {
-            auto parsed = content::ParseItem((*list)[i], defaults, file.name, i, errors);
-            if (!parsed || !ClaimId(parsed->item->ID, file.name, parsed->entry)) continue;
-            Item* item = parsed->item.get();
-            cat.itemById_.emplace(item->ID, item);
-            cat.allItems_.push_back(item);
-            if (auto* placeable = As<PlaceableItem>(item)) cat.movable_.push_back(placeable);
-            if (category) cat.categories_[static_cast<std::size_t>(*category)].push_back(item);
-            pendingItems.push_back({item, std::move(parsed->refs), file.name, parsed->entry});
-            cat.items_.push_back(std::move(parsed->item));
+            content::ParsedItem item =
+                content::ParseItem((*list)[i], defaults, file.name, i, errors);
+            if (!(*list)[i].is_object()) continue;
+            if (!item.item || defaultsBroken || parsed.brokenEntries.count(i)) {
+                ClaimBroken(item.id, file.name, item.entry);
+                continue;
+            }
+            if (!ClaimId(item.item->ID, file.name, item.entry)) continue;
+            Item* raw = item.item.get();
+            cat.itemById_.emplace(raw->ID, raw);
+            cat.allItems_.push_back(raw);
+            if (auto* placeable = As<PlaceableItem>(raw)) cat.movable_.push_back(placeable);
+            if (category) cat.categories_[static_cast<std::size_t>(*category)].push_back(raw);
+            pendingItems.push_back({raw, std::move(item.refs), file.name, item.entry});
+            cat.items_.push_back(std::move(item.item));
         }
     }
 
     /// A kit entry is an item ID, or {"Item": ID, "Amount": n} for n units of it.
-    std::vector<Ref> ReadKitItems(ObjectReader& kit) {
+    std::vector<Ref> ReadKitItems(ContentReader& kit) {
         std::vector<Ref> refs;
-        const Json* list = kit.Child("ItemsInPack");
+        const Json* list = kit.Array("ItemsInPack");
         if (!list) return refs;
-        if (!list->is_array()) {
-            kit.Error("ItemsInPack", "expected an array");
-            return refs;
-        }
+        const std::string& file = kit.place().file;
+        const std::string& entry = kit.place().entry;
         for (std::size_t i = 0; i < list->size(); ++i) {
             const Json& element = (*list)[i];
-            std::string path = kit.PathOf(Indexed("ItemsInPack", i));
             if (element.is_string()) {
-                refs.push_back({element.get<std::string>(), kit.file(), kit.entry(), path});
+                refs.push_back(
+                    {element.get<std::string>(), file, entry, kit.PathOf("ItemsInPack", i)});
                 continue;
             }
-            ObjectReader r(element, errors, kit.file(), kit.entry(), path);
+            ContentReader r(kit, "ItemsInPack", i, element);
             std::string id;
             std::uint8_t amount = 1;
-            if (!r.Read("Item", id)) r.Error("Item", "missing");
+            if (r.IsObject() && !r.Has("Item")) r.Fail("Item", "missing");
+            r.Read("Item", id);
             r.Read("Amount", amount);
             r.Finish();
-            if (amount < 1) r.Error("Amount", "must be at least 1");
+            if (amount < 1) r.Fail("Amount", "must be at least 1");
             for (int n = 0; n < amount; ++n)
-                refs.push_back({id, kit.file(), kit.entry(), r.PathOf("Item")});
+                refs.push_back({id, file, entry, r.PathOf("Item")});
         }
         return refs;
     }
 
     void ParseStartingKits(const ContentFile& file) {
         kitsFile = file.name;
-        auto json = ParseFile(file);
+        ParsedFile parsed = ParseContent(file, "StartingItems", errors);
+        auto json = ParseTop(parsed);
         if (!json) return;
-        ObjectReader top(*json, errors, file.name, "");
-        const Json* list = top.Child("StartingItems");
+        ContentReader top(*json, errors, file.name);
+        const Json* list = top.Array("StartingItems");
         top.Finish();
-        if (!list || !list->is_array()) {
-            top.Error("StartingItems", "expected an array of kits");
+        if (!list) {
+            if (!top.Has("StartingItems")) top.Fail("StartingItems", "expected an array of kits");
             return;
         }
         for (std::size_t i = 0; i < list->size(); ++i) {
             PlayerClothesVariants kit;
-            ObjectReader named((*list)[i], errors, file.name,
-                               EntryName((*list)[i], "kit", "Name", i));
+            ContentReader named((*list)[i], errors, file.name,
+                                EntryName((*list)[i], "kit", "Name", i));
             named.Read("Name", kit.Name);
             PendingKit pending{ReadKitItems(named)};
             named.Finish();
-            if (pending.items.empty()) named.Error("ItemsInPack", "a kit must hold items");
+            if (!named.failed() && pending.items.empty())
+                named.Fail("ItemsInPack", "a kit must hold items");
+            if (named.failed() || parsed.brokenEntries.count(i)) continue;
             cat.kits_.push_back(std::move(kit));
             pendingKits.push_back(std::move(pending));
         }
     }
 
     void ParseDismantleTools(const ContentFile& file) {
-        auto json = ParseFile(file);
+        ParsedFile parsed = ParseContent(file, "", errors);
+        auto json = ParseTop(parsed);
         if (!json) return;
-        ObjectReader top(*json, errors, file.name, "");
+        ContentReader top(*json, errors, file.name);
+        std::array<std::vector<Ref>, 5> lists;
         for (std::size_t k = 0; k < kToolListNames.size(); ++k) {
-            pendingTools[k] = ReadIdList(top, kToolListNames[k]);
+            lists[k] = ReadIdList(top, kToolListNames[k]);
         }
         top.Finish();
+        if (!top.failed()) pendingTools = std::move(lists);
     }
 
     void ParseCharacterStats(const ContentFile& file) {
-        auto json = ParseFile(file);
+        ParsedFile parsed = ParseContent(file, "", errors);
+        auto json = ParseTop(parsed);
         if (!json) return;
-        ObjectReader top(*json, errors, file.name, "");
-        top.Read("DefenceBonus", cat.statBases_.DefenceBonus);
-        top.Read("TemperatureBonus", cat.statBases_.TemperatureBonus);
-        top.Read("SpeedBonus", cat.statBases_.SpeedBonus);
+        ContentReader top(*json, errors, file.name);
+        StatBaseValues bases;
+        top.Read("DefenceBonus", bases.DefenceBonus, 0.0f, 100.0f);
+        top.Read("TemperatureBonus", bases.TemperatureBonus, -100.0f, 100.0f);
+        top.Read("SpeedBonus", bases.SpeedBonus, -1.0f, 1.0f);
         top.Finish();
+        if (!top.failed()) cat.statBases_ = bases;
     }
 
     // ---- phase 2: resolve references by ID ----
 
     const Item* ResolveItem(const Ref& ref) {
         if (const Item* found = cat.FindItem(ref.id)) return found;
-        missing.push_back(ref);
+        if (!brokenIds.count(ref.id)) missing.push_back(ref);
         return nullptr;
     }
 
@@ -359,7 +405,7 @@ struct ItemCatalogue::Loader {
 
     const Recipes* ResolveRecipe(const Ref& ref) {
         if (const Recipes* found = cat.FindRecipe(ref.id)) return found;
-        missing.push_back(ref);
+        if (!brokenIds.count(ref.id)) missing.push_back(ref);
         return nullptr;
     }
 
@@ -429,7 +475,8 @@ struct ItemCatalogue::Loader {
         }
         if (auto* container = As<LiquidContainerItem>(&item); container && !refs.Liquid.empty()) {
             container->Liquid = cat.FindLiquid(refs.Liquid);
-            if (!container->Liquid) missing.push_back(p.At(refs.Liquid, "Liquid"));
+            if (!container->Liquid && !brokenIds.count(refs.Liquid))
+                missing.push_back(p.At(refs.Liquid, "Liquid"));
         }
         if (auto* book = As<RecipeBook>(&item)) {
             for (std::size_t i = 0; i < refs.Recipes.size(); ++i) {
@@ -503,6 +550,10 @@ struct ItemCatalogue::Loader {
             CheckItemRules(*p.item, [&](const char* key, const std::string& message) {
                 Fail(p.file, p.entry, key, message);
             });
+        }
+        for (const PendingCount& count : pendingCounts) {
+            if (count.value < 1)
+                Fail(count.at.file, count.at.entry, count.at.keyPath, "must be at least 1");
         }
         for (const PendingRecipe& p : pendingRecipes) {
             if (p.recipe->Results.empty())

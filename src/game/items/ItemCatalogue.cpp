@@ -1,26 +1,11 @@
 #include "game/items/ItemCatalogue.h"
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Log.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 
 namespace {
-
-std::optional<ContentFile> ReadContentFile(const std::filesystem::path& path,
-                                           const std::string& name, ContentErrors& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back({name, "", "", "cannot be read"});
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ContentFile{name, text.str()};
-}
 
 template <class T>
 const T* FindIn(const std::map<std::string, const T*, std::less<>>& index, std::string_view id) {
@@ -30,39 +15,14 @@ const T* FindIn(const std::map<std::string, const T*, std::less<>>& index, std::
 
 }  // namespace
 
-CatalogueSources CatalogueSources::FromDirectory(const std::filesystem::path& dataDir,
-                                                 ContentErrors& errors) {
+CatalogueSources CatalogueSources::Read(const ContentSource& source, ContentErrors& errors) {
     CatalogueSources sources;
-    // Errors name files as the author sees them, e.g. "data/items/food.json".
-    const std::filesystem::path shown =
-        dataDir.filename().empty() ? dataDir.parent_path().filename() : dataDir.filename();
-    auto name = [&](const std::filesystem::path& relative) {
-        return (shown / relative).generic_string();
-    };
-
-    std::vector<std::filesystem::path> itemFiles;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir / "items", ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            itemFiles.push_back(entry.path());
-        }
-    }
-    if (ec) errors.push_back({name("items"), "", "", "cannot be listed: " + ec.message()});
-    std::sort(itemFiles.begin(), itemFiles.end());
-    for (const auto& path : itemFiles) {
-        auto relative = std::filesystem::path("items") / path.filename();
-        if (auto file = ReadContentFile(path, name(relative), errors)) {
-            sources.itemFiles.push_back(std::move(*file));
-        }
-    }
-    sources.liquids = ReadContentFile(dataDir / "liquids.json", name("liquids.json"), errors);
-    sources.recipes = ReadContentFile(dataDir / "recipes.json", name("recipes.json"), errors);
-    sources.startingKits =
-        ReadContentFile(dataDir / "starting_kits.json", name("starting_kits.json"), errors);
-    sources.dismantleTools =
-        ReadContentFile(dataDir / "dismantle_tools.json", name("dismantle_tools.json"), errors);
-    sources.characterStats =
-        ReadContentFile(dataDir / "character_stats.json", name("character_stats.json"), errors);
+    sources.itemFiles = source.ReadFolder("items", errors);
+    sources.liquids = source.ReadFile("liquids.json", errors);
+    sources.recipes = source.ReadFile("recipes.json", errors);
+    sources.startingKits = source.ReadFile("starting_kits.json", errors);
+    sources.dismantleTools = source.ReadFile("dismantle_tools.json", errors);
+    sources.characterStats = source.ReadFile("character_stats.json", errors);
     return sources;
 }
 
@@ -71,14 +31,24 @@ ItemCatalogue::~ItemCatalogue() = default;
 ItemCatalogue::ItemCatalogue(ItemCatalogue&&) noexcept = default;
 ItemCatalogue& ItemCatalogue::operator=(ItemCatalogue&&) noexcept = default;
 
+ItemCatalogue ItemCatalogue::Load(const ContentSource& source, ContentErrors& errors) {
+    CatalogueSources sources = CatalogueSources::Read(source, errors);
+    return Load(sources, errors);
+}
+
+ItemCatalogue ItemCatalogue::Load(const ContentSource& source, Log& log, ContentErrors& errors) {
+    const std::size_t before = errors.size();
+    ItemCatalogue catalogue = Load(source, errors);
+    LogContentErrors(
+        ContentErrors(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end()), log);
+    return catalogue;
+}
+
 ItemCatalogue ItemCatalogue::LoadFromDirectory(const std::filesystem::path& dataDir, Log& log,
                                                ContentErrors* errorsOut) {
     ContentErrors errors;
-    CatalogueSources sources = CatalogueSources::FromDirectory(dataDir, errors);
-    ItemCatalogue catalogue = Load(sources, errors);
-    for (const ContentError& error : errors)
-        log.Error(error.ToString());
-    if (errorsOut) *errorsOut = std::move(errors);
+    ItemCatalogue catalogue = Load(FolderContentSource(dataDir), log, errors);
+    if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
     return catalogue;
 }
 

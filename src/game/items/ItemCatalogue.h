@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/items/CharacterStat.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/ContentSource.h"
+#include "game/items/CharacterStat.h"
 #include "game/items/Item.h"
 #include "game/items/Liquid.h"
 #include "game/items/Recipes.h"
@@ -74,11 +74,10 @@ struct CatalogueSources {
     std::optional<ContentFile> dismantleTools;
     std::optional<ContentFile> characterStats;
 
-    /// Reads <dataDir>/items/*.json (in name order), liquids.json, recipes.json,
-    /// starting_kits.json, dismantle_tools.json and character_stats.json. A file
-    /// that cannot be read is an error.
-    static CatalogueSources FromDirectory(const std::filesystem::path& dataDir,
-                                          ContentErrors& errors);
+    /// Reads items/*.json (in name order), liquids.json, recipes.json,
+    /// starting_kits.json, dismantle_tools.json and character_stats.json from
+    /// the content root. A file that cannot be read is an error.
+    static CatalogueSources Read(const ContentSource& source, ContentErrors& errors);
 };
 
 class ItemCatalogue {
@@ -95,7 +94,14 @@ public:
     /// problem is appended to `errors`; a bad entry is left out or a bad
     /// reference left empty, and everything else still loads.
     static ItemCatalogue Load(const CatalogueSources& sources, ContentErrors& errors);
-    /// Loads from a data folder and writes every problem to the log as an error.
+    /// Reads the catalogue's files from `source` and loads them; every problem
+    /// is appended to `errors` (each one refuses the start).
+    static ItemCatalogue Load(const ContentSource& source, ContentErrors& errors);
+    /// As Load, also writing every problem to the log as an error.
+    static ItemCatalogue Load(const ContentSource& source, Log& log, ContentErrors& errors);
+    /// A thin convenience for tools, tests and benchmarks: Load through the
+    /// platform's folder source on `dataDir`, logging every problem (and appending
+    /// them to `errorsOut` when given).
     static ItemCatalogue LoadFromDirectory(const std::filesystem::path& dataDir, Log& log,
                                            ContentErrors* errorsOut = nullptr);
 

@@ -4,6 +4,12 @@
 
 namespace dw {
 
+bool IsValidId(std::string_view id) {
+    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
 void CheckItemRules(const Item& item,
                     const std::function<void(const char* key, const std::string& message)>& fail) {
     // A stack keeps one set of play state, so merging these would lose or

@@ -1,44 +1,73 @@
 #include "game/items/SlotLayout.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
-#include "game/items/JsonReader.h"
+#include "engine/content/ContentReader.h"
+#include "game/items/ItemJson.h"
 
 namespace dw {
 
-SlotLayout SlotLayout::Parse(const std::string& text, const std::string& file,
-                             ContentErrors& errors) {
+namespace {
+
+/// One equipment slot entry; nullopt when it is broken.
+std::optional<EquipmentSlotLayout> ReadSlot(const content::Json& value, const std::string& file,
+                                            std::size_t index, ContentErrors& errors) {
+    EquipmentSlotLayout slot;
+    ContentReader reader(value, errors, file, "equipment slot #" + std::to_string(index));
+    if (reader.IsObject() && !reader.Has("name")) reader.Fail("name", "missing");
+    reader.Read("name", slot.name);
+    content::ReadItemEnum(reader, "EquipmentType", slot.EquipmentType);
+    reader.Read("isStable", slot.isStable);
+    reader.Read("isWeapon", slot.isWeapon);
+    reader.Read("hasSizeText", slot.hasSizeText);
+    reader.Read("hasAmmoText", slot.hasAmmoText);
+    reader.Read("storageSlots", slot.storageSlots, 0, SlotLayout::kMaxStorageSlots);
+    reader.Read("hiddenStorageSlots", slot.hiddenStorageSlots, 0, SlotLayout::kMaxStorageSlots);
+    reader.Finish();
+    if (reader.Has("name") && slot.name.empty()) reader.Fail("name", "must not be empty");
+    if (slot.hiddenStorageSlots > slot.storageSlots)
+        reader.Fail("hiddenStorageSlots", "must be within 0..storageSlots");
+    if (reader.failed()) return std::nullopt;
+    return slot;
+}
+
+}  // namespace
+
+SlotLayout SlotLayout::Parse(const ContentFile& file, ContentErrors& errors) {
     SlotLayout layout;
-    auto json = content::ParseJson(text, file, errors);
+    std::optional<content::Json> json = content::Parse(file, errors);
     if (!json) return layout;
-    content::ObjectReader top(*json, errors, file, "");
-    if (const content::Json* slots = top.Child("equipmentSlots")) {
-        if (!slots->is_array()) top.Error("equipmentSlots", "expected an array");
-        for (std::size_t i = 0; slots->is_array() && i < slots->size(); ++i) {
-            EquipmentSlotLayout slot;
-            content::ObjectReader reader((*slots)[i], errors, file,
-                                         "equipment slot #" + std::to_string(i));
-            reader.Read("name", slot.name);
-            reader.ReadEnum("EquipmentType", slot.EquipmentType);
-            reader.Read("isStable", slot.isStable);
-            reader.Read("isWeapon", slot.isWeapon);
-            reader.Read("hasSizeText", slot.hasSizeText);
-            reader.Read("hasAmmoText", slot.hasAmmoText);
-            reader.Read("storageSlots", slot.storageSlots);
-            reader.Read("hiddenStorageSlots", slot.hiddenStorageSlots);
-            reader.Finish();
-            if (slot.storageSlots < 0 || slot.hiddenStorageSlots < 0 ||
-                slot.hiddenStorageSlots > slot.storageSlots) {
-                reader.Error("hiddenStorageSlots", "must be within 0..storageSlots");
-                slot.hiddenStorageSlots = 0;
-                slot.storageSlots = std::max(slot.storageSlots, 0);
-            }
-            layout.equipmentSlots.push_back(std::move(slot));
+    ContentReader top(*json, errors, file.name);
+    const content::Json* slots = top.Array("equipmentSlots");
+    if (!slots && !top.Has("equipmentSlots")) top.Fail("equipmentSlots", "missing");
+    for (std::size_t i = 0; slots && i < slots->size(); ++i) {
+        std::optional<EquipmentSlotLayout> slot = ReadSlot((*slots)[i], file.name, i, errors);
+        if (!slot) continue;
+        const std::string entry = "equipment slot #" + std::to_string(i);
+        auto sameName = [&](const EquipmentSlotLayout& s) { return s.name == slot->name; };
+        auto sameType = [&](const EquipmentSlotLayout& s) {
+            return s.EquipmentType == slot->EquipmentType;
+        };
+        // A second slot of a name or type would never be found by it.
+        if (std::any_of(layout.equipmentSlots.begin(), layout.equipmentSlots.end(), sameName)) {
+            errors.push_back(
+                {file.name, entry, "name", "duplicate equipment slot \"" + slot->name + "\""});
+            continue;
         }
-    } else {
-        top.Error("equipmentSlots", "missing");
+        if (std::any_of(layout.equipmentSlots.begin(), layout.equipmentSlots.end(), sameType)) {
+            errors.push_back(
+                {file.name, entry, "EquipmentType",
+                 "a second slot of type " + std::string(EnumName(slot->EquipmentType))});
+            continue;
+        }
+        layout.equipmentSlots.push_back(std::move(*slot));
+    }
+    if (int count = layout.ItemSlotCount() + static_cast<int>(layout.equipmentSlots.size());
+        count >= kMaxSlots) {
+        top.Fail("equipmentSlots", "holds " + std::to_string(count) +
+                                       " slots in all; slot numbers allow at most " +
+                                       std::to_string(kMaxSlots - 1));
+        layout.equipmentSlots.clear();
     }
     std::vector<std::string> weaponNames;
     top.Read("weaponSlots", weaponNames);
@@ -48,8 +77,10 @@ SlotLayout SlotLayout::Parse(const std::string& text, const std::string& file,
             if (layout.equipmentSlots[j].name == weaponNames[i]) found = static_cast<int>(j);
         }
         if (found < 0) {
-            top.Error("weaponSlots[" + std::to_string(i) + "]",
-                      "no equipment slot named \"" + weaponNames[i] + "\"");
+            top.Fail("weaponSlots", i, "no equipment slot named \"" + weaponNames[i] + "\"");
+        } else if (std::find(layout.weaponSlots.begin(), layout.weaponSlots.end(), found) !=
+                   layout.weaponSlots.end()) {
+            top.Fail("weaponSlots", i, "\"" + weaponNames[i] + "\" is named twice");
         } else {
             layout.weaponSlots.push_back(found);
         }
@@ -58,16 +89,10 @@ SlotLayout SlotLayout::Parse(const std::string& text, const std::string& file,
     return layout;
 }
 
-SlotLayout SlotLayout::LoadFromFile(const std::filesystem::path& path, const std::string& shownName,
-                                    ContentErrors& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.push_back({shownName, "", "", "cannot be read"});
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), shownName, errors);
+SlotLayout SlotLayout::Load(const ContentSource& source, ContentErrors& errors) {
+    std::optional<ContentFile> file = source.ReadFile(kFile, errors);
+    if (!file) return {};
+    return Parse(*file, errors);
 }
 
 int SlotLayout::ItemSlotCount() const {

@@ -2,19 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
-
+#include "engine/content/ContentSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/FieldReader.h"
+#include "engine/scene/PrefabFields.h"
 #include "engine/scene/SceneTestSupport.h"
 
 namespace dw::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 /// A test-only component with a field of each common kind; it remembers what it
 /// held at Awake to show that fields are loaded before the lifecycle starts.
@@ -41,42 +36,38 @@ class PrefabLibraryTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        std::random_device rd;
-        folder = fs::temp_directory_path() / ("dw-prefabs-" + std::to_string(rd()));
-        fs::create_directories(folder);
-        registry.Register<Crate>("Crate", [](Crate& c, const nlohmann::json& j, LoadContext& ctx) {
-            FieldReader r(j, ctx);
+        registry.Register<Crate>("Crate", [](Crate& c, ContentReader& r, LoadContext&) {
             r.Read("hp", c.hp);
             r.Read("weight", c.weight);
             r.Read("label", c.label);
             r.Read("offset", c.offset);
             r.Read("loot", c.loot);
         });
-        registry.Register<Lamp>("Lamp", [](Lamp& l, const nlohmann::json& j, LoadContext& ctx) {
-            FieldReader r(j, ctx);
+        registry.Register<Lamp>("Lamp", [](Lamp& l, ContentReader& r, LoadContext&) {
             if (r.Require("watts")) r.Read("watts", l.watts);
         });
-        registry.Register<Sloppy>("Sloppy", [](Sloppy& s, const nlohmann::json& j, LoadContext&) {
-            s.n = j.at("n").get<int>();  // throws when missing or mistyped
+        registry.Register<Sloppy>("Sloppy", [](Sloppy& s, ContentReader& r, LoadContext&) {
+            const nlohmann::json* n = r.Take("n");
+            s.n = (n ? *n : nlohmann::json()).get<int>();  // throws when missing or mistyped
         });
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     void Write(const std::string& file, const std::string& text) {
-        std::ofstream(folder / file) << text;
+        source.Add(kFolder + file, text);
     }
-    std::string Shown(const std::string& file) const { return (folder / file).generic_string(); }
+    std::string Shown(const std::string& file) const { return source.Shown(kFolder + file); }
     /// Loads the folder into a fresh library.
     bool LoadAll() {
         library = std::make_unique<PrefabLibrary>(registry, engine.log(), layers);
-        return library->LoadFolder(folder);
+        return library->LoadFolder(source, "prefabs");
     }
     GameObject* Make(const std::string& name, Vec2 at = {}, GameObject* parent = nullptr) {
         const Prefab* prefab = library->Find(name);
         return prefab ? prefab->Instantiate(*scene, at, 0, parent) : nullptr;
     }
 
-    fs::path folder;
+    inline static const std::string kFolder = "prefabs/";
+    MemoryContentSource source;
     ComponentRegistry registry;
     LayerLookup layers = [](std::string_view name) -> std::optional<int> {
         if (name == "Default") return 0;
@@ -192,7 +183,7 @@ TEST_F(PrefabLibraryTest, ErrorsNameFileAndKeyPathAndRefuseThePrefab) {
     // Table: file content, the message expected (after "<file>: "). Each file also
     // holds nothing else, so its prefab must be refused while "Good" still loads.
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -224,13 +215,17 @@ TEST_F(PrefabLibraryTest, ErrorsNameFileAndKeyPathAndRefuseThePrefab) {
          "/components/0: could not be read: "},
         {R"({"name": "Good"})", "/: prefab 'Good' is already defined in "},
         {R"({"name": "A", "prefab": "A"})", "/: prefab reference cycle: A -> A"},
-        {"{\"name\": \"A\",\n \"tag\": }", "parse error at line 2, column 9"},
+        {"{\"name\": \"A\",\n \"tag\": }", "not valid JSON at line 2, column 9"},
+        {R"({"name": "A", "position": [1e400, 0]})",
+         "position[0]: not valid JSON: number overflow"},
+        {R"({"name": "A", "tag": "x", "tag": "y"})", "tag: duplicate key"},
+        {"{\"name\": \"A\", \"children\": " + std::string(40, '[') + std::string(40, ']') + "}",
+         "children[0][0][0]"},
         {"[1, 2]", "/0: expected an object"},
         {"42", "/: expected a prefab object or an array of them"},
     };
     for (const Case& c : cases) {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        source = MemoryContentSource();
         Write("good.json", R"({"name": "Good"})");
         Write("x.json", c.text);
         engine.log().Clear();
@@ -291,14 +286,14 @@ TEST_F(PrefabLibraryTest, FolderProblems) {
     EXPECT_EQ(library->Find("notes"), nullptr);
 
     library = std::make_unique<PrefabLibrary>(registry, engine.log());
-    EXPECT_FALSE(library->LoadFolder(folder / "missing"));
+    EXPECT_FALSE(library->LoadFolder(source, "missing"));
     EXPECT_TRUE(engine.log().Contains("couldn't be read: it is not a folder"));
 }
 
 TEST_F(PrefabLibraryTest, LayerNamesNeedATable) {
     Write("a.json", R"({"name": "A", "layer": "Default"})");
     library = std::make_unique<PrefabLibrary>(registry, engine.log());
-    EXPECT_FALSE(library->LoadFolder(folder));
+    EXPECT_FALSE(library->LoadFolder(source, "prefabs"));
     EXPECT_TRUE(engine.log().Contains("/layer: unknown layer 'Default'"));
 }
 

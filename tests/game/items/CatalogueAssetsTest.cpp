@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/items/ItemCatalogue.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 namespace {
@@ -82,8 +83,7 @@ std::vector<Reference> ClipsOf(const Item& item) {
 class CatalogueAssetsTest : public ::testing::Test {
 protected:
     CatalogueAssetsTest()
-        : catalogue_(
-              ItemCatalogue::Load(CatalogueSources::FromDirectory(kDataDir, errors_), errors_)),
+        : catalogue_(ItemCatalogue::Load(FolderContentSource(kDataDir), errors_)),
           sprites_(LoadSprites()),
           clips_(LoadClips()) {}
 

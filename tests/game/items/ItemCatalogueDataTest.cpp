@@ -7,6 +7,7 @@
 
 #include "InventoryFixture.h"
 #include "game/items/ItemCatalogue.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 namespace {
@@ -16,10 +17,8 @@ const std::filesystem::path kDataDir = std::filesystem::path(DUSTWARD_SOURCE_DIR
 class ItemCatalogueDataTest : public ::testing::Test {
 protected:
     ItemCatalogueDataTest()
-        : catalogue_(
-              ItemCatalogue::Load(CatalogueSources::FromDirectory(kDataDir, errors_), errors_)),
-          layout_(SlotLayout::LoadFromFile(kDataDir / "inventory_slots.json",
-                                           "data/inventory_slots.json", errors_)) {}
+        : catalogue_(ItemCatalogue::Load(FolderContentSource(kDataDir), errors_)),
+          layout_(SlotLayout::Load(FolderContentSource(kDataDir), errors_)) {}
 
     const ItemCatalogue& catalogue() { return catalogue_; }
 

@@ -254,7 +254,7 @@ TEST(ItemCatalogueTest, RecipesAndLiquidsAreCheckedToo) {
     EXPECT_NE(text.find("Materials[0].Amount: must be at least 1"), std::string::npos) << text;
     EXPECT_NE(text.find("Results: a recipe must make something"), std::string::npos) << text;
     EXPECT_NE(text.find("StartRecipes[0]: refers to \"" + Id(9)), std::string::npos) << text;
-    EXPECT_NE(text.find("Color: expected \"#rrggbb\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Color: expected a colour \"#rrggbb\""), std::string::npos) << text;
     EXPECT_NE(text.find("the fuel liquid \"" + std::string(kFuelLiquidId) + "\" must be defined"),
               std::string::npos)
         << text;
