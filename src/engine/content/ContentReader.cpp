@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/ContentKeyPath.h"
 #include "engine/core/JsonNumber.h"
 
 namespace dw {
@@ -17,19 +18,6 @@ std::string Shown(const Json& v) {
     std::string text = v.dump();
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
-}
-
-std::string Escaped(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
 }
 
 }  // namespace
@@ -74,7 +62,7 @@ void ContentReader::Finish() {
 
 std::string ContentReader::PathOf(std::string_view key) const {
     if (key.empty()) return place_.path;
-    if (place_.style == KeyPathStyle::kPointer) return place_.path + "/" + Escaped(key);
+    if (place_.style == KeyPathStyle::kPointer) return place_.path + "/" + PointerToken(key);
     if (place_.path.empty()) return std::string(key);
     return place_.path + "." + std::string(key);
 }

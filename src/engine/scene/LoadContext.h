@@ -5,10 +5,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+
 #include <string_view>
 #include <vector>
+#include "engine/content/ContentKeyPath.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/content/ContentKeyPath.h"
 
 namespace dw {
 
@@ -34,8 +37,5 @@ struct LoadContext {
     /// As Error, with the pointer extended by `key` (the field that is wrong).
     void ErrorAt(std::string_view key, std::string_view message);
 };
-
-/// Escapes a key for use as one JSON pointer token ("~" -> "~0", "/" -> "~1").
-std::string PointerToken(std::string_view key);
 
 }  // namespace dw
