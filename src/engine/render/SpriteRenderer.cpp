@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Affine2.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/TransformMatrix.h"
 
 namespace dw {
 
@@ -55,7 +55,7 @@ bool SpriteRenderer::SetSprite(const std::string& name) {
 
 bool SpriteRenderer::GetWorldCorners(Vec2 out[4]) const {
     if (!sprite) return false;
-    const Affine2 m = Affine2::World(transform());
+    const Affine2 m = WorldMatrix(transform());
     const LocalRect r = PivotRect(sprite->size, sprite->pivot, flipX, flipY);
     out[0] = m.Apply({r.left, r.bottom});
     out[1] = m.Apply({r.right, r.bottom});
@@ -68,7 +68,7 @@ bool SpriteRenderer::WorldBounds(Rect& out) const {
     if (!sprite) return false;
     Vec2 p[4];
     if (drawMode == SpriteDrawMode::Tiled) {
-        const Affine2 m = Affine2::World(transform());
+        const Affine2 m = WorldMatrix(transform());
         const LocalRect area = PivotRect(size, sprite->pivot, false, false);
         p[0] = m.Apply({area.left, area.bottom});
         p[1] = m.Apply({area.right, area.bottom});
@@ -108,7 +108,7 @@ void SpriteRenderer::AppendQuads(const Rect& view, std::vector<DrawQuad>& out) c
 void SpriteRenderer::AppendTiled(const Rect& view, std::vector<DrawQuad>& out) const {
     const float tileW = sprite->size.x, tileH = sprite->size.y;
     if (tileW < 1e-4f || tileH < 1e-4f || size.x <= 0 || size.y <= 0) return;
-    const Affine2 m = Affine2::World(transform());
+    const Affine2 m = WorldMatrix(transform());
     const LocalRect area = PivotRect(size, sprite->pivot, false, false);
     // Far more tiles than any view shows; the cap only keeps the counts ints.
     constexpr float kMostTiles = 1 << 30;

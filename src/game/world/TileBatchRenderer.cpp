@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Affine2.h"
+#include "engine/scene/TransformMatrix.h"
 
 namespace dw {
 
@@ -66,7 +66,7 @@ void TileBatchRenderer::LocalCorners(const BatchTile& tile, Vec2 out[4]) {
 
 void TileBatchRenderer::AppendQuads(const Rect& view, std::vector<DrawQuad>& out) const {
     if (color.a <= 0.0f) return;
-    const Affine2 m = Affine2::World(transform());
+    const Affine2 m = WorldMatrix(transform());
     for (const BatchTile& t : tiles_) {
         const Sprite* s = t.sprite;
         if (!s) continue;
@@ -94,7 +94,7 @@ void TileBatchRenderer::AppendQuads(const Rect& view, std::vector<DrawQuad>& out
 
 bool TileBatchRenderer::WorldBounds(Rect& out) const {
     if (!hasBounds_) return false;
-    const Affine2 m = Affine2::World(transform());
+    const Affine2 m = WorldMatrix(transform());
     Vec2 c[4] = {m.Apply({localBounds_.x, localBounds_.y}),
                  m.Apply({localBounds_.xMax(), localBounds_.y}),
                  m.Apply({localBounds_.xMax(), localBounds_.yMax()}),
