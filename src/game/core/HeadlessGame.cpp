@@ -70,7 +70,7 @@ HeadlessGameResult RunHeadlessGameFor(const GameOptions& options) {
         result.hour = c->Hours;
         result.minute = c->Minutes;
         result.temperature = c->WorldTemperature();
-        result.weather = c->Weather;
+        result.weather = static_cast<std::uint8_t>(c->Weather);
         result.rainIntensity = GameController::statics.RainIntensity;
         if (c->catalogue)
             result.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());

@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Vec2.h"
+#include "game/core/Scenario.h"
 
 namespace dw {
 
@@ -18,7 +19,7 @@ struct WorldGenOptions {
     std::uint64_t seed = 0;
     /// 0, 1 or 2 (see ApplyWorldSize).
     int worldSize = 2;
-    std::uint8_t scenario = 0;
+    Scenario scenario = Scenario::Normal;
     /// The authored content (items and data/world).
     std::filesystem::path dataDir = DUSTWARD_SOURCE_DIR "/data";
     /// Gives up after this many frames.
