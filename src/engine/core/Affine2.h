@@ -1,8 +1,8 @@
 #pragma once
 // A 2D affine map: a 2x2 linear part given by its columns (where the local x
 // and y axes go) and the image of the origin. Physics places collider shapes
-// with it, rendering places sprite corners and the UI places widgets; one type
-// keeps their arithmetic alike to the last bit.
+// with it, rendering places sprite corners and the UI places widgets, so all
+// three compose, invert and round alike.
 #include <cmath>
 
 #include "engine/core/Angles.h"

@@ -59,6 +59,7 @@ struct GameStatics {
     float ChangingPlayerTemperatureSpeedModifier = 1.0f;
 
     // Scenario.
+    /// Chosen in the menu before a new game.
     Scenario ScenarioNumber = Scenario::Normal;
     /// Night base temperature, degrees Celsius.
     float MinimalTemperatureScenarioSetting = 18.0f;
