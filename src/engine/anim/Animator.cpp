@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Angles.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -223,7 +224,7 @@ void Animator::Face() {
                 y = values_[controller_->facingYIndex()].f;
     if (x * x + y * y < 1e-8f) return;
     // Sprites are drawn facing up: turn up (0, 1) onto (x, y).
-    transform().localRotation = std::atan2(-x, y) * 57.29578f;
+    transform().localRotation = std::atan2(-x, y) * kRadToDeg;
 }
 
 void Animator::LateUpdate() {

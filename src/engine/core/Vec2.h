@@ -2,6 +2,8 @@
 // Small value types for 2D positions and directions (floats) and grid cells (ints).
 #include <cmath>
 
+#include "engine/core/Angles.h"
+
 namespace dw {
 
 struct Vec2 {
@@ -44,7 +46,7 @@ struct Vec2 {
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
     /// Rotates counter-clockwise by `degrees`.
     Vec2 Rotated(float degrees) const {
-        float r = degrees * 0.017453292f;
+        float r = degrees * kDegToRad;
         float c = std::cos(r), s = std::sin(r);
         return {x * c - y * s, x * s + y * c};
     }

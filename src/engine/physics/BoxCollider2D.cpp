@@ -7,7 +7,7 @@ void BoxCollider2D::SetSize(Vec2 size) {
     ShapeChanged();
 }
 
-void BoxCollider2D::AppendShapes(const detail::Affine2& objectToFrame,
+void BoxCollider2D::AppendShapes(const Affine2& objectToFrame,
                                  std::vector<ColliderShape>& out) const {
     Vec2 h = size_ * 0.5f;
     Vec2 c = offset();

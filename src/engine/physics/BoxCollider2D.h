@@ -18,8 +18,7 @@ public:
     const char* TypeName() const override { return "BoxCollider2D"; }
 
 protected:
-    void AppendShapes(const detail::Affine2& objectToFrame,
-                      std::vector<ColliderShape>& out) const override;
+    void AppendShapes(const Affine2& objectToFrame, std::vector<ColliderShape>& out) const override;
 
 private:
     Vec2 size_{1.0f, 1.0f};

@@ -7,7 +7,7 @@ void CircleCollider2D::SetRadius(float radius) {
     ShapeChanged();
 }
 
-void CircleCollider2D::AppendShapes(const detail::Affine2& objectToFrame,
+void CircleCollider2D::AppendShapes(const Affine2& objectToFrame,
                                     std::vector<ColliderShape>& out) const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Circle;

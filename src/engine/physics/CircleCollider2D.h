@@ -18,8 +18,7 @@ public:
     const char* TypeName() const override { return "CircleCollider2D"; }
 
 protected:
-    void AppendShapes(const detail::Affine2& objectToFrame,
-                      std::vector<ColliderShape>& out) const override;
+    void AppendShapes(const Affine2& objectToFrame, std::vector<ColliderShape>& out) const override;
 
 private:
     float radius_ = 0.5f;

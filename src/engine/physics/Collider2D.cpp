@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransformMatrix.h"
 
 namespace dw {
 
@@ -44,7 +45,7 @@ int Collider2D::layer() const {
 }
 
 void Collider2D::GetWorldShapes(std::vector<ColliderShape>& out) const {
-    AppendShapes(detail::WorldMatrix(transform()), out);
+    AppendShapes(WorldMatrix(transform()), out);
 }
 
 Rect Collider2D::bounds() const {

@@ -5,10 +5,10 @@
 // effect at the next step or query.
 #include <vector>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/physics/detail/Affine2.h"
 #include "engine/physics/detail/ColliderLink.h"
 #include "engine/scene/Component.h"
 
@@ -53,7 +53,7 @@ public:
 protected:
     /// Appends the shape (offset included) mapped by `objectToFrame`, the map
     /// from the object's local space into the target frame.
-    virtual void AppendShapes(const detail::Affine2& objectToFrame,
+    virtual void AppendShapes(const Affine2& objectToFrame,
                               std::vector<ColliderShape>& out) const = 0;
     /// Subclasses call this when their shape parameters change.
     void ShapeChanged();

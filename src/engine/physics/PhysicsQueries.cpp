@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Angles.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/FixtureBuilder.h"
@@ -12,7 +13,6 @@ namespace dw {
 
 using detail::ColliderOf;
 using detail::FromB2;
-using detail::kDegreesToRadians;
 using detail::ToB2;
 
 namespace {
@@ -108,7 +108,7 @@ template <typename Fn>
 void PhysicsWorld::QueryArea(const b2Shape& shape, Vec2 centre, float angle, LayerMask mask,
                              QueryTriggers triggers, Fn&& onHit) {
     Flush();
-    b2Transform xf(ToB2(centre), b2Rot(angle * kDegreesToRadians));
+    b2Transform xf(ToB2(centre), b2Rot(angle * kDegToRad));
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     struct Callback : b2QueryCallback {

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Angles.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,12 +12,11 @@
 #include "engine/physics/detail/FixtureBuilder.h"
 #include "engine/physics/detail/StaticScenery.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TransformMatrix.h"
 
 namespace dw {
 
 using detail::FromB2;
-using detail::kDegreesToRadians;
-using detail::kRadiansToDegrees;
 using detail::ToB2;
 
 namespace {
@@ -148,9 +148,9 @@ void PhysicsWorld::Build(Collider2D& c, bool wakeSleepers) {
 
     // Shapes in the frame of the body's object, whose Transform the body matches after the sync.
     const Transform& bodyTransform = rb->transform();
-    detail::Affine2 toBody = detail::WorldMatrix(c.transform())
-                                 .Then(detail::Affine2::InverseRigid(bodyTransform.position(),
-                                                                     bodyTransform.rotation()));
+    Affine2 toBody =
+        WorldMatrix(c.transform())
+            .Then(Affine2::InverseRigid(bodyTransform.position(), bodyTransform.rotation()));
     std::vector<ColliderShape> shapes;
     c.AppendShapes(toBody, shapes);
     detail::CreateFixtures(*rb->body_, shapes, c, log_, c.link_.fixtures);
@@ -242,7 +242,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     }
     rb.attached_.clear();
     rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
-    rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRadiansToDegrees;
+    rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRadToDeg;
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     rb.world_ = nullptr;
@@ -261,7 +261,7 @@ void PhysicsWorld::TeleportMovedBodies() {
         Vec2 position = t.position();
         float rotation = t.rotation();
         if (position == rb->syncedPosition_ && rotation == rb->syncedRotation_) continue;
-        body->SetTransform(ToB2(position), rotation * kDegreesToRadians);
+        body->SetTransform(ToB2(position), rotation * kDegToRad);
         body->SetAwake(true);
         rb->syncedPosition_ = position;
         rb->syncedRotation_ = rotation;
@@ -280,8 +280,7 @@ void PhysicsWorld::ApplyMoveTargets(float dt) {
             body->SetLinearVelocity(
                 ToB2((*rb->targetPosition_ - FromB2(body->GetPosition())) / dt));
         if (rb->targetRotation_)
-            body->SetAngularVelocity((*rb->targetRotation_ * kDegreesToRadians - body->GetAngle()) /
-                                     dt);
+            body->SetAngularVelocity((*rb->targetRotation_ * kDegToRad - body->GetAngle()) / dt);
         body->SetAwake(true);
         rb->targetPosition_.reset();
         rb->targetRotation_.reset();
@@ -299,7 +298,7 @@ void PhysicsWorld::WriteBackBodies() {
         if (body->GetType() == b2_staticBody || !body->IsEnabled() || !body->IsAwake()) continue;
         Transform& t = rb->transform();
         t.SetPosition(FromB2(body->GetPosition()));
-        if (!rb->freezeRotation_) t.SetRotation(body->GetAngle() * kRadiansToDegrees);
+        if (!rb->freezeRotation_) t.SetRotation(body->GetAngle() * kRadToDeg);
         // Read back: under a parent the stored local values may round differently.
         rb->syncedPosition_ = t.position();
         rb->syncedRotation_ = t.rotation();

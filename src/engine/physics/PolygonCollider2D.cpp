@@ -27,7 +27,7 @@ void PolygonCollider2D::Decompose() const {
     decomposed_ = true;
 }
 
-void PolygonCollider2D::AppendShapes(const detail::Affine2& objectToFrame,
+void PolygonCollider2D::AppendShapes(const Affine2& objectToFrame,
                                      std::vector<ColliderShape>& out) const {
     Decompose();
     if (pieces_.empty()) {

@@ -24,8 +24,7 @@ public:
     const char* TypeName() const override { return "PolygonCollider2D"; }
 
 protected:
-    void AppendShapes(const detail::Affine2& objectToFrame,
-                      std::vector<ColliderShape>& out) const override;
+    void AppendShapes(const Affine2& objectToFrame, std::vector<ColliderShape>& out) const override;
 
 private:
     void Decompose() const;

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Angles.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,8 +14,6 @@
 namespace dw {
 
 using detail::FromB2;
-using detail::kDegreesToRadians;
-using detail::kRadiansToDegrees;
 using detail::ToB2;
 
 namespace {
@@ -57,9 +56,9 @@ void Rigidbody2D::CreateBody(b2World& world) {
     b2BodyDef def;
     def.type = ToB2Type(type_);
     def.position = ToB2(transform().position());
-    def.angle = transform().rotation() * kDegreesToRadians;
+    def.angle = transform().rotation() * kDegToRad;
     def.linearVelocity = ToB2(velocity_);
-    def.angularVelocity = angularVelocity_ * kDegreesToRadians;
+    def.angularVelocity = angularVelocity_ * kDegToRad;
     def.linearDamping = linearDrag_;
     def.angularDamping = angularDrag_;
     def.fixedRotation = freezeRotation_;
@@ -108,12 +107,12 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * kRadiansToDegrees : angularVelocity_;
+    return body_ ? body_->GetAngularVelocity() * kRadToDeg : angularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegreesToRadians);
+    if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -163,7 +162,7 @@ Vec2 Rigidbody2D::position() const {
 }
 
 float Rigidbody2D::rotation() const {
-    return body_ ? body_->GetAngle() * kRadiansToDegrees : transform().rotation();
+    return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation();
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {

@@ -4,19 +4,17 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/Affine2.h"
+#include "engine/core/Angles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransformMatrix.h"
 #include "engine/time/Time.h"
 
 namespace dw {
 
 namespace {
-
-constexpr float kDegToRad = 0.017453292f;
-constexpr float kRadToDeg = 57.29578f;
 
 Vec2 Direction(float degrees) {
     return {std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)};
@@ -136,7 +134,7 @@ void ParticleSystem::Emit(int count) {
     if (count <= 0) return;
     EnsureSeeded();
     const bool world = main.simulationSpace == SimulationSpace::World;
-    const Affine2 m = world ? Affine2::World(transform()) : Affine2{};
+    const Affine2 m = world ? WorldMatrix(transform()) : Affine2{};
     const float objectRotation = world ? transform().rotation() : 0.0f;
     for (int i = 0; i < count; ++i) {
         Vec2 offset{};
@@ -199,7 +197,7 @@ void ParticleSystem::Integrate(float dt) {
 void ParticleSystem::AppendQuads(const Rect& view, std::vector<DrawQuad>& out) const {
     if (particles_.empty()) return;
     const bool local = main.simulationSpace == SimulationSpace::Local;
-    const Affine2 m = local ? Affine2::World(transform()) : Affine2{};
+    const Affine2 m = local ? WorldMatrix(transform()) : Affine2{};
     const float objectRotation = local ? transform().rotation() : 0.0f;
     const float aspect = sprite && sprite->size.x > 0 ? sprite->size.y / sprite->size.x : 1.0f;
     const bool sized = sizeOverLifetime.KeyCount() > 0;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Affine2.h"
+#include "engine/render/QuadFill.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/TransformMatrix.h"
 
 namespace dw {
 
@@ -55,7 +56,7 @@ bool SpriteRenderer::SetSprite(const std::string& name) {
 
 bool SpriteRenderer::GetWorldCorners(Vec2 out[4]) const {
     if (!sprite) return false;
-    const Affine2 m = Affine2::World(transform());
+    const Affine2 m = WorldMatrix(transform());
     const LocalRect r = PivotRect(sprite->size, sprite->pivot, flipX, flipY);
     out[0] = m.Apply({r.left, r.bottom});
     out[1] = m.Apply({r.right, r.bottom});
@@ -68,7 +69,7 @@ bool SpriteRenderer::WorldBounds(Rect& out) const {
     if (!sprite) return false;
     Vec2 p[4];
     if (drawMode == SpriteDrawMode::Tiled) {
-        const Affine2 m = Affine2::World(transform());
+        const Affine2 m = WorldMatrix(transform());
         const LocalRect area = PivotRect(size, sprite->pivot, false, false);
         p[0] = m.Apply({area.left, area.bottom});
         p[1] = m.Apply({area.right, area.bottom});
@@ -87,28 +88,20 @@ void SpriteRenderer::AppendQuads(const Rect& view, std::vector<DrawQuad>& out) c
         AppendTiled(view, out);
         return;
     }
-    DrawQuad q;
-    GetWorldCorners(q.pos);
-    if (!Intersects(q.pos, view)) return;
-    float u0 = sprite->u0, u1 = sprite->u1, v0 = sprite->v0, v1 = sprite->v1;
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(v0, v1);
+    Vec2 p[4];
+    GetWorldCorners(p);
+    if (!Intersects(p, view)) return;
     // v0 is the top row of the frame, so the bottom corners take v1.
-    q.uv[0] = {u0, v1};
-    q.uv[1] = {u1, v1};
-    q.uv[2] = {u1, v0};
-    q.uv[3] = {u0, v0};
-    q.texture = sprite->texture;
-    q.color = color;
-    q.blend = blend;
-    q.lit = lit;
-    out.push_back(q);
+    QuadUv uv{sprite->u0, sprite->u1, sprite->v1, sprite->v0};
+    if (flipX) std::swap(uv.left, uv.right);
+    if (flipY) std::swap(uv.bottom, uv.top);
+    out.push_back(WorldQuad(p[0], p[1], p[2], p[3], uv, {sprite->texture, color, blend, lit}));
 }
 
 void SpriteRenderer::AppendTiled(const Rect& view, std::vector<DrawQuad>& out) const {
     const float tileW = sprite->size.x, tileH = sprite->size.y;
     if (tileW < 1e-4f || tileH < 1e-4f || size.x <= 0 || size.y <= 0) return;
-    const Affine2 m = Affine2::World(transform());
+    const Affine2 m = WorldMatrix(transform());
     const LocalRect area = PivotRect(size, sprite->pivot, false, false);
     // Far more tiles than any view shows; the cap only keeps the counts ints.
     constexpr float kMostTiles = 1 << 30;
@@ -129,6 +122,7 @@ void SpriteRenderer::AppendTiled(const Rect& view, std::vector<DrawQuad>& out) c
     const int j1 = FloorWithin((maxY - area.bottom) / tileH, -1, rows - 1);
 
     const float du = sprite->u1 - sprite->u0, dv = sprite->v1 - sprite->v0;
+    const QuadLook look{sprite->texture, color, blend, lit};
     for (int j = j0; j <= j1; ++j) {
         const float y0 = area.bottom + j * tileH, y1 = std::min(y0 + tileH, area.top);
         // Cropped rows keep the bottom of the frame (v grows downwards).
@@ -138,21 +132,10 @@ void SpriteRenderer::AppendTiled(const Rect& view, std::vector<DrawQuad>& out) c
             const float x0 = area.left + i * tileW, x1 = std::min(x0 + tileW, area.right);
             float ul = sprite->u0, ur = sprite->u0 + du * (x1 - x0) / tileW;
             if (flipX) std::swap(ul, ur);
-            DrawQuad q;
-            q.pos[0] = m.Apply({x0, y0});
-            q.pos[1] = m.Apply({x1, y0});
-            q.pos[2] = m.Apply({x1, y1});
-            q.pos[3] = m.Apply({x0, y1});
-            if (!Intersects(q.pos, view)) continue;
-            q.uv[0] = {ul, vb};
-            q.uv[1] = {ur, vb};
-            q.uv[2] = {ur, vt};
-            q.uv[3] = {ul, vt};
-            q.texture = sprite->texture;
-            q.color = color;
-            q.blend = blend;
-            q.lit = lit;
-            out.push_back(q);
+            const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}),
+                               m.Apply({x0, y1})};
+            if (!Intersects(p, view)) continue;
+            out.push_back(WorldQuad(p[0], p[1], p[2], p[3], {ul, ur, vb, vt}, look));
         }
     }
 }

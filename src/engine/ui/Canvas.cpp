@@ -35,7 +35,7 @@ float Canvas::scaleFactor() const {
 UiLayout Canvas::RootLayout() const {
     float scale = scaleFactor();
     Vec2 s = screenSize();
-    return {{0, 0, s.x / scale, s.y / scale}, UiAffine::Scale({scale, scale})};
+    return {{0, 0, s.x / scale, s.y / scale}, Affine2::Scaling({scale, scale})};
 }
 
 bool Canvas::isRootCanvas() const {

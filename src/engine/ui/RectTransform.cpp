@@ -29,7 +29,7 @@ void RectCorners(const Rect& r, Vec2 out[4]) {
     out[3] = {r.x, r.yMax()};
 }
 
-Rect ScreenBounds(const Rect& r, const UiAffine& toScreen) {
+Rect ScreenBounds(const Rect& r, const Affine2& toScreen) {
     Vec2 c[4];
     RectCorners(r, c);
     Vec2 lo = toScreen.Apply(c[0]), hi = lo;
@@ -70,8 +70,8 @@ UiLayout RectTransform::LayoutIn(const UiLayout& parent) const {
     const Transform& t = gameObject().transform;
     UiLayout out;
     out.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    out.toScreen = parent.toScreen * UiAffine::Translate(pivotInParent) *
-                   UiAffine::Rotate(t.localRotation) * UiAffine::Scale(t.localScale);
+    out.toScreen = parent.toScreen * Affine2::Translation(pivotInParent) *
+                   Affine2::ScreenRotation(t.localRotation) * Affine2::Scaling(t.localScale);
     return out;
 }
 

@@ -7,10 +7,10 @@
 // screen) and scale about the pivot; its localPosition is not used by the UI.
 #include <optional>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/UiAffine.h"
 
 namespace dw {
 
@@ -18,7 +18,7 @@ namespace dw {
 /// pivot) and the transform from that space to screen pixels.
 struct UiLayout {
     Rect rect;
-    UiAffine toScreen;
+    Affine2 toScreen;
 };
 
 class RectTransform : public Component {
@@ -67,6 +67,6 @@ private:
 /// Corners of a rect in its own space, clockwise from the top-left.
 void RectCorners(const Rect& r, Vec2 out[4]);
 /// Bounding box of `r` carried to the screen by `toScreen`.
-Rect ScreenBounds(const Rect& r, const UiAffine& toScreen);
+Rect ScreenBounds(const Rect& r, const Affine2& toScreen);
 
 }  // namespace dw

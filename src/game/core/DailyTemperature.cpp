@@ -34,7 +34,7 @@ float CurveTemperatureAt(const Curve& curve, int hours, int minutes) {
 }
 
 WorldTemperature CalculateWorldTemperature(float c, const ShelterState& shelter,
-                                           bool electricityPresent, std::uint8_t scenario,
+                                           bool electricityPresent, Scenario scenario,
                                            float mainWind) {
     constexpr float indoor = GameConstants::AvgBuildingTemperatureToReach;
     if ((electricityPresent && shelter.insideHouse) ||
@@ -43,7 +43,7 @@ WorldTemperature CalculateWorldTemperature(float c, const ShelterState& shelter,
     if (shelter.insideHouse || shelter.usingVehicle)
         return {c + (indoor - c) * GameConstants::BuildingTemperatureNoElectricityIsolationFactor,
                 true};
-    if (scenario == 1)
+    if (scenario == Scenario::Desert)
         return {shelter.betterWindDefenceSkill ? c + mainWind * 0.5f : c + mainWind, false};
     return {c - mainWind, false};
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Curve.h"
+#include "game/core/Scenario.h"
 
 namespace dw {
 
@@ -37,9 +38,9 @@ struct WorldTemperature {
 
 /// The temperature the player feels, given the curve's value `curveCelsius`:
 /// heated shelter closes 75 % of the gap to 24 degrees, unheated shelter 25 %;
-/// outdoors the wind chills, except in the desert (scenario 1), where it heats.
+/// outdoors the wind chills, except in the desert, where it heats.
 WorldTemperature CalculateWorldTemperature(float curveCelsius, const ShelterState& shelter,
-                                           bool electricityPresent, std::uint8_t scenario,
+                                           bool electricityPresent, Scenario scenario,
                                            float mainWind);
 
 }  // namespace dw

@@ -41,8 +41,9 @@ void GameController::Start() {
     CreatePlayerInventory();
     StartWorld();
 
-    if (statics.ScenarioNumber == 3 && SunLight) SunLight->intensity = kDarknessSunIntensity;
-    if (statics.ScenarioNumber == 4 && MistParticleSystem) MistParticleSystem->Play();
+    if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
+        SunLight->intensity = kDarknessSunIntensity;
+    if (statics.ScenarioNumber == Scenario::Mist && MistParticleSystem) MistParticleSystem->Play();
 
     SetRandomWeather();
     UpdateInputType();

@@ -49,7 +49,7 @@ public:
     int Days = 1;
     std::uint8_t Hours = 9;
     std::uint8_t Minutes = 0;
-    std::uint8_t Weather = 1;
+    dw::Weather Weather = dw::Weather::SunnyWindy;
     /// Game hours until the next weather draw.
     std::uint8_t WeatherTime = 2;
     float LWindFactor = 1.0f;

@@ -59,7 +59,7 @@ GameFigures CollectGameFigures() {
         figures.hour = c->Hours;
         figures.minute = c->Minutes;
         figures.temperature = c->WorldTemperature();
-        figures.weather = c->Weather;
+        figures.weather = static_cast<int>(c->Weather);  // stats print the saved number
         figures.rainIntensity = GameController::statics.RainIntensity;
         if (c->catalogue)
             figures.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());

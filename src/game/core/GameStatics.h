@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
+#include "game/core/Scenario.h"
 
 namespace dw {
 
@@ -58,8 +59,8 @@ struct GameStatics {
     float ChangingPlayerTemperatureSpeedModifier = 1.0f;
 
     // Scenario.
-    /// 0 normal, 1 desert, 2 winter, 3 darkness, 4 mist.
-    std::uint8_t ScenarioNumber = 0;
+    /// Chosen in the menu before a new game.
+    Scenario ScenarioNumber = Scenario::Normal;
     /// Night base temperature, degrees Celsius.
     float MinimalTemperatureScenarioSetting = 18.0f;
     /// Afternoon base temperature, degrees Celsius.

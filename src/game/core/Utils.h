@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Angles.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vec2.h"
 
@@ -41,12 +42,12 @@ inline Vec2 VectorsAverage(Vec2 a, Vec2 b) {
     return (a + b) * 0.5f;
 }
 inline Vec2 ConvertDegreesIntoVect(float degrees) {
-    float r = degrees * 0.017453292f;
+    float r = degrees * kDegToRad;
     return {std::cos(r), std::sin(r)};
 }
 /// Angle of `target` in degrees, in (-180, 180].
 inline float ConvertVectorIntoDegrees(Vec2 target) {
-    return std::atan2(target.y, target.x) * 57.29578f;
+    return std::atan2(target.y, target.x) * kRadToDeg;
 }
 
 // Random helpers: each consumes exactly the draws named, in this order, so a

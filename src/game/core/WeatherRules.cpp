@@ -16,7 +16,8 @@ struct WeatherKind {
     bool storm;
 };
 
-// Codes 0..3 are the same everywhere; 4 and 5 depend on the scenario.
+// Sunny to VeryCloudy are the same everywhere; Rainy and HeavyWind depend on
+// the scenario.
 constexpr WeatherKind kCommon[4] = {
     {"Sunny", WindKind::Light, WeatherEffect::None, WeatherIcon::None, false},
     {"Sunny/Windy", WindKind::Normal, WeatherEffect::None, WeatherIcon::None, false},
@@ -36,11 +37,11 @@ constexpr WeatherKind kOther[2] = {
     {"Heavy Wind", WindKind::Heavy, WeatherEffect::None, WeatherIcon::None, false},
 };
 
-const WeatherKind& KindFor(std::uint8_t code, std::uint8_t scenario) {
-    if (code < 4) return kCommon[code];
-    int i = code == 4 ? 0 : 1;
-    if (scenario == 1) return kDesert[i];
-    if (scenario == 2) return kWinter[i];
+const WeatherKind& KindFor(Weather weather, Scenario scenario) {
+    if (weather < Weather::Rainy) return kCommon[static_cast<std::size_t>(weather)];
+    const std::size_t i = weather == Weather::Rainy ? 0 : 1;
+    if (scenario == Scenario::Desert) return kDesert[i];
+    if (scenario == Scenario::Winter) return kWinter[i];
     return kOther[i];
 }
 
@@ -60,21 +61,21 @@ float WindFor(const WeatherDraw& d, WindKind kind) {
 
 }  // namespace
 
-WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, std::uint8_t scenario) {
+WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, Scenario scenario) {
     WeatherDraw d;
     d.LWindFactor = rng.Range(0.1f, 3.0f);
     d.NWindFactor = rng.Range(2.0f, 6.0f);
     d.HWindFactor = rng.Range(5.0f, 10.0f);
     d.StormWindFactor = rng.Range(8.0f, 16.0f);
-    if (scenario == 2) {
+    if (scenario == Scenario::Winter) {
         float factor = static_cast<float>(std::max(1, (difficulty + 1) / 2));
         d.LWindFactor *= factor;
         d.NWindFactor *= factor;
         d.HWindFactor *= factor;
         d.StormWindFactor *= factor;
     }
-    int codes = (days == 1 && difficulty < 3) ? 4 : 6;
-    d.weather = static_cast<std::uint8_t>(rng.Range(0, codes));
+    const Weather last = (days == 1 && difficulty < 3) ? Weather::VeryCloudy : Weather::HeavyWind;
+    d.weather = static_cast<Weather>(rng.Range(0, static_cast<int>(last) + 1));
     int n = difficulty + 1;
     d.weatherTime = static_cast<std::uint8_t>(rng.Range(n, 5 * n));
 

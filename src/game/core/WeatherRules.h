@@ -4,11 +4,26 @@
 // rain clip for a level, and the per-tick approach of a sound's volume.
 #include <cstdint>
 
+#include "game/core/Scenario.h"
+
 namespace dw {
 
 class Random;
 
-/// Weather codes 0..5; code 4 and 5 differ by scenario (rain, snow, sand storm...).
+/// The code of a weather period, as the game keeps it and the headless stats
+/// print it. Codes 0..3 are alike everywhere; 4 and 5 are named for the normal
+/// scenario and mean other weathers in the desert and in winter (see DrawWeather).
+enum class Weather : std::uint8_t {
+    Sunny = 0,
+    SunnyWindy = 1,
+    Cloudy = 2,
+    VeryCloudy = 3,
+    /// Very cloudy in the desert, snowy in winter.
+    Rainy = 4,
+    /// A sand storm in the desert, a snow storm in winter.
+    HeavyWind = 5,
+};
+
 enum class WindKind : std::uint8_t { Light, Normal, Heavy, Storm };
 enum class WeatherEffect : std::uint8_t { None, Rain, Snowfall, SandStorm, SnowStorm };
 enum class WeatherIcon : std::uint8_t {
@@ -32,7 +47,7 @@ struct WeatherDraw {
     float NWindFactor = 3.0f;
     float HWindFactor = 6.0f;
     float StormWindFactor = 15.0f;
-    std::uint8_t weather = 0;
+    Weather weather = Weather::Sunny;
     /// Game hours until the next draw.
     std::uint8_t weatherTime = 0;
     /// The name logged when the weather is chosen ("Sunny", "Rainy"...).
@@ -51,10 +66,11 @@ struct WeatherDraw {
 /// Draws a new weather period, consuming in order: the four wind strengths
 /// (light [0.1, 3], normal [2, 6], heavy [5, 10], storm [8, 16]), the code, the
 /// duration in [d + 1, 5 (d + 1)) hours for difficulty d, then for rain its
-/// target in [0.2, 1]. The first day below difficulty 3 draws only codes 0..3.
+/// target in [0.2, 1]. The first day below difficulty 3 draws only Sunny to
+/// VeryCloudy.
 /// In winter the winds are multiplied by (difficulty + 1) div 2, but never by
 /// less than 1 (the custom difficulty 0 would otherwise calm every storm).
-WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, std::uint8_t scenario);
+WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, Scenario scenario);
 
 /// The icon for a rain target: light below 0.33, normal below 0.67, heavy above.
 WeatherIcon RainIconFor(float rainToReach);

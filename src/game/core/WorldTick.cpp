@@ -112,7 +112,7 @@ bool TickPlan::Contains(TickWork work) const {
 
 TickPlan PlanWorldTick(const TickContext& c) {
     TickPlan plan;
-    if (c.scenario != 3) plan.Add(TickWork::Sun);
+    if (c.scenario != Scenario::Darkness) plan.Add(TickWork::Sun);
     for (TickWork w : {TickWork::RainLevel, TickWork::Music, TickWork::Vehicles,
                        TickWork::PlayerMinute, TickWork::ClockDisplay, TickWork::ClothesWetness,
                        TickWork::PowerItems, TickWork::HealthSmallTick})
@@ -127,7 +127,7 @@ TickPlan PlanWorldTick(const TickContext& c) {
             plan.Add(TickWork::RecalcZombies);
     }
     plan.Add(TickWork::UpdateRain);
-    if (c.scenario == 1) plan.Add(TickWork::DustAudio);
+    if (c.scenario == Scenario::Desert) plan.Add(TickWork::DustAudio);
     plan.Add(TickWork::RainAudio);
     plan.Add(TickWork::WindAudio);
     plan.Add(TickWork::RandomWorldSound);

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/core/Scenario.h"
+
 namespace dw {
 
 /// Counts `tickTime` down by one physics step of `stepSeconds` scaled seconds.
@@ -80,7 +82,7 @@ struct TickContext {
     int days = 1;
     int hours = 9;
     int minutes = 0;
-    std::uint8_t scenario = 0;
+    Scenario scenario = Scenario::Normal;
     bool playerSleeping = false;
     bool electricityPresent = true;
     bool airDropEnabled = true;

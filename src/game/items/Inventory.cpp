@@ -60,10 +60,10 @@ EquipmentSlots* Inventory::GetPlayerActiveWeaponSlot(int playerEquipedWeaponSlot
     return slots_.WeaponSlots[static_cast<std::size_t>(playerEquipedWeaponSlotIndex)];
 }
 
-BaseItemSlot* Inventory::FindSlotFor(const Item& item, bool CanEquip, int indexToExclude,
-                                     int indexToInclude, bool& joinsStack) {
+BaseItemSlot* Inventory::FindSlotFor(const Item& item, const AddItemOptions& options,
+                                     bool& joinsStack) {
     joinsStack = false;
-    if (const auto* equippable = As<EquippableItem>(&item); CanEquip && equippable) {
+    if (const auto* equippable = As<EquippableItem>(&item); options.CanEquip && equippable) {
         for (auto& slot : slots_.equipmentSlots) {
             if (!slot->HasItem() && slot->EquipmentType == equippable->EquipmentType) {
                 return slot.get();
@@ -74,8 +74,8 @@ BaseItemSlot* Inventory::FindSlotFor(const Item& item, bool CanEquip, int indexT
     for (auto& slotPtr : slots_.itemSlots) {
         BaseItemSlot& slot = *slotPtr;
         const int i = slot.index;
-        if (i == indexToExclude || (indexToInclude != -1 && indexToInclude != i) ||
-            !slot.IsActive()) {
+        if (i == options.indexToExclude ||
+            (options.indexToInclude != -1 && options.indexToInclude != i) || !slot.IsActive()) {
             continue;
         }
         EquipmentSlots* container = slot.myEquipmentSlots;
@@ -94,14 +94,13 @@ BaseItemSlot* Inventory::FindSlotFor(const Item& item, bool CanEquip, int indexT
     return nullptr;
 }
 
-bool Inventory::AddItem(const Item& item, bool endDrop, bool CanEquip, int indexToExclude,
-                        int indexToInclude) {
+bool Inventory::AddItem(const Item& item, const AddItemOptions& options) {
     // Nothing to add: an empty stack would sit in a slot as a ghost.
     if (item.Amount < 1) return false;
     bool joinsStack = false;
-    BaseItemSlot* target = FindSlotFor(item, CanEquip, indexToExclude, indexToInclude, joinsStack);
+    BaseItemSlot* target = FindSlotFor(item, options, joinsStack);
     if (target == nullptr) {
-        if (endDrop) dropper_.DroppingItem(item.Clone());
+        if (options.endDrop) dropper_.DroppingItem(item.Clone());
         hooks_.UpdateInventorySystem();
         return false;
     }
@@ -116,12 +115,10 @@ bool Inventory::AddItem(const Item& item, bool endDrop, bool CanEquip, int index
     return true;
 }
 
-bool Inventory::AddItem(std::span<const Item* const> items, bool endDrop, bool CanEquip,
-                        int indexToExclude, int indexToInclude) {
+bool Inventory::AddItem(std::span<const Item* const> items, const AddItemOptions& options) {
     bool all = true;
     for (const Item* item : items) {
-        bool added =
-            item != nullptr && AddItem(*item, endDrop, CanEquip, indexToExclude, indexToInclude);
+        bool added = item != nullptr && AddItem(*item, options);
         all = all && added;
     }
     return all;
@@ -196,7 +193,7 @@ void Inventory::SplitItem(BaseItemSlot& slot) {
     std::unique_ptr<Item> half = held->Clone();
     half->Amount = static_cast<std::int16_t>(amount / 2);
     held->Amount = static_cast<std::int16_t>(amount - amount / 2);
-    AddItem(*half, true, false, slot.index, -1);
+    AddItem(*half, {.endDrop = true, .indexToExclude = slot.index});
     hooks_.UpdateInventorySystem();
 }
 
@@ -210,7 +207,7 @@ void Inventory::Dismantle(BaseItemSlot& baseItemSlot) {
         std::unique_ptr<Item> copy = part->Clone();
         copy->Durability =
             std::clamp(random_.Range(durability - 4.0f, durability + 4.0f), 1.0f, 100.0f);
-        AddItem(*copy, true, true);
+        AddItem(*copy, {.endDrop = true, .CanEquip = true});
     }
 }
 
@@ -223,7 +220,7 @@ void Inventory::SetStartingItems() {
     const PlayerClothesVariants& kit =
         kits[static_cast<std::size_t>(random_.Range(0, static_cast<int>(kits.size())))];
     for (const Item* item : kit.ItemsInPack) {
-        if (item) AddItem(*item, true, true);
+        if (item) AddItem(*item, {.endDrop = true, .CanEquip = true});
     }
 }
 

@@ -34,6 +34,20 @@ public:
     virtual void NextWeapon() = 0;
 };
 
+/// Where an add may put an item and what happens when nothing fits (see
+/// Inventory::AddItem). The defaults: never equipped, every active item slot
+/// tried, nothing dropped.
+struct AddItemOptions {
+    /// When nothing fits, the item is dropped at the player.
+    bool endDrop = false;
+    /// An equippable item goes to the first empty equipment slot of its type.
+    bool CanEquip = false;
+    /// The item slot with this index is skipped; -1 skips none.
+    int indexToExclude = -1;
+    /// Only the item slot with this index is tried; -1 tries every one.
+    int indexToInclude = -1;
+};
+
 class Inventory {
 public:
     /// Per game minute, each switched-on device with a source loses this much
@@ -63,18 +77,17 @@ public:
     EquipmentSlots* GetPlayerActiveWeaponSlot(int playerEquipedWeaponSlotIndex);
 
     // ---- adding and removing ----
-    /// Adds a copy of `item` (never the object itself). With `CanEquip`, an
+    /// Adds a copy of `item` (never the object itself), for example
+    /// `AddItem(item, {.endDrop = true, .CanEquip = true})`. With `CanEquip`, an
     /// equippable item goes to the first empty equipment slot of its type.
     /// Otherwise the item slots are walked in order (skipping `indexToExclude`,
     /// every slot but `indexToInclude` when that is not -1, and inactive ones):
     /// the whole amount joins a stack of its kind that has room, or takes an
     /// empty slot whose container fits it. When nothing fits it is dropped at
     /// the player if `endDrop` is set, and false is returned.
-    bool AddItem(const Item& item, bool endDrop, bool CanEquip, int indexToExclude = -1,
-                 int indexToInclude = -1);
-    /// Adds each in order with the same arguments; true only if every add succeeded.
-    bool AddItem(std::span<const Item* const> items, bool endDrop, bool CanEquip,
-                 int indexToExclude = -1, int indexToInclude = -1);
+    bool AddItem(const Item& item, const AddItemOptions& options = {});
+    /// Adds each in order with the same options; true only if every add succeeded.
+    bool AddItem(std::span<const Item* const> items, const AddItemOptions& options = {});
     /// Removes units by kind from the item slots in order, active or not,
     /// spilling over to the next stack. False when no slot holds that kind.
     bool RemoveItem(const Item& item, int AmountToDel);
@@ -137,8 +150,7 @@ public:
 
 private:
     /// Finds a place for one add (step 1 and 2 of the rule); nullptr when none.
-    BaseItemSlot* FindSlotFor(const Item& item, bool CanEquip, int indexToExclude,
-                              int indexToInclude, bool& joinsStack);
+    BaseItemSlot* FindSlotFor(const Item& item, const AddItemOptions& options, bool& joinsStack);
 
     const ItemCatalogue& catalogue_;
     InventorySlots& slots_;

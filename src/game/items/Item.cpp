@@ -30,7 +30,7 @@ void EquippableItem::AddModifiers(PlayerStats& stats,
 }
 
 PowerConsumableItem::PowerConsumableItem(const PowerConsumableItem& other)
-    : EquippableItem(other),
+    : ItemKind(other),
       TurnedOnSprite(other.TurnedOnSprite),
       TurnedOffSprite(other.TurnedOffSprite),
       ActivatedPrefab(other.ActivatedPrefab),

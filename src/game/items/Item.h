@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -64,6 +65,7 @@ inline constexpr float kHandsOnlySize = 999.0f;
 class Item {
 public:
     static constexpr ItemClass kClass = ItemClass::Item;
+    static constexpr std::string_view kClassName = EnumName(kClass);
 
     Item() = default;
     virtual ~Item() = default;
@@ -142,14 +144,29 @@ std::unique_ptr<T> CloneAs(const T& item) {
     return std::unique_ptr<T>(static_cast<T*>(item.Clone().release()));
 }
 
-class EquippableItem : public Item {
+/// What every item class below the root declares alike: its exact-class tag,
+/// its name in the content files and an instance copy of its own class. A class
+/// derives from ItemKind<itself, its base, its tag> and befriends it, so copies
+/// still go through Clone() while its copy constructor stays protected.
+template <class Self, class Base, ItemClass Class>
+class ItemKind : public Base {
 public:
-    static constexpr ItemClass kClass = ItemClass::EquippableItem;
-    EquippableItem() = default;
+    static constexpr ItemClass kClass = Class;
+    static constexpr std::string_view kClassName = EnumName(Class);
+
     ItemClass itemClass() const override { return kClass; }
     std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new EquippableItem(*this));
+        return std::unique_ptr<Item>(new Self(static_cast<const Self&>(*this)));
     }
+
+protected:
+    ItemKind() = default;
+    ItemKind(const ItemKind&) = default;
+};
+
+class EquippableItem : public ItemKind<EquippableItem, Item, ItemClass::EquippableItem> {
+public:
+    EquippableItem() = default;
 
     /// Adds this item's bonuses to the player's stats, with this item as source:
     /// defence and temperature as flat modifiers, speed as a multiplying one
@@ -164,16 +181,12 @@ public:
 
 protected:
     EquippableItem(const EquippableItem&) = default;
+    friend ItemKind;
 };
 
-class ClothesItem : public EquippableItem {
+class ClothesItem : public ItemKind<ClothesItem, EquippableItem, ItemClass::ClothesItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::ClothesItem;
     ClothesItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new ClothesItem(*this));
-    }
 
     std::uint8_t SlotsAmount = 0;  // storage slots it opens; 0 = no storage
     float MaxSize = 0.0f;          // litres of storage
@@ -184,14 +197,12 @@ public:
 
 protected:
     ClothesItem(const ClothesItem&) = default;
+    friend ItemKind;
 };
 
-class Melee : public EquippableItem {
+class Melee : public ItemKind<Melee, EquippableItem, ItemClass::Melee> {
 public:
-    static constexpr ItemClass kClass = ItemClass::Melee;
     Melee() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override { return std::unique_ptr<Item>(new Melee(*this)); }
 
     float MinDamage = 0.0f;
     float MaxDamage = 0.0f;
@@ -201,16 +212,12 @@ public:
 
 protected:
     Melee(const Melee&) = default;
+    friend ItemKind;
 };
 
-class AmmoItem : public Item {
+class AmmoItem : public ItemKind<AmmoItem, Item, ItemClass::AmmoItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::AmmoItem;
     AmmoItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new AmmoItem(*this));
-    }
 
     std::string Projectile;  // bullet object template
     std::uint8_t BulletsAmount = 1;
@@ -225,16 +232,12 @@ public:
 
 protected:
     AmmoItem(const AmmoItem&) = default;
+    friend ItemKind;
 };
 
-class RangeWeapon : public Melee {
+class RangeWeapon : public ItemKind<RangeWeapon, Melee, ItemClass::RangeWeapon> {
 public:
-    static constexpr ItemClass kClass = ItemClass::RangeWeapon;
     RangeWeapon() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new RangeWeapon(*this));
-    }
 
     float DamageMult = 1.0f;
     float AccuracyMult = 1.0f;
@@ -251,16 +254,12 @@ public:
 
 protected:
     RangeWeapon(const RangeWeapon&) = default;
+    friend ItemKind;
 };
 
-class PowerSourceItem : public Item {
+class PowerSourceItem : public ItemKind<PowerSourceItem, Item, ItemClass::PowerSourceItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::PowerSourceItem;
     PowerSourceItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new PowerSourceItem(*this));
-    }
 
     PowerItemType powerItemType = PowerItemType::AAA;
     float PowerAmount = 100.0f;  // charge in percent
@@ -268,16 +267,13 @@ public:
 
 protected:
     PowerSourceItem(const PowerSourceItem&) = default;
+    friend ItemKind;
 };
 
-class PowerConsumableItem : public EquippableItem {
+class PowerConsumableItem
+    : public ItemKind<PowerConsumableItem, EquippableItem, ItemClass::PowerConsumableItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::PowerConsumableItem;
     PowerConsumableItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new PowerConsumableItem(*this));
-    }
 
     /// Sets `IsTurnedOn`; a device with a turned-on sprite shows the matching
     /// icon. (Refreshing the slots and the weapon choice is the caller's.)
@@ -299,16 +295,12 @@ public:
 
 protected:
     PowerConsumableItem(const PowerConsumableItem& other);
+    friend ItemKind;
 };
 
-class UsableItems : public Item {
+class UsableItems : public ItemKind<UsableItems, Item, ItemClass::UsableItems> {
 public:
-    static constexpr ItemClass kClass = ItemClass::UsableItems;
     UsableItems() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new UsableItems(*this));
-    }
 
     float RestoreHealth = 0.0f;  // total hit points restored by one use
     // Spelled with a Latin C in code and in the content files.
@@ -317,18 +309,14 @@ public:
 
 protected:
     UsableItems(const UsableItems&) = default;
+    friend ItemKind;
 };
 
-class FoodItem : public UsableItems {
+class FoodItem : public ItemKind<FoodItem, UsableItems, ItemClass::FoodItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::FoodItem;
     static constexpr float WeightRandomRange = 2.0f;  // percent
     static constexpr float KCALRandomRange = 2.0f;    // percent
     FoodItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new FoodItem(*this));
-    }
 
     std::int16_t HoursToSpoil = 48;  // counted down hourly; -1 = never spoils
     float PoisoningChance = 0.0f;
@@ -337,29 +325,22 @@ public:
 
 protected:
     FoodItem(const FoodItem&) = default;
+    friend ItemKind;
 };
 
-class MedicalItem : public UsableItems {
+class MedicalItem : public ItemKind<MedicalItem, UsableItems, ItemClass::MedicalItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::MedicalItem;
     MedicalItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new MedicalItem(*this));
-    }
 
 protected:
     MedicalItem(const MedicalItem&) = default;
+    friend ItemKind;
 };
 
-class LiquidContainerItem : public Item {
+class LiquidContainerItem
+    : public ItemKind<LiquidContainerItem, Item, ItemClass::LiquidContainerItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::LiquidContainerItem;
     LiquidContainerItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new LiquidContainerItem(*this));
-    }
 
     float MaxContainerSize = 0.0f;       // litres
     float LiquidAmount = 0.0f;           // litres
@@ -367,16 +348,12 @@ public:
 
 protected:
     LiquidContainerItem(const LiquidContainerItem&) = default;
+    friend ItemKind;
 };
 
-class PlaceableItem : public Item {
+class PlaceableItem : public ItemKind<PlaceableItem, Item, ItemClass::PlaceableItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::PlaceableItem;
     PlaceableItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new PlaceableItem(*this));
-    }
 
     bool CanPickUp = true;
     const Item* PickUpAsOtherItem = nullptr;  // template added instead, or none
@@ -386,32 +363,24 @@ public:
 
 protected:
     PlaceableItem(const PlaceableItem&) = default;
+    friend ItemKind;
 };
 
-class RecipeBook : public Item {
+class RecipeBook : public ItemKind<RecipeBook, Item, ItemClass::RecipeBook> {
 public:
-    static constexpr ItemClass kClass = ItemClass::RecipeBook;
     RecipeBook() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new RecipeBook(*this));
-    }
 
     std::vector<const dw::Recipes*> Recipes;
     float XpToAdd = 0.0f;  // general experience when read
 
 protected:
     RecipeBook(const RecipeBook&) = default;
+    friend ItemKind;
 };
 
-class VehiclePartItem : public Item {
+class VehiclePartItem : public ItemKind<VehiclePartItem, Item, ItemClass::VehiclePartItem> {
 public:
-    static constexpr ItemClass kClass = ItemClass::VehiclePartItem;
     VehiclePartItem() = default;
-    ItemClass itemClass() const override { return kClass; }
-    std::unique_ptr<Item> Clone() const override {
-        return std::unique_ptr<Item>(new VehiclePartItem(*this));
-    }
 
     /// How well the part works: 0.25 broken .. 1 perfect, linear in durability,
     /// not clamped.
@@ -421,6 +390,7 @@ public:
 
 protected:
     VehiclePartItem(const VehiclePartItem&) = default;
+    friend ItemKind;
 };
 
 }  // namespace dw

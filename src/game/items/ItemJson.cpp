@@ -1,5 +1,7 @@
 #include "game/items/ItemJson.h"
 
+#include "game/items/ItemClasses.h"
+
 namespace dw::content {
 
 namespace {
@@ -148,106 +150,24 @@ void ReadRecipeBook(ContentReader& r, RecipeBook& item, ItemRefs& refs) {
 }
 
 /// Makes an object of the named class and reads the fields of its class and of
-/// every base class.
-std::unique_ptr<Item> MakeAndRead(ItemClass cls, ContentReader& r, ItemRefs& refs) {
-    switch (cls) {
-        case ItemClass::Item: {
-            auto item = std::make_unique<Item>();
-            ReadItem(r, *item, refs);
-            return item;
-        }
-        case ItemClass::EquippableItem: {
-            auto item = std::make_unique<EquippableItem>();
-            ReadItem(r, *item, refs);
-            ReadEquippable(r, *item);
-            return item;
-        }
-        case ItemClass::ClothesItem: {
-            auto item = std::make_unique<ClothesItem>();
-            ReadItem(r, *item, refs);
-            ReadEquippable(r, *item);
-            ReadClothes(r, *item);
-            return item;
-        }
-        case ItemClass::Melee: {
-            auto item = std::make_unique<Melee>();
-            ReadItem(r, *item, refs);
-            ReadEquippable(r, *item);
-            ReadMelee(r, *item);
-            return item;
-        }
-        case ItemClass::RangeWeapon: {
-            auto item = std::make_unique<RangeWeapon>();
-            ReadItem(r, *item, refs);
-            ReadEquippable(r, *item);
-            ReadMelee(r, *item);
-            ReadRangeWeapon(r, *item, refs);
-            return item;
-        }
-        case ItemClass::PowerConsumableItem: {
-            auto item = std::make_unique<PowerConsumableItem>();
-            ReadItem(r, *item, refs);
-            ReadEquippable(r, *item);
-            ReadPowerConsumable(r, *item, refs);
-            return item;
-        }
-        case ItemClass::AmmoItem: {
-            auto item = std::make_unique<AmmoItem>();
-            ReadItem(r, *item, refs);
-            ReadAmmo(r, *item);
-            return item;
-        }
-        case ItemClass::UsableItems: {
-            auto item = std::make_unique<UsableItems>();
-            ReadItem(r, *item, refs);
-            ReadUsable(r, *item);
-            return item;
-        }
-        case ItemClass::FoodItem: {
-            auto item = std::make_unique<FoodItem>();
-            ReadItem(r, *item, refs);
-            ReadUsable(r, *item);
-            ReadFood(r, *item);
-            return item;
-        }
-        case ItemClass::MedicalItem: {
-            auto item = std::make_unique<MedicalItem>();
-            ReadItem(r, *item, refs);
-            ReadUsable(r, *item);
-            return item;
-        }
-        case ItemClass::LiquidContainerItem: {
-            auto item = std::make_unique<LiquidContainerItem>();
-            ReadItem(r, *item, refs);
-            ReadLiquidContainer(r, *item, refs);
-            return item;
-        }
-        case ItemClass::PlaceableItem: {
-            auto item = std::make_unique<PlaceableItem>();
-            ReadItem(r, *item, refs);
-            ReadPlaceable(r, *item, refs);
-            return item;
-        }
-        case ItemClass::PowerSourceItem: {
-            auto item = std::make_unique<PowerSourceItem>();
-            ReadItem(r, *item, refs);
-            ReadPowerSource(r, *item);
-            return item;
-        }
-        case ItemClass::RecipeBook: {
-            auto item = std::make_unique<RecipeBook>();
-            ReadItem(r, *item, refs);
-            ReadRecipeBook(r, *item, refs);
-            return item;
-        }
-        case ItemClass::VehiclePartItem: {
-            auto item = std::make_unique<VehiclePartItem>();
-            ReadItem(r, *item, refs);
-            ReadItemEnum(r, "PartType", item->PartType);
-            return item;
-        }
-    }
-    return nullptr;
+/// every base class, the base's first.
+std::unique_ptr<Item> MakeAndRead(const ItemClassEntry& cls, ContentReader& r, ItemRefs& refs) {
+    std::unique_ptr<Item> item = cls.make();
+    ReadItem(r, *item, refs);
+    if (auto* e = As<EquippableItem>(item.get())) ReadEquippable(r, *e);
+    if (auto* c = As<ClothesItem>(item.get())) ReadClothes(r, *c);
+    if (auto* m = As<Melee>(item.get())) ReadMelee(r, *m);
+    if (auto* w = As<RangeWeapon>(item.get())) ReadRangeWeapon(r, *w, refs);
+    if (auto* p = As<PowerConsumableItem>(item.get())) ReadPowerConsumable(r, *p, refs);
+    if (auto* a = As<AmmoItem>(item.get())) ReadAmmo(r, *a);
+    if (auto* u = As<UsableItems>(item.get())) ReadUsable(r, *u);
+    if (auto* f = As<FoodItem>(item.get())) ReadFood(r, *f);
+    if (auto* l = As<LiquidContainerItem>(item.get())) ReadLiquidContainer(r, *l, refs);
+    if (auto* p = As<PlaceableItem>(item.get())) ReadPlaceable(r, *p, refs);
+    if (auto* s = As<PowerSourceItem>(item.get())) ReadPowerSource(r, *s);
+    if (auto* b = As<RecipeBook>(item.get())) ReadRecipeBook(r, *b, refs);
+    if (auto* v = As<VehiclePartItem>(item.get())) ReadItemEnum(r, "PartType", v->PartType);
+    return item;
 }
 
 }  // namespace
@@ -291,7 +211,7 @@ ParsedItem ParseItem(const Json& entry, const Json* defaults, const std::string&
     std::string className;
     if (!reader.Has("class")) return giveUp("missing: every item names its class");
     if (!reader.Read("class", className)) return giveUp({});
-    auto cls = ParseEnum<ItemClass>(className);
+    const ItemClassEntry* cls = FindItemClass(className);
     if (!cls) return giveUp("unknown item class \"" + className + "\"");
     std::unique_ptr<Item> item = MakeAndRead(*cls, reader, parsed.refs);
     reader.Finish();

@@ -24,9 +24,9 @@ void MapController::Awake() {
 void MapController::OnEnable() {
     // Each scenario keeps its own ground; the other two go.
     ObjectRef<GameObject>* keep = &GrassDefault;
-    const int scenario = GameController::statics.ScenarioNumber;
-    if (scenario == 1) keep = &SandGrass;
-    if (scenario == 2) keep = &SnowGrass;
+    const Scenario scenario = GameController::statics.ScenarioNumber;
+    if (scenario == Scenario::Desert) keep = &SandGrass;
+    if (scenario == Scenario::Winter) keep = &SnowGrass;
     for (ObjectRef<GameObject>* ground : {&GrassDefault, &SandGrass, &SnowGrass}) {
         if (!*ground) continue;
         if (ground == keep)

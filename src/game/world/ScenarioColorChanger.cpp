@@ -10,13 +10,13 @@ namespace dw {
 
 void ScenarioColorChanger::OnEnable() {
     const GameStatics& game = GameController::statics;
-    const int scenario = game.ScenarioNumber;
-    if (scenario != 1 && scenario != 2) {
+    const Scenario scenario = game.ScenarioNumber;
+    if (scenario != Scenario::Desert && scenario != Scenario::Winter) {
         scene().Destroy(&gameObject());
         return;
     }
     if (SR) {
-        const Color32 c = scenario == 1 ? game.SandColor : game.SnowColor;
+        const Color32 c = scenario == Scenario::Desert ? game.SandColor : game.SnowColor;
         SR->color = Color::FromBytes(c.r, c.g, c.b, c.a);
         SR->SetEnabled(true);
     }

@@ -8,8 +8,10 @@
 namespace dw {
 
 void ScenarioTextureChanger::OnEnable() {
-    const int scenario = GameController::statics.ScenarioNumber;
-    const Sprite* tex = scenario == 1 ? SandTex : scenario == 2 ? WinterTex : nullptr;
+    const Scenario scenario = GameController::statics.ScenarioNumber;
+    const Sprite* tex = scenario == Scenario::Desert   ? SandTex
+                        : scenario == Scenario::Winter ? WinterTex
+                                                       : nullptr;
     if (tex && SpriteRenderer) SpriteRenderer->sprite = tex;
     if (Batch) Batch->UseScenario(scenario);
     scene().Destroy(this);

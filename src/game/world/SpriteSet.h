@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "game/core/Scenario.h"
 
 namespace dw {
 
@@ -14,15 +15,15 @@ struct SpriteSet {
     const Sprite* sand = nullptr;
     const Sprite* snow = nullptr;
 
-    /// The sprite to show in a scenario: the sand variant in the desert (1), the
-    /// snow variant in winter (2), the base otherwise or when the variant is missing.
-    const Sprite* For(int scenario) const {
-        if (scenario == 1 && sand) return sand;
-        if (scenario == 2 && snow) return snow;
+    /// The sprite to show in a scenario: the sand variant in the desert, the
+    /// snow variant in winter, the base otherwise or when the variant is missing.
+    const Sprite* For(Scenario scenario) const {
+        if (scenario == Scenario::Desert && sand) return sand;
+        if (scenario == Scenario::Winter && snow) return snow;
         return base;
     }
-    bool HasVariant(int scenario) const {
-        return (scenario == 1 && sand) || (scenario == 2 && snow);
+    bool HasVariant(Scenario scenario) const {
+        return (scenario == Scenario::Desert && sand) || (scenario == Scenario::Winter && snow);
     }
 };
 

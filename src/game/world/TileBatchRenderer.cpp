@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/render/Affine2.h"
+#include "engine/render/QuadFill.h"
+#include "engine/scene/TransformMatrix.h"
 
 namespace dw {
 
@@ -23,7 +24,7 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void TileBatchRenderer::Add(BatchTile tile, int scenario) {
+void TileBatchRenderer::Add(BatchTile tile, Scenario scenario) {
     tile.sprite = tile.sprites ? tile.sprites->For(scenario) : nullptr;
     tile.quarterTurns = ((tile.quarterTurns % 4) + 4) % 4;
     Vec2 corners[4];
@@ -34,12 +35,12 @@ void TileBatchRenderer::Add(BatchTile tile, int scenario) {
     tiles_.push_back(tile);
 }
 
-void TileBatchRenderer::UseScenario(int scenario) {
+void TileBatchRenderer::UseScenario(Scenario scenario) {
     for (BatchTile& t : tiles_)
         if (t.sprites) t.sprite = t.sprites->For(scenario);
 }
 
-bool TileBatchRenderer::HasVariants(int scenario) const {
+bool TileBatchRenderer::HasVariants(Scenario scenario) const {
     return std::any_of(tiles_.begin(), tiles_.end(), [scenario](const BatchTile& t) {
         return t.sprites && t.sprites->HasVariant(scenario);
     });
@@ -66,35 +67,25 @@ void TileBatchRenderer::LocalCorners(const BatchTile& tile, Vec2 out[4]) {
 
 void TileBatchRenderer::AppendQuads(const Rect& view, std::vector<DrawQuad>& out) const {
     if (color.a <= 0.0f) return;
-    const Affine2 m = Affine2::World(transform());
+    const Affine2 m = WorldMatrix(transform());
     for (const BatchTile& t : tiles_) {
         const Sprite* s = t.sprite;
         if (!s) continue;
-        Vec2 local[4];
-        LocalCorners(t, local);
-        DrawQuad q;
-        for (int i = 0; i < 4; ++i)
-            q.pos[i] = m.Apply(local[i]);
-        if (!BoundsOf(q.pos).Overlaps(view)) continue;
+        Vec2 p[4];
+        LocalCorners(t, p);
+        for (Vec2& corner : p)
+            corner = m.Apply(corner);
+        if (!BoundsOf(p).Overlaps(view)) continue;
         const float du = s->u1 - s->u0, dv = s->v1 - s->v0;
-        const float ul = s->u0 + du * t.u0, ur = s->u0 + du * t.u1;
-        const float vt = s->v0 + dv * t.v0, vb = s->v0 + dv * t.v1;
         // v grows downwards in the texture: the bottom corners take the bottom row.
-        q.uv[0] = {ul, vb};
-        q.uv[1] = {ur, vb};
-        q.uv[2] = {ur, vt};
-        q.uv[3] = {ul, vt};
-        q.texture = s->texture;
-        q.color = color;
-        q.blend = blend;
-        q.lit = lit;
-        out.push_back(q);
+        const QuadUv uv{s->u0 + du * t.u0, s->u0 + du * t.u1, s->v0 + dv * t.v1, s->v0 + dv * t.v0};
+        out.push_back(WorldQuad(p[0], p[1], p[2], p[3], uv, {s->texture, color, blend, lit}));
     }
 }
 
 bool TileBatchRenderer::WorldBounds(Rect& out) const {
     if (!hasBounds_) return false;
-    const Affine2 m = Affine2::World(transform());
+    const Affine2 m = WorldMatrix(transform());
     Vec2 c[4] = {m.Apply({localBounds_.x, localBounds_.y}),
                  m.Apply({localBounds_.xMax(), localBounds_.y}),
                  m.Apply({localBounds_.xMax(), localBounds_.yMax()}),

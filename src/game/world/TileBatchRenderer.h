@@ -42,12 +42,12 @@ public:
     Color color = Color::White();
 
     /// Adds a tile showing the set's sprite for `scenario`.
-    void Add(BatchTile tile, int scenario);
+    void Add(BatchTile tile, Scenario scenario);
     const std::vector<BatchTile>& tiles() const { return tiles_; }
     /// Shows every tile's variant for `scenario` (see SpriteSet::For).
-    void UseScenario(int scenario);
+    void UseScenario(Scenario scenario);
     /// True when some tile has a reskin for `scenario`.
-    bool HasVariants(int scenario) const;
+    bool HasVariants(Scenario scenario) const;
 
     void AppendQuads(const Rect& view, std::vector<DrawQuad>& out) const override;
     bool WorldBounds(Rect& out) const override;

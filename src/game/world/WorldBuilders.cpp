@@ -64,7 +64,7 @@ TileBatchRenderer* AddBatch(GameObject& object, const char* layer, int order,
     batch->sortingOrder = order;
     batch->SetStatic(true);
     for (const BatchTile& t : tiles)
-        batch->Add(t, 0);
+        batch->Add(t, Scenario::Normal);
     // Only a scenario with a reskin needs the changer (elsewhere it would just remove itself).
     if (batch->HasVariants(CurrentScenario()))
         object.AddComponent<ScenarioTextureChanger>()->Batch = batch;
@@ -78,7 +78,7 @@ SpriteRenderer* AddSprite(GameObject& object, const SpriteSet* sprite, const cha
     sr->SetSortingLayer(layer);
     sr->sortingOrder = order;
     sr->SetStatic(true);
-    const int scenario = CurrentScenario();
+    const Scenario scenario = CurrentScenario();
     if (sprite && sprite->HasVariant(scenario)) {
         auto* changer = object.AddComponent<ScenarioTextureChanger>();
         changer->SpriteRenderer = sr;
@@ -184,7 +184,7 @@ void AddTrigger(GameObject& object, Building& house, Vec2 size) {
 
 }  // namespace
 
-int CurrentScenario() {
+Scenario CurrentScenario() {
     return GameController::statics.ScenarioNumber;
 }
 

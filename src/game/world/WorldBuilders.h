@@ -4,6 +4,7 @@
 // prefab runs one of these on its root; the scene's lifecycle does the rest
 // (registration in the grid, building slots creating buildings, ...).
 #include "engine/core/Vec2.h"
+#include "game/core/Scenario.h"
 
 namespace dw {
 
@@ -17,8 +18,8 @@ struct RoadTemplate;
 struct TreeTemplate;
 struct WorldObjectKind;
 
-/// The scenario the world is built for: the map controller's, or 0 without one.
-int CurrentScenario();
+/// The scenario the world is built for: the game's, Normal without a game.
+Scenario CurrentScenario();
 
 void BuildRoadPiece(GameObject& root, const RoadTemplate& tpl);
 void BuildTree(GameObject& root, const TreeTemplate& tpl);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/content/ContentError.h"
+#include "game/core/Scenario.h"
 #include "game/items/ItemCatalogue.h"
 
 namespace dw {
@@ -42,7 +43,7 @@ struct WorldGenOptions {
     std::uint64_t seed = 0;
     /// 0, 1 or 2 (see ApplyWorldSize).
     int worldSize = 2;
-    std::uint8_t scenario = 0;
+    Scenario scenario = Scenario::Normal;
     /// Gives up after this many frames.
     long long maxFrames = 100000;
 };

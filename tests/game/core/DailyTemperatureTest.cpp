@@ -72,7 +72,7 @@ TEST(DailyTemperatureTest, ShelterAndWindAtTwentyDegrees) {
         const char* what;
         ShelterState shelter;
         bool electricity;
-        std::uint8_t scenario;
+        Scenario scenario;
         float celsius;
         bool indicator;
     };
@@ -85,14 +85,15 @@ TEST(DailyTemperatureTest, ShelterAndWindAtTwentyDegrees) {
     carOn.vehicleEngineRunning = true;
     ShelterState skilled;
     skilled.betterWindDefenceSkill = true;
-    for (const Case& c : {Case{"outdoors", outdoors, true, 0, 17, false},
-                          Case{"desert: wind heats", outdoors, true, 1, 23, false},
-                          Case{"desert, wind-defence skill", skilled, true, 1, 21.5f, false},
-                          Case{"winter outdoors", outdoors, true, 2, 17, false},
-                          Case{"house with electricity", house, true, 0, 23, true},
-                          Case{"house without electricity", house, false, 0, 21, true},
-                          Case{"vehicle, engine off", carOff, true, 0, 21, true},
-                          Case{"vehicle, engine running", carOn, false, 0, 23, true}}) {
+    for (const Case& c :
+         {Case{"outdoors", outdoors, true, Scenario::Normal, 17, false},
+          Case{"desert: wind heats", outdoors, true, Scenario::Desert, 23, false},
+          Case{"desert, wind-defence skill", skilled, true, Scenario::Desert, 21.5f, false},
+          Case{"winter outdoors", outdoors, true, Scenario::Winter, 17, false},
+          Case{"house with electricity", house, true, Scenario::Normal, 23, true},
+          Case{"house without electricity", house, false, Scenario::Normal, 21, true},
+          Case{"vehicle, engine off", carOff, true, Scenario::Normal, 21, true},
+          Case{"vehicle, engine running", carOn, false, Scenario::Normal, 23, true}}) {
         WorldTemperature t = CalculateWorldTemperature(20, c.shelter, c.electricity, c.scenario, 3);
         EXPECT_FLOAT_EQ(t.celsius, c.celsius) << c.what;
         EXPECT_EQ(t.windDefenceShown, c.indicator) << c.what;

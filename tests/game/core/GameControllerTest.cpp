@@ -376,7 +376,7 @@ TEST_F(GameControllerTest, ThePowerCutRemovesEveryBuildingLightAndIsHeard) {
 }
 
 // Draws weathers until one with `code` comes up (from day 2 every code can).
-void DrawUntil(GameController& c, int code, bool equal = true) {
+void DrawUntil(GameController& c, Weather code, bool equal = true) {
     c.Days = 2;
     for (int i = 0; i < 500 && ((c.Weather == code) != equal); ++i)
         c.SetRandomWeather();
@@ -384,25 +384,25 @@ void DrawUntil(GameController& c, int code, bool equal = true) {
 }
 
 TEST_F(GameControllerTest, ASnowStormFadesItsSoundInAndOutWithTheStorm) {
-    GameController::statics.ScenarioNumber = 2;
+    GameController::statics.ScenarioNumber = Scenario::Winter;
     Steps(1);
-    DrawUntil(*controller, 5);
+    DrawUntil(*controller, Weather::HeavyWind);
     EXPECT_TRUE(controller->SnowStormParticleSystem->isPlaying());
     AudioSource& storm = *controller->SnowStormAudioPlayer;
     EXPECT_TRUE(storm.isPlaying());
     EXPECT_LT(storm.volume, 0.1f);
     Steps(200);  // thirty waits of a tenth of a second
     EXPECT_NEAR(storm.volume, 1.0f, 1e-4f);
-    DrawUntil(*controller, 5, false);
+    DrawUntil(*controller, Weather::HeavyWind, false);
     EXPECT_FALSE(controller->SnowStormParticleSystem->isPlaying());
     Steps(200);
     EXPECT_FALSE(storm.isPlaying());
 }
 
 TEST_F(GameControllerTest, ASandStormStartsItsSoundSilentAndRaisesItEachTick) {
-    GameController::statics.ScenarioNumber = 1;
+    GameController::statics.ScenarioNumber = Scenario::Desert;
     Steps(1);
-    DrawUntil(*controller, 5);
+    DrawUntil(*controller, Weather::HeavyWind);
     EXPECT_TRUE(controller->DustParticleSystem->isPlaying());
     AudioSource& dust = *controller->DustStormAudioPlayer;
     EXPECT_TRUE(dust.isPlaying());
@@ -443,7 +443,7 @@ TEST_F(GameControllerTest, ReverbZonesSwapAtTheDoor) {
 }
 
 TEST_F(GameControllerTest, DarknessKeepsTheSunAtItsFloorAndMistNeedsScenario4) {
-    GameController::statics.ScenarioNumber = 3;
+    GameController::statics.ScenarioNumber = Scenario::Darkness;
     Steps(1);
     EXPECT_FLOAT_EQ(Sun(), 0.02f);
     Ticks(100);

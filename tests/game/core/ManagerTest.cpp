@@ -49,7 +49,7 @@ TEST_F(ManagerTest, TheMenuHasAManagerAndNoContinueWithoutASave) {
 }
 
 TEST_F(ManagerTest, NewGameLoadsTheGameSceneAsynchronouslyThenLeavingReturnsToTheMenu) {
-    GameController::statics.ScenarioNumber = 2;  // a menu choice
+    GameController::statics.ScenarioNumber = Scenario::Winter;  // a menu choice
     Manager::instance->CreateNewGameScene();
     auto loading = Manager::instance->loading();
     ASSERT_NE(loading, nullptr);
@@ -80,7 +80,7 @@ TEST_F(ManagerTest, NewGameLoadsTheGameSceneAsynchronouslyThenLeavingReturnsToTh
     Frames(5);
     ASSERT_NE(GameController::instance, nullptr);
     EXPECT_FALSE(GameController::statics.SafetyBlockerActive);
-    EXPECT_EQ(GameController::statics.ScenarioNumber, 2);
+    EXPECT_EQ(GameController::statics.ScenarioNumber, Scenario::Winter);
 }
 
 TEST_F(ManagerTest, QuittingOnlyBlocksAndAsksTheLoopToEnd) {

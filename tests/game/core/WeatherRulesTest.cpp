@@ -10,34 +10,40 @@
 namespace dw {
 namespace {
 
+const std::set<Weather> kDryWeathers = {Weather::Sunny, Weather::SunnyWindy, Weather::Cloudy,
+                                        Weather::VeryCloudy};
+const std::set<Weather> kEveryWeather = {Weather::Sunny,  Weather::SunnyWindy,
+                                         Weather::Cloudy, Weather::VeryCloudy,
+                                         Weather::Rainy,  Weather::HeavyWind};
+
 TEST(WeatherRulesTest, TheFirstDayAtEasierDifficultiesHasNoRainSnowOrStorm) {
     Random rng(1);
     for (std::uint8_t difficulty : {0, 1, 2}) {
-        std::set<int> day1;
+        std::set<Weather> day1;
         for (int i = 0; i < 500; ++i)
-            day1.insert(DrawWeather(rng, 1, difficulty, 0).weather);
-        EXPECT_EQ(day1, (std::set<int>{0, 1, 2, 3})) << int(difficulty);
+            day1.insert(DrawWeather(rng, 1, difficulty, Scenario::Normal).weather);
+        EXPECT_EQ(day1, kDryWeathers) << int(difficulty);
     }
-    std::set<int> day2, hardDay1;
+    std::set<Weather> day2, hardDay1;
     for (int i = 0; i < 500; ++i) {
-        day2.insert(DrawWeather(rng, 2, 2, 0).weather);
-        hardDay1.insert(DrawWeather(rng, 1, 3, 0).weather);
+        day2.insert(DrawWeather(rng, 2, 2, Scenario::Normal).weather);
+        hardDay1.insert(DrawWeather(rng, 1, 3, Scenario::Normal).weather);
     }
-    EXPECT_EQ(day2, (std::set<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(hardDay1, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(day2, kEveryWeather);
+    EXPECT_EQ(hardDay1, kEveryWeather);
 }
 
 TEST(WeatherRulesTest, DrawsConsumeWindsCodeDurationThenRainInThatOrder) {
     for (std::uint64_t seed = 1; seed < 200; ++seed) {
         Random a(seed), b(seed);
-        WeatherDraw d = DrawWeather(a, 5, 2, 0);
+        WeatherDraw d = DrawWeather(a, 5, 2, Scenario::Normal);
         EXPECT_EQ(d.LWindFactor, b.Range(0.1f, 3.0f));
         EXPECT_EQ(d.NWindFactor, b.Range(2.0f, 6.0f));
         EXPECT_EQ(d.HWindFactor, b.Range(5.0f, 10.0f));
         EXPECT_EQ(d.StormWindFactor, b.Range(8.0f, 16.0f));
-        EXPECT_EQ(d.weather, b.Range(0, 6));
+        EXPECT_EQ(d.weather, static_cast<Weather>(b.Range(0, 6)));
         EXPECT_EQ(d.weatherTime, b.Range(3, 15));
-        if (d.weather == 4) {
+        if (d.weather == Weather::Rainy) {
             EXPECT_EQ(d.rainToReach, b.Range(0.2f, 1.0f));
         }
         EXPECT_EQ(a.NextU32(), b.NextU32()) << "seed " << seed;
@@ -45,7 +51,7 @@ TEST(WeatherRulesTest, DrawsConsumeWindsCodeDurationThenRainInThatOrder) {
 }
 
 // Finds a seed whose draw gives `code` for the scenario, so the table rows can be checked.
-WeatherDraw DrawCode(int code, std::uint8_t scenario, std::uint8_t difficulty = 2) {
+WeatherDraw DrawCode(Weather code, Scenario scenario, std::uint8_t difficulty = 2) {
     for (std::uint64_t seed = 1;; ++seed) {
         Random rng(seed);
         WeatherDraw d = DrawWeather(rng, 2, difficulty, scenario);
@@ -55,8 +61,8 @@ WeatherDraw DrawCode(int code, std::uint8_t scenario, std::uint8_t difficulty = 
 
 TEST(WeatherRulesTest, EachCodeHasItsNameWindAndEffectByScenario) {
     struct Case {
-        int code;
-        std::uint8_t scenario;
+        Weather code;
+        Scenario scenario;
         std::string name;
         WindKind wind;
         WeatherEffect effect;
@@ -64,22 +70,30 @@ TEST(WeatherRulesTest, EachCodeHasItsNameWindAndEffectByScenario) {
         bool storm;
     };
     const Case cases[] = {
-        {0, 0, "Sunny", WindKind::Light, WeatherEffect::None, WeatherIcon::None, false},
-        {1, 1, "Sunny/Windy", WindKind::Normal, WeatherEffect::None, WeatherIcon::None, false},
-        {2, 2, "Cloudy", WindKind::Light, WeatherEffect::None, WeatherIcon::Cloudy, false},
-        {3, 0, "Very Cloudy", WindKind::Light, WeatherEffect::None, WeatherIcon::VeryCloudy, false},
-        {4, 1, "Very Cloudy", WindKind::Light, WeatherEffect::None, WeatherIcon::VeryCloudy, false},
-        {4, 2, "Snowy", WindKind::Normal, WeatherEffect::Snowfall, WeatherIcon::Snowfall, false},
-        {5, 0, "Heavy Wind", WindKind::Heavy, WeatherEffect::None, WeatherIcon::None, false},
-        {5, 1, "SandStorm", WindKind::Storm, WeatherEffect::SandStorm, WeatherIcon::DustStorm,
-         true},
-        {5, 2, "SnowStorm", WindKind::Storm, WeatherEffect::SnowStorm, WeatherIcon::SnowStorm,
-         true},
-        {5, 4, "Heavy Wind", WindKind::Heavy, WeatherEffect::None, WeatherIcon::None, false},
+        {Weather::Sunny, Scenario::Normal, "Sunny", WindKind::Light, WeatherEffect::None,
+         WeatherIcon::None, false},
+        {Weather::SunnyWindy, Scenario::Desert, "Sunny/Windy", WindKind::Normal,
+         WeatherEffect::None, WeatherIcon::None, false},
+        {Weather::Cloudy, Scenario::Winter, "Cloudy", WindKind::Light, WeatherEffect::None,
+         WeatherIcon::Cloudy, false},
+        {Weather::VeryCloudy, Scenario::Normal, "Very Cloudy", WindKind::Light, WeatherEffect::None,
+         WeatherIcon::VeryCloudy, false},
+        {Weather::Rainy, Scenario::Desert, "Very Cloudy", WindKind::Light, WeatherEffect::None,
+         WeatherIcon::VeryCloudy, false},
+        {Weather::Rainy, Scenario::Winter, "Snowy", WindKind::Normal, WeatherEffect::Snowfall,
+         WeatherIcon::Snowfall, false},
+        {Weather::HeavyWind, Scenario::Normal, "Heavy Wind", WindKind::Heavy, WeatherEffect::None,
+         WeatherIcon::None, false},
+        {Weather::HeavyWind, Scenario::Desert, "SandStorm", WindKind::Storm,
+         WeatherEffect::SandStorm, WeatherIcon::DustStorm, true},
+        {Weather::HeavyWind, Scenario::Winter, "SnowStorm", WindKind::Storm,
+         WeatherEffect::SnowStorm, WeatherIcon::SnowStorm, true},
+        {Weather::HeavyWind, Scenario::Mist, "Heavy Wind", WindKind::Heavy, WeatherEffect::None,
+         WeatherIcon::None, false},
     };
     for (const Case& c : cases) {
         WeatherDraw d = DrawCode(c.code, c.scenario);
-        std::string what = c.name + " in scenario " + std::to_string(c.scenario);
+        std::string what = c.name + " in scenario " + std::to_string(int(c.scenario));
         EXPECT_EQ(d.name, c.name) << what;
         EXPECT_EQ(d.wind, c.wind) << what;
         EXPECT_EQ(d.effect, c.effect) << what;
@@ -97,8 +111,8 @@ TEST(WeatherRulesTest, EachCodeHasItsNameWindAndEffectByScenario) {
 TEST(WeatherRulesTest, RainSetsATargetAndTheIconForItsLevel) {
     for (std::uint64_t seed = 1; seed < 400; ++seed) {
         Random rng(seed);
-        WeatherDraw d = DrawWeather(rng, 2, 2, 0);
-        if (d.weather != 4) continue;
+        WeatherDraw d = DrawWeather(rng, 2, 2, Scenario::Normal);
+        if (d.weather != Weather::Rainy) continue;
         EXPECT_STREQ(d.name, "Rainy");
         EXPECT_EQ(d.effect, WeatherEffect::Rain);
         EXPECT_GE(d.rainToReach, 0.2f);
@@ -120,7 +134,7 @@ TEST(WeatherRulesTest, DurationGrowsWithDifficulty) {
     for (Case c : {Case{0, 1, 4}, Case{2, 3, 14}, Case{4, 5, 24}}) {
         std::set<int> seen;
         for (int i = 0; i < 3000; ++i)
-            seen.insert(DrawWeather(rng, 3, c.difficulty, 0).weatherTime);
+            seen.insert(DrawWeather(rng, 3, c.difficulty, Scenario::Normal).weatherTime);
         EXPECT_EQ(*seen.begin(), c.min) << int(c.difficulty);
         EXPECT_EQ(*seen.rbegin(), c.max) << int(c.difficulty);
     }
@@ -136,7 +150,7 @@ TEST(WeatherRulesTest, WinterWindScalesWithDifficultyButNeverCalms) {
     for (Case c :
          {Case{0, 8, 16}, Case{1, 8, 16}, Case{2, 8, 16}, Case{3, 16, 32}, Case{4, 16, 32}}) {
         for (int i = 0; i < 300; ++i) {
-            WeatherDraw d = DrawWeather(rng, 3, c.difficulty, 2);
+            WeatherDraw d = DrawWeather(rng, 3, c.difficulty, Scenario::Winter);
             EXPECT_GE(d.StormWindFactor, c.stormMin) << int(c.difficulty);
             EXPECT_LE(d.StormWindFactor, c.stormMax) << int(c.difficulty);
             EXPECT_GT(d.LWindFactor, 0.0f);
@@ -144,7 +158,7 @@ TEST(WeatherRulesTest, WinterWindScalesWithDifficultyButNeverCalms) {
     }
     // Outside winter the difficulty does not scale the wind.
     for (int i = 0; i < 300; ++i)
-        EXPECT_LE(DrawWeather(rng, 3, 4, 0).StormWindFactor, 16.0f);
+        EXPECT_LE(DrawWeather(rng, 3, 4, Scenario::Normal).StormWindFactor, 16.0f);
 }
 
 TEST(WeatherRulesTest, RainClipThresholds) {

@@ -117,9 +117,9 @@ TEST(WorldTickTest, PlanOfEachMinuteHourAndDay) {
     TickContext sleeping = at(1, 9, 15);
     sleeping.playerSleeping = true;
     TickContext desert = at(1, 9, 7);
-    desert.scenario = 1;
+    desert.scenario = Scenario::Desert;
     TickContext darkness = at(1, 9, 7);
-    darkness.scenario = 3;
+    darkness.scenario = Scenario::Darkness;
     TickContext sleepingAtHour = at(1, 9, 59);
     sleepingAtHour.playerSleeping = true;
     TickContext noPower = at(4, 23, 59);

@@ -23,7 +23,7 @@ using test::MakeItem;
 
 TEST_F(InventoryTest, AddingGivesTheSlotACopyAndEquipsWhenAsked) {
     auto cap = MakeGarment("cap", EquipmentType::Helmet, 0, 0.0f);
-    EXPECT_TRUE(inventory.AddItem(*cap, false, true));
+    EXPECT_TRUE(inventory.AddItem(*cap, {.CanEquip = true}));
     EquipmentSlots& helmetSlot = *slots.FirstEquipmentSlotOfType(EquipmentType::Helmet);
     ASSERT_TRUE(helmetSlot.HasItem());
     EXPECT_NE(helmetSlot.item(), cap.get());
@@ -32,11 +32,11 @@ TEST_F(InventoryTest, AddingGivesTheSlotACopyAndEquipsWhenAsked) {
     EXPECT_EQ(hooks.achievementUpdates, 1);
 
     // The helmet slot is taken now, so a second cap goes to the hands.
-    EXPECT_TRUE(inventory.AddItem(*cap, false, true));
+    EXPECT_TRUE(inventory.AddItem(*cap, {.CanEquip = true}));
     EXPECT_EQ(Slot(kHand0).item()->ID, "cap");
     // Without CanEquip nothing is worn.
     helmetSlot.TakeItem();
-    EXPECT_TRUE(inventory.AddItem(*cap, false, false));
+    EXPECT_TRUE(inventory.AddItem(*cap));
     EXPECT_FALSE(helmetSlot.HasItem());
 }
 
@@ -44,12 +44,12 @@ TEST_F(InventoryTest, AWholeAmountJoinsAStackOnlyWhenItFits) {
     WearBackpack();
     Slot(kHand0).SetItem(MakeItem("nails", 0.01f, 10, 9));
     auto three = MakeItem("nails", 0.01f, 10, 3);
-    EXPECT_TRUE(inventory.AddItem(*three, false, false));
+    EXPECT_TRUE(inventory.AddItem(*three));
     EXPECT_EQ(AmountIn(kHand0), 9);  // 9 + 3 > 10: never split to top up
     EXPECT_EQ(AmountIn(kHand1), 3);
 
     auto one = MakeItem("nails", 0.01f, 10, 1);
-    EXPECT_TRUE(inventory.AddItem(*one, false, false));
+    EXPECT_TRUE(inventory.AddItem(*one));
     EXPECT_EQ(AmountIn(kHand0), 10);
 }
 
@@ -62,7 +62,7 @@ TEST_F(InventoryTest, AStackInAFullContainerIsSkipped) {
     inventory.UpdateInventoryWeight();
     ASSERT_FLOAT_EQ(coat.AllSizeInCl, 1.0f);
 
-    EXPECT_TRUE(inventory.AddItem(*MakeItem("bolt", 0.5f, 10, 1), false, false));
+    EXPECT_TRUE(inventory.AddItem(*MakeItem("bolt", 0.5f, 10, 1)));
     EXPECT_EQ(AmountIn(kPocket0), 2);
     EXPECT_EQ(AmountIn(kPack0), 1);
 }
@@ -74,17 +74,17 @@ TEST_F(InventoryTest, CapacityDecidesWhichContainerTakesAnItem) {
     EquipmentSlots& pack = WearBackpack(5.0f);
 
     auto brick = MakeItem("brick", 3.0f);
-    EXPECT_TRUE(inventory.AddItem(*brick, false, false));
+    EXPECT_TRUE(inventory.AddItem(*brick));
     EXPECT_EQ(Slot(kPack0).item()->ID, "brick");  // too big for the 1 L coat
     EXPECT_TRUE(
         slots.FirstEquipmentSlotOfType(EquipmentType::Coat)->equipmentDisplay.startErrorTrigger);
 
     auto another = MakeItem("brick", 3.0f);
-    EXPECT_FALSE(inventory.AddItem(*another, false, false));  // 3 + 3 > 5
+    EXPECT_FALSE(inventory.AddItem(*another));  // 3 + 3 > 5
     EXPECT_TRUE(dropper.dropped.empty());
     EXPECT_TRUE(pack.equipmentDisplay.startErrorTrigger);
 
-    EXPECT_FALSE(inventory.AddItem(*another, true, false));
+    EXPECT_FALSE(inventory.AddItem(*another, {.endDrop = true}));
     ASSERT_EQ(dropper.dropped.size(), 1u);
     EXPECT_NE(dropper.dropped[0].get(), another.get());
     EXPECT_EQ(dropper.dropped[0]->ID, "brick");
@@ -93,31 +93,31 @@ TEST_F(InventoryTest, CapacityDecidesWhichContainerTakesAnItem) {
 TEST_F(InventoryTest, AHandsOnlyItemFitsOnlyAFixedContainer) {
     WearBackpack(100.0f);
     auto chair = MakeItem("chair", kHandsOnlySize);
-    EXPECT_TRUE(inventory.AddItem(*chair, false, false));
-    EXPECT_TRUE(inventory.AddItem(*chair, false, false));
+    EXPECT_TRUE(inventory.AddItem(*chair));
+    EXPECT_TRUE(inventory.AddItem(*chair));
     EXPECT_EQ(Slot(kHand1).item()->ID, "chair");
-    EXPECT_FALSE(inventory.AddItem(*chair, false, false));
+    EXPECT_FALSE(inventory.AddItem(*chair));
     EXPECT_FALSE(Slot(kPack0).HasItem());
 }
 
 TEST_F(InventoryTest, IncludeAndExcludeRestrictTheSlotsSearched) {
     WearBackpack();
     auto can = MakeItem("can");
-    EXPECT_TRUE(inventory.AddItem(*can, false, false, -1, kPack1));
+    EXPECT_TRUE(inventory.AddItem(*can, {.indexToInclude = kPack1}));
     EXPECT_TRUE(Slot(kPack1).HasItem());
-    EXPECT_FALSE(inventory.AddItem(*can, false, false, -1, kPack1));  // slot taken
+    EXPECT_FALSE(inventory.AddItem(*can, {.indexToInclude = kPack1}));  // slot taken
 
-    EXPECT_TRUE(inventory.AddItem(*can, false, false, kHand0, -1));
+    EXPECT_TRUE(inventory.AddItem(*can, {.indexToExclude = kHand0}));
     EXPECT_FALSE(Slot(kHand0).HasItem());
     EXPECT_TRUE(Slot(kHand1).HasItem());
 }
 
 TEST_F(InventoryTest, HiddenSlotsAndEmptyStacksAreNeverFilled) {
     auto can = MakeItem("can");
-    EXPECT_FALSE(inventory.AddItem(*can, false, false, -1, kPocket0));  // no coat worn
+    EXPECT_FALSE(inventory.AddItem(*can, {.indexToInclude = kPocket0}));  // no coat worn
 
     auto nothing = MakeItem("can", 0.5f, 5, 0);
-    EXPECT_FALSE(inventory.AddItem(*nothing, true, false));
+    EXPECT_FALSE(inventory.AddItem(*nothing, {.endDrop = true}));
     EXPECT_FALSE(Slot(kHand0).HasItem());
     EXPECT_TRUE(dropper.dropped.empty());
 }
@@ -125,7 +125,7 @@ TEST_F(InventoryTest, HiddenSlotsAndEmptyStacksAreNeverFilled) {
 TEST_F(InventoryTest, AddingSeveralTriesEveryOneAndReportsWhetherAllFit) {
     auto a = MakeItem("a"), b = MakeItem("b"), c = MakeItem("c");
     const Item* items[] = {a.get(), b.get(), c.get()};
-    EXPECT_FALSE(inventory.AddItem(items, true, false));  // only two hand slots
+    EXPECT_FALSE(inventory.AddItem(items, {.endDrop = true}));  // only two hand slots
     EXPECT_TRUE(Slot(kHand1).HasItem());
     ASSERT_EQ(dropper.dropped.size(), 1u);
     EXPECT_EQ(dropper.dropped[0]->ID, "c");

@@ -204,7 +204,8 @@ TEST_F(ItemCatalogueDataTest, EveryStartingKitFitsAFreshInventory) {
 
         bool backpack = false, food = false, water = false;
         for (const Item* item : kit.ItemsInPack) {
-            EXPECT_TRUE(inventory.AddItem(*item, true, true)) << kit.Name << ": " << item->Name;
+            EXPECT_TRUE(inventory.AddItem(*item, {.endDrop = true, .CanEquip = true}))
+                << kit.Name << ": " << item->Name;
             auto* garment = As<ClothesItem>(item);
             backpack = backpack || (garment && garment->EquipmentType == EquipmentType::BackPack);
             food = food || As<FoodItem>(item);

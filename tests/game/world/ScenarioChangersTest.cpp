@@ -11,8 +11,8 @@ namespace {
 
 class ScenarioChangersTest : public WorldFixture {
 protected:
-    void BuildFor(int scenario) {
-        GameController::statics.ScenarioNumber = static_cast<std::uint8_t>(scenario);
+    void BuildFor(Scenario scenario) {
+        GameController::statics.ScenarioNumber = scenario;
         Build(TinyWorld());
     }
     GameObject* Spawn() {
@@ -24,30 +24,32 @@ protected:
 
 TEST_F(ScenarioChangersTest, TheScenarioKeepsItsOwnGround) {
     struct Case {
-        int scenario;
+        Scenario scenario;
         const char* kept;
     };
-    for (const Case& c : {Case{0, "GrassDefault"}, Case{1, "SandGrass"}, Case{2, "SnowGrass"},
-                          Case{4, "GrassDefault"}}) {
+    for (const Case& c :
+         {Case{Scenario::Normal, "GrassDefault"}, Case{Scenario::Desert, "SandGrass"},
+          Case{Scenario::Winter, "SnowGrass"}, Case{Scenario::Mist, "GrassDefault"}}) {
         engine.scenes().UnloadAll();
         BuildFor(c.scenario);
         engine.Frame(0.0f);
         for (const char* ground : {"GrassDefault", "SandGrass", "SnowGrass"}) {
             GameObject* go = scene->Find(ground);
-            EXPECT_EQ(go != nullptr, std::string(ground) == c.kept) << c.scenario << " " << ground;
+            EXPECT_EQ(go != nullptr, std::string(ground) == c.kept)
+                << int(c.scenario) << " " << ground;
         }
     }
 }
 
 TEST_F(ScenarioChangersTest, ATextureChangerReskinsThenRemovesItself) {
-    BuildFor(1);
+    BuildFor(Scenario::Desert);
     Sprite base, sand, snow;
     SpriteSet set{"roof", &base, &sand, &snow};
     GameObject* go = Spawn();
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->sprite = &base;
     auto* batch = go->AddComponent<TileBatchRenderer>();
-    batch->Add(MakeTile(&set, {}), 0);
+    batch->Add(MakeTile(&set, {}), Scenario::Normal);
     auto* changer = go->AddComponent<ScenarioTextureChanger>();
     changer->SpriteRenderer = sr;
     changer->SandTex = &sand;
@@ -61,7 +63,7 @@ TEST_F(ScenarioChangersTest, ATextureChangerReskinsThenRemovesItself) {
 }
 
 TEST_F(ScenarioChangersTest, DriftsAreTintedInWinterAndGoneElsewhere) {
-    BuildFor(2);
+    BuildFor(Scenario::Winter);
     GameObject* go = Spawn();
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->SetEnabled(false);
@@ -72,7 +74,7 @@ TEST_F(ScenarioChangersTest, DriftsAreTintedInWinterAndGoneElsewhere) {
     EXPECT_EQ(sr->color, Color::FromBytes(snow.r, snow.g, snow.b, snow.a));
     EXPECT_TRUE(sr->enabled());
 
-    GameController::statics.ScenarioNumber = 0;
+    GameController::statics.ScenarioNumber = Scenario::Normal;
     GameObject* other = Spawn();
     other->AddComponent<ScenarioColorChanger>();
     other->SetActive(true);

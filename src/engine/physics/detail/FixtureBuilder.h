@@ -22,8 +22,6 @@ inline b2Vec2 ToB2(Vec2 v) {
 inline Vec2 FromB2(const b2Vec2& v) {
     return {v.x, v.y};
 }
-constexpr float kDegreesToRadians = 0.017453292f;
-constexpr float kRadiansToDegrees = 57.29578f;
 
 inline Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
