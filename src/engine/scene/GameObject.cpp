@@ -70,9 +70,18 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     bool wasActive = activeInHierarchy();
     Vec2 worldPos = transform.position();
     float worldRot = transform.rotation();
-    if (parent_) std::erase(parent_->children_, this);
+    // The watches below this object now hang under the new parent's chain.
+    const std::int64_t watched = transform.watchedBelow_;
+    if (parent_) {
+        Transform::CountWatches(&parent_->transform, -watched);
+        std::erase(parent_->children_, this);
+    }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        Transform::CountWatches(&parent_->transform, watched);
+    }
+    transform.NoteChanged();
     if (keepWorldPosition) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);

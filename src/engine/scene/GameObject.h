@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the scene tree: tag, layer, active flag, parent and children,
 // a Transform, and the components that give it behaviour.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,9 +22,9 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    /// Physics and rendering layer index, 0..31.
-    int layer = 0;
     Transform transform;
+    /// Physics and rendering layer index, 0..31.
+    PoseValue<int> layer{transform, 0};
 
     Scene& scene() const { return scene_; }
 
@@ -126,6 +127,7 @@ private:
     void PropagateActivity(bool nowActive);
 
     Scene& scene_;
+    std::uint64_t serial_ = 0;  // creation order in the scene
     bool activeSelf_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,7 +13,7 @@ Scene::Scene(Engine& engine, int buildIndex, std::string name)
     : engine_(engine),
       buildIndex_(buildIndex),
       name_(std::move(name)),
-      physics_(std::make_unique<PhysicsWorld>(engine.log())) {}
+      physics_(std::make_unique<PhysicsWorld>(engine.log(), poseChanges_)) {}
 
 Scene::~Scene() {
     DestroyAll();
@@ -23,6 +22,7 @@ Scene::~Scene() {
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     auto go = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = go.get();
+    raw->serial_ = nextSerial_++;
     objects_.push_back(std::move(go));
     if (parent) raw->SetParent(parent, false);
     return raw;
@@ -150,21 +150,28 @@ void Scene::ProcessDestroyQueue(float now) {
     });
     if (due.empty()) return;
 
-    // Phase 1: callbacks, while every pointer is still valid.
-    std::unordered_set<const Object*> doomed;
+    // Phase 1: callbacks, while every pointer is still valid. Each object and
+    // component is doomed once, by its flag (the lists below are the round's).
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;
     for (const PendingDestroy& p : due) {
-        if (p.isObject)
-            CollectSubtree(static_cast<GameObject*>(p.target), doomed, doomedObjects,
-                           doomedComponents);
-        else if (doomed.insert(p.target).second)
+        if (p.isObject) {
+            CollectSubtree(static_cast<GameObject*>(p.target), doomedObjects, doomedComponents);
+        } else if (!p.target->doomed_) {
+            p.target->doomed_ = true;
             doomedComponents.push_back(static_cast<Component*>(p.target));
+        }
     }
-    // A marked object that was moved out of its dying parent since still goes.
-    for (auto& go : objects_)
-        if (go->destroyRequested_)
-            CollectSubtree(go.get(), doomed, doomedObjects, doomedComponents);
+    // A marked object that was moved out of its dying parent since still goes,
+    // in creation order as the objects list has them.
+    std::vector<GameObject*> strays;
+    for (GameObject* go : marked_)
+        if (!go->doomed_ && go->destroyRequested_) strays.push_back(go);
+    marked_.clear();
+    std::sort(strays.begin(), strays.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+    for (GameObject* go : strays)
+        CollectSubtree(go, doomedObjects, doomedComponents);
     for (Component* c : doomedComponents) {
         c->destroyRequested_ = true;
         DisableComponent(c);
@@ -177,7 +184,7 @@ void Scene::ProcessDestroyQueue(float now) {
 
     // Phase 2: unlink, then free everything at once.
     std::vector<std::unique_ptr<Object>> graveyard;
-    auto isDoomed = [&](const Object* o) { return doomed.count(o) != 0; };
+    auto isDoomed = [](const Object* o) { return o->doomed_; };
     for (Component* c : doomedComponents) {
         auto& owned = c->owner_->components_;
         for (auto& ptr : owned)
@@ -185,18 +192,23 @@ void Scene::ProcessDestroyQueue(float now) {
         std::erase_if(owned, [](const std::unique_ptr<Component>& ptr) { return !ptr; });
     }
     // Children that OnDestroy put under a dying object outlive it as roots until
-    // their own destruction, one frame later.
+    // their own destruction, one frame later. Their watches leave the chain
+    // above with the dying object's count, and their placement changed.
     std::vector<GameObject*> orphans;
     for (GameObject* go : doomedObjects) {
-        if (go->parent_ && !isDoomed(go->parent_)) std::erase(go->parent_->children_, go);
+        if (go->parent_ && !isDoomed(go->parent_)) {
+            Transform::CountWatches(&go->parent_->transform, -std::int64_t{go->transform.watchedBelow_});
+            std::erase(go->parent_->children_, go);
+        }
         for (GameObject* child : go->children_)
             if (!isDoomed(child)) {
                 child->parent_ = nullptr;
+                child->transform.NoteChanged();
                 orphans.push_back(child);
             }
     }
     // Components that OnDestroy added to a dying object go with it, unwoken.
-    auto isGone = [&](const Component* c) { return isDoomed(c) || isDoomed(c->owner_); };
+    auto isGone = [](const Component* c) { return c->doomed_ || c->owner_->doomed_; };
     std::erase_if(components_, isGone);
     for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
         std::erase_if(*list, isGone);
@@ -204,26 +216,33 @@ void Scene::ProcessDestroyQueue(float now) {
     for (auto& ptr : objects_)
         if (isDoomed(ptr.get())) graveyard.push_back(std::move(ptr));
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& ptr) { return !ptr; });
+    // Marked again by a callback while already going: gone with this round.
+    std::erase_if(marked_, isDoomed);
     graveyard.clear();
     for (GameObject* orphan : orphans)
         Destroy(orphan);
 }
 
 void Scene::MarkSubtree(GameObject* object) {
+    if (!object->destroyRequested_) marked_.push_back(object);
     object->destroyRequested_ = true;
     for (GameObject* child : object->children_)
         MarkSubtree(child);
 }
 
-void Scene::CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
-                           std::vector<GameObject*>& objects, std::vector<Component*>& components) {
-    if (!doomed.insert(object).second) return;
+void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& objects,
+                           std::vector<Component*>& components) {
+    if (object->doomed_) return;
+    object->doomed_ = true;
     object->destroyRequested_ = true;
     objects.push_back(object);
     for (auto& c : object->components_)
-        if (doomed.insert(c.get()).second) components.push_back(c.get());
+        if (!c->doomed_) {
+            c->doomed_ = true;
+            components.push_back(c.get());
+        }
     for (GameObject* child : object->children_)
-        CollectSubtree(child, doomed, objects, components);
+        CollectSubtree(child, objects, components);
 }
 
 void Scene::DestroyAll() {
@@ -242,6 +261,7 @@ void Scene::DestroyAll() {
         }
     pendingStart_.clear();
     destroyQueue_.clear();
+    marked_.clear();
     components_.clear();
     fixedUpdaters_.clear();
     updaters_.clear();

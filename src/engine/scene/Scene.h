@@ -4,11 +4,11 @@
 // Destruction is deferred to the end of the frame (optionally after a delay).
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/PoseChanges.h"
 
 namespace dw {
 
@@ -24,6 +24,8 @@ public:
 
     Engine& engine() const { return engine_; }
     PhysicsWorld& physics() const { return *physics_; }
+    /// The watched objects moved since the physics world last looked.
+    PoseChanges& poseChanges() { return poseChanges_; }
     int buildIndex() const { return buildIndex_; }
     const std::string& name() const { return name_; }
 
@@ -91,9 +93,9 @@ private:
     };
 
     /// Flags an object and its descendants as going at the end of the frame.
-    static void MarkSubtree(GameObject* object);
-    static void CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
-                               std::vector<GameObject*>& objects,
+    void MarkSubtree(GameObject* object);
+    /// Dooms the subtree (each object once, by its `doomed_` flag) for this round.
+    static void CollectSubtree(GameObject* object, std::vector<GameObject*>& objects,
                                std::vector<Component*>& components);
     template <typename Fn>
     void ForEachRunnable(const std::vector<Component*>& list, Fn&& fn);
@@ -101,6 +103,7 @@ private:
     Engine& engine_;
     int buildIndex_;
     std::string name_;
+    PoseChanges poseChanges_;  // before the world and the objects: both use it to the end
     std::unique_ptr<PhysicsWorld> physics_;
     bool activated_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -109,6 +112,9 @@ private:
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<PendingDestroy> destroyQueue_;
+    // Objects flagged by MarkSubtree since the last round, in marking order.
+    std::vector<GameObject*> marked_;
+    std::uint64_t nextSerial_ = 0;
 };
 
 }  // namespace dw

@@ -102,7 +102,7 @@ TEST_F(StaticSceneryTest, MovingOrSwappingAParentMovesTheSceneryBelowIt) {
 }
 
 TEST_F(StaticSceneryTest, LargeWorldsNoticeMovesWithinAFewStepsOrAtOnceOnRequest) {
-    const int count = 3 * static_cast<int>(PhysicsWorld::kStaticChecksPerStep);
+    const int count = 6144;  // three times what the world once read per step
     std::vector<CircleCollider2D*> rocks;
     for (int i = 0; i < count; ++i)
         rocks.push_back(StaticCircle("Rock", {float(i % 100) * 2, float(i / 100) * 2}, 0.5f));
