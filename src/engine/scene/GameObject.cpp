@@ -111,10 +111,11 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component,
-                                 unsigned char frameCallbacks) {
+                                 unsigned char frameCallbacks, unsigned char physicsCallbacks) {
     Component* raw = component.get();
     raw->owner_ = this;
     raw->frameCallbacks_ = frameCallbacks;
+    raw->physicsCallbacks_ = physicsCallbacks;
     components_.push_back(std::move(component));
     scene_.OnComponentAdded(raw);
 }
