@@ -211,6 +211,11 @@ void PhysicsWorld::QueueMovedColliders() {
         suspects_.push_back(c);
     }
     if (suspects_.empty()) return;
+    moved_.clear();
+    for (Collider2D* c : suspects_) {
+        c->link_.suspect = false;
+        if (c->link_.staticSlot >= 0 ? scenery_->Moved(*c) : MovedOnBody(*c)) moved_.push_back(c);
+    }
     // Rebuilt in a fixed order (scenery by slot, then by body and attachment),
     // so what Box2D is given does not depend on the order moves were heard in.
     auto rank = [](const Collider2D* c) {
@@ -220,13 +225,8 @@ void PhysicsWorld::QueueMovedColliders() {
         auto at = std::find(rb->attached_.begin(), rb->attached_.end(), c);
         return std::pair<long long, long long>{rb->bodySlot_, at - rb->attached_.begin()};
     };
-    std::sort(suspects_.begin(), suspects_.end(),
+    std::sort(moved_.begin(), moved_.end(),
               [&](const Collider2D* a, const Collider2D* b) { return rank(a) < rank(b); });
-    moved_.clear();
-    for (Collider2D* c : suspects_) {
-        c->link_.suspect = false;
-        if (c->link_.staticSlot >= 0 ? scenery_->Moved(*c) : MovedOnBody(*c)) moved_.push_back(c);
-    }
     for (Collider2D* c : moved_)
         MarkDirty(*c);
 }
@@ -338,18 +338,22 @@ void PhysicsWorld::RemoveMover(Rigidbody2D& rb) {
 
 void PhysicsWorld::TeleportMovedBodies() {
     if (movedBodies_.empty()) return;
+    std::erase_if(movedBodies_, [](Rigidbody2D* rb) {
+        rb->moved_ = false;
+        // A body out of the simulation is compared when SetSimulated(true) brings it back.
+        if (!rb->body_->IsEnabled()) return true;
+        const Transform& t = rb->transform();
+        return t.position() == rb->syncedPosition_ && t.rotation() == rb->syncedRotation_;
+    });
     // In the order of the body list, as a full walk would meet them: Box2D
     // pairs up moved bodies in the order they are placed.
     std::sort(movedBodies_.begin(), movedBodies_.end(),
               [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->bodySlot_ < b->bodySlot_; });
     for (Rigidbody2D* rb : movedBodies_) {
-        rb->moved_ = false;
         b2Body* body = rb->body_;
-        if (!body->IsEnabled()) continue;  // SetSimulated(true) brings it back here
         const Transform& t = rb->transform();
         Vec2 position = t.position();
         float rotation = t.rotation();
-        if (position == rb->syncedPosition_ && rotation == rb->syncedRotation_) continue;
         body->SetTransform(ToB2(position), rotation * kDegreesToRadians);
         body->SetAwake(true);
         rb->syncedPosition_ = position;
@@ -393,8 +397,10 @@ void PhysicsWorld::WriteBackBodies() {
         b2Body* body = rb->body_;
         if (body->GetType() == b2_staticBody || !body->IsEnabled() || !body->IsAwake()) continue;
         Transform& t = rb->transform();
-        t.SetPosition(FromB2(body->GetPosition()));
-        if (!rb->freezeRotation_) t.SetRotation(body->GetAngle() * kRadiansToDegrees);
+        // The body's own watches need not hear of this (it is the mover, and
+        // colliders on its object sit in its frame); anything below does.
+        const float degrees = body->GetAngle() * kRadiansToDegrees;
+        t.SetPoseFromBody(FromB2(body->GetPosition()), rb->freezeRotation_ ? nullptr : &degrees);
         // Read back: under a parent the stored local values may round differently.
         rb->syncedPosition_ = t.position();
         rb->syncedRotation_ = t.rotation();

@@ -22,6 +22,7 @@ void Transform::AddWatch(PoseWatch& watch) {
     watch.next = watches_;
     if (watches_) watches_->prev = &watch;
     watches_ = &watch;
+    ++ownWatches_;
     CountWatches(this, 1);
 }
 
@@ -35,6 +36,7 @@ void Transform::RemoveWatch(PoseWatch& watch) {
     if (watch.next) watch.next->prev = watch.prev;
     watch.on = nullptr;
     watch.prev = watch.next = nullptr;
+    --on->ownWatches_;
     CountWatches(on, -1);
 }
 
@@ -78,6 +80,19 @@ Vec2 Transform::position() const {
 void Transform::SetPosition(Vec2 world) {
     const Transform* p = parent();
     localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+void Transform::SetPoseFromBody(Vec2 worldPosition, const float* worldRotation) {
+    const Transform* p = parent();
+    Vec2 local = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+    bool changed = !(local == localPosition.value_);
+    localPosition.value_ = local;
+    if (worldRotation) {
+        float r = p ? *worldRotation - p->rotation() : *worldRotation;
+        changed |= r != localRotation.value_;
+        localRotation.value_ = r;
+    }
+    if (changed && watchedBelow_ > ownWatches_) QueueChange();
 }
 
 float Transform::rotation() const {

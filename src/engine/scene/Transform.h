@@ -42,6 +42,7 @@ public:
     const T& value() const { return value_; }
 
 private:
+    friend class Transform;
     T value_;
     Transform& owner_;
 };
@@ -78,6 +79,7 @@ public:
     const float& y;
 
 private:
+    friend class Transform;
     Vec2 value_;
     Transform& owner_;
 };
@@ -108,6 +110,11 @@ public:
 
     void Translate(Vec2 worldDelta) { SetPosition(position() + worldDelta); }
 
+    /// Places the object where its body's simulation took it (world values;
+    /// rotation left alone when `rotation` is null). Watches on this object
+    /// are not told, their owner being the mover; watches below it are.
+    void SetPoseFromBody(Vec2 worldPosition, const float* worldRotation);
+
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
@@ -133,6 +140,7 @@ private:
 
     GameObject& owner_;
     PoseWatch* watches_ = nullptr;     // the watches hung on this object
+    std::uint32_t ownWatches_ = 0;    // how many hang on this object itself
     std::uint32_t watchedBelow_ = 0;  // watches on this object and all below it
     int queueSlot_ = -1;               // in the scene's PoseChanges while queued
 };
