@@ -111,6 +111,8 @@ private:
     bool awoken_ = false;
     unsigned char frameCallbacks_ = kCallsAll;
     unsigned char physicsCallbacks_ = kCallsAllPhysics;
+    // Where the scene lists it: all components, then the fixed, frame and late updaters (-1: not).
+    int sceneSlots_[4] = {-1, -1, -1, -1};
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     std::map<std::string, std::function<void()>> methods_;

@@ -145,6 +145,7 @@ private:
 
     Scene& scene_;
     std::uint64_t serial_ = 0;  // creation order in the scene
+    int objectSlot_ = -1;       // in the scene's object list
     bool activeSelf_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
