@@ -71,10 +71,7 @@ void BM_ForestStep(benchmark::State& state) {
         forest.Step();
     state.counters["box2d_bodies"] = forest.scene->physics().nativeBodyCount();
 }
-BENCHMARK(BM_ForestStep)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ForestStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_StepForestOfTreeBodies(benchmark::State& state) {
     Forest forest(true);

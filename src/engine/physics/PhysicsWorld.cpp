@@ -347,8 +347,9 @@ void PhysicsWorld::TeleportMovedBodies() {
     });
     // In the order of the body list, as a full walk would meet them: Box2D
     // pairs up moved bodies in the order they are placed.
-    std::sort(movedBodies_.begin(), movedBodies_.end(),
-              [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->bodySlot_ < b->bodySlot_; });
+    std::sort(
+        movedBodies_.begin(), movedBodies_.end(),
+        [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->bodySlot_ < b->bodySlot_; });
     for (Rigidbody2D* rb : movedBodies_) {
         b2Body* body = rb->body_;
         const Transform& t = rb->transform();

@@ -152,12 +152,12 @@ private:
     std::unique_ptr<detail::StaticScenery> scenery_;
     std::vector<Collider2D*> pending_;  // slots of removed colliders are null
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Rigidbody2D*> movers_;        // the bodies that are not static
-    std::vector<Rigidbody2D*> targeted_;      // bodies with a move target this step
-    std::vector<Rigidbody2D*> movedBodies_;   // heard of a move, compared before the step
-    std::vector<PoseWatch*> heard_;           // scratch
-    std::vector<Collider2D*> suspects_;       // scratch
-    std::vector<Collider2D*> moved_;          // scratch
+    std::vector<Rigidbody2D*> movers_;       // the bodies that are not static
+    std::vector<Rigidbody2D*> targeted_;     // bodies with a move target this step
+    std::vector<Rigidbody2D*> movedBodies_;  // heard of a move, compared before the step
+    std::vector<PoseWatch*> heard_;          // scratch
+    std::vector<Collider2D*> suspects_;      // scratch
+    std::vector<Collider2D*> moved_;         // scratch
     std::uint32_t nextColliderId_ = 1;
     std::uint32_t matrixVersion_ = 0;
 };

@@ -109,8 +109,8 @@ private:
     int moverSlot_ = -1;  // in the world's movers while not static
     // Hung on the object while in a world: a move of it or above it is heard of.
     PoseWatch watch_;
-    bool moved_ = false;     // among the world's moved bodies
-    bool targeted_ = false;  // among the world's bodies with a move target
+    bool moved_ = false;                 // among the world's moved bodies
+    bool targeted_ = false;              // among the world's bodies with a move target
     std::vector<Collider2D*> attached_;  // colliders built on body_
     std::vector<Collider2D*> parked_;    // colliders waiting for body_ to come back
     // The Transform's pose as last synced, to notice when the game moved it.

@@ -110,8 +110,8 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component,
-                                 unsigned char frameCallbacks, unsigned char physicsCallbacks) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned char frameCallbacks,
+                                 unsigned char physicsCallbacks) {
     Component* raw = component.get();
     raw->owner_ = this;
     raw->frameCallbacks_ = frameCallbacks;

@@ -202,7 +202,8 @@ void Scene::ProcessDestroyQueue(float now) {
     std::vector<GameObject*> orphans;
     for (GameObject* go : doomedObjects) {
         if (go->parent_ && !isDoomed(go->parent_)) {
-            Transform::CountWatches(&go->parent_->transform, -std::int64_t{go->transform.watchedBelow_});
+            Transform::CountWatches(&go->parent_->transform,
+                                    -std::int64_t{go->transform.watchedBelow_});
             std::erase(go->parent_->children_, go);
         }
         for (GameObject* child : go->children_)
@@ -230,14 +231,17 @@ void Scene::ProcessDestroyQueue(float now) {
     }
     auto objectSlot = [](std::unique_ptr<GameObject>& go) -> int& { return go->objectSlot_; };
     Compact(objects_, objectHoles_, objectSlot, false);
-    Compact(components_, componentHoles_, [](Component* c) -> int& { return c->sceneSlots_[0]; },
-            false);
-    Compact(fixedUpdaters_, updaterHoles_[0],
-            [](Component* c) -> int& { return c->sceneSlots_[1]; }, false);
-    Compact(updaters_, updaterHoles_[1], [](Component* c) -> int& { return c->sceneSlots_[2]; },
-            false);
-    Compact(lateUpdaters_, updaterHoles_[2],
-            [](Component* c) -> int& { return c->sceneSlots_[3]; }, false);
+    Compact(
+        components_, componentHoles_, [](Component* c) -> int& { return c->sceneSlots_[0]; },
+        false);
+    Compact(
+        fixedUpdaters_, updaterHoles_[0], [](Component* c) -> int& { return c->sceneSlots_[1]; },
+        false);
+    Compact(
+        updaters_, updaterHoles_[1], [](Component* c) -> int& { return c->sceneSlots_[2]; }, false);
+    Compact(
+        lateUpdaters_, updaterHoles_[2], [](Component* c) -> int& { return c->sceneSlots_[3]; },
+        false);
     // Marked again by a callback while already going: gone with this round.
     std::erase_if(marked_, isDoomed);
     graveyard.clear();
@@ -273,8 +277,8 @@ void Scene::Compact(std::vector<T>& list, std::size_t& holes, SlotOf&& slotOf, b
 }
 
 const std::vector<Component*>& Scene::AllComponents() const {
-    Compact(components_, componentHoles_, [](Component* c) -> int& { return c->sceneSlots_[0]; },
-            true);
+    Compact(
+        components_, componentHoles_, [](Component* c) -> int& { return c->sceneSlots_[0]; }, true);
     return components_;
 }
 
@@ -336,7 +340,8 @@ GameObject* Scene::Find(const std::string& name) const {
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
     for (auto& go : objects_)
-        if (go && go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy()) return go.get();
+        if (go && go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy())
+            return go.get();
     return nullptr;
 }
 

@@ -50,7 +50,8 @@ private:
 /// A Vec2 of an object's placement (position, scale), as PoseValue.
 class PoseVec2 {
 public:
-    PoseVec2(Transform& owner, Vec2 value) : x(value_.x), y(value_.y), value_(value), owner_(owner) {}
+    PoseVec2(Transform& owner, Vec2 value)
+        : x(value_.x), y(value_.y), value_(value), owner_(owner) {}
     PoseVec2(const PoseVec2&) = delete;
     PoseVec2& operator=(const PoseVec2& other) { return *this = other.value_; }
     PoseVec2& operator=(Vec2 value) {
@@ -139,10 +140,10 @@ private:
     void QueueChange();
 
     GameObject& owner_;
-    PoseWatch* watches_ = nullptr;     // the watches hung on this object
+    PoseWatch* watches_ = nullptr;    // the watches hung on this object
     std::uint32_t ownWatches_ = 0;    // how many hang on this object itself
     std::uint32_t watchedBelow_ = 0;  // watches on this object and all below it
-    int queueSlot_ = -1;               // in the scene's PoseChanges while queued
+    int queueSlot_ = -1;              // in the scene's PoseChanges while queued
 };
 
 namespace detail {

@@ -119,9 +119,7 @@ void ContactTracker::Dispatch() {
     events_.clear();
     // Bring the key order up to date: drop pairs let go of since, merge in the new ones.
     auto gone = [this](std::uint32_t slot) { return pairs_[slot].key == 0; };
-    auto byKey = [this](std::uint32_t x, std::uint32_t y) {
-        return pairs_[x].key < pairs_[y].key;
-    };
+    auto byKey = [this](std::uint32_t x, std::uint32_t y) { return pairs_[x].key < pairs_[y].key; };
     if (!freed_.empty()) {
         std::erase_if(order_, gone);
         std::erase_if(fresh_, gone);
