@@ -89,7 +89,13 @@ void PhysicsWorld::Step(float dt) {
     Flush();
     TeleportMovedBodies();
     ApplyMoveTargets(dt);
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    // With nothing that can move and nothing placed since the last step,
+    // Box2D's step would only walk its static bodies (every chunk) and change
+    // nothing: no contact can exist without a moving body.
+    if (!movers_.empty() || broadphaseTouched_) {
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+        broadphaseTouched_ = false;
+    }
     WriteBackBodies();
     contacts_->Dispatch();
 }
@@ -115,6 +121,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool sendExits) {
     if (c.link_.pendingSlot >= 0) pending_[static_cast<std::size_t>(c.link_.pendingSlot)] = nullptr;
     c.link_.pendingSlot = -1;
     Unbuild(c);
+    broadphaseTouched_ = true;
     contacts_->ForgetCollider(c, sendExits);
     c.link_.body = nullptr;
 }
@@ -134,6 +141,7 @@ void PhysicsWorld::Flush() {
                                    [](const Rigidbody2D* rb) { return !rb->body_->IsAwake(); });
     std::vector<Collider2D*> batch;
     batch.swap(pending_);
+    broadphaseTouched_ = true;
     for (Collider2D* c : batch) {
         if (!c) continue;
         c->link_.pendingSlot = -1;
@@ -241,6 +249,7 @@ bool PhysicsWorld::MovedOnBody(const Collider2D& c) {
 
 void PhysicsWorld::Refilter() {
     matrixVersion_ = layers_.matrixVersion();
+    broadphaseTouched_ = true;
     auto refilter = [](const Collider2D& c) {
         for (b2Fixture* f : c.link_.fixtures)
             f->Refilter();
@@ -260,6 +269,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (rb.world_) return;
     rb.world_ = this;
     rb.CreateBody(*world_);
+    broadphaseTouched_ = true;
     rb.bodySlot_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&rb);
     rb.transform().AddWatch(rb.watch_);
@@ -293,6 +303,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
     rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRadiansToDegrees;
     world_->DestroyBody(rb.body_);
+    broadphaseTouched_ = true;
     rb.body_ = nullptr;
     rb.world_ = nullptr;
     auto slot = static_cast<std::size_t>(rb.bodySlot_);
@@ -303,6 +314,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::SuspectBody(Rigidbody2D& rb) {
+    broadphaseTouched_ = true;  // SetSimulated(true) gives the body its proxies back
     if (rb.moved_ || !rb.world_) return;
     rb.moved_ = true;
     movedBodies_.push_back(&rb);
@@ -315,6 +327,7 @@ void PhysicsWorld::QueueMoveTarget(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
+    broadphaseTouched_ = true;  // re-placed by SetBodyType
     if (rb.type_ == BodyType::Static)
         RemoveMover(rb);
     else
@@ -356,6 +369,7 @@ void PhysicsWorld::TeleportMovedBodies() {
         Vec2 position = t.position();
         float rotation = t.rotation();
         body->SetTransform(ToB2(position), rotation * kDegreesToRadians);
+        broadphaseTouched_ = true;
         body->SetAwake(true);
         rb->syncedPosition_ = position;
         rb->syncedRotation_ = rotation;

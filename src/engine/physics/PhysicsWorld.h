@@ -160,6 +160,9 @@ private:
     std::vector<Collider2D*> moved_;         // scratch
     std::uint32_t nextColliderId_ = 1;
     std::uint32_t matrixVersion_ = 0;
+    // Fixtures or bodies were made, removed, re-placed or refiltered since
+    // Box2D last stepped (its broad phase has moves to pair up).
+    bool broadphaseTouched_ = true;
 };
 
 }  // namespace dw

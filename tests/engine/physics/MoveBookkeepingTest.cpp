@@ -122,5 +122,24 @@ TEST_F(MoveBookkeepingTest, AnObjectDestroyedWhileItsMoveIsQueuedIsForgotten) {
     EXPECT_EQ(physics().OverlapPoint({-5, 0}), other);
 }
 
+TEST_F(MoveBookkeepingTest, SceneryAloneStepsIdleAndABodyArrivingLaterFindsIt) {
+    // Without a moving body Box2D is not stepped; what was placed meanwhile
+    // must still pair up with the first body that comes.
+    CircleCollider2D* zone = StaticCircle("Zone", {0, 0}, 1.0f, true);
+    auto* log = zone->gameObject().AddComponent<ReportRecorder>();
+    Step(5);
+    zone->transform().SetPosition({30, 0});
+    CircleCollider2D* rock = StaticCircle("Rock", {40, 0}, 0.5f);
+    Step(5);
+    Rigidbody2D* walker = DynamicCircle("Walker", {30.2f, 0}, 0.25f);
+    Step();
+    EXPECT_EQ(log->Take(), (std::vector<std::string>{"TriggerEnter Walker", "TriggerStay Walker"}));
+    walker->transform().SetPosition({40.6f, 0});  // onto the rock, which pushes it off
+    walker->SetVelocity({});
+    Step();
+    EXPECT_GT(walker->position().x, 40.6f);
+    EXPECT_EQ(physics().OverlapPoint({40, 0}), rock);
+}
+
 }  // namespace
 }  // namespace dw::testing
