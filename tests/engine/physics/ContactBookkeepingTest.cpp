@@ -10,6 +10,13 @@ namespace {
 using Events = std::vector<std::string>;
 using ContactBookkeepingTest = PhysicsFixture;
 
+// "W0" .. "W9".
+std::string Walker(int i) {
+    std::string name = "W";
+    name.push_back(static_cast<char>('0' + i));
+    return name;
+}
+
 int Count(const Events& e, const std::string& what) {
     return static_cast<int>(std::count(e.begin(), e.end(), what));
 }
@@ -19,7 +26,7 @@ TEST_F(ContactBookkeepingTest, ColliderSwitchedOffInACallbackLeavesEveryOtherPai
     auto* log = zone->gameObject().AddComponent<ReportRecorder>();
     std::vector<Rigidbody2D*> walkers;
     for (int i = 0; i < 6; ++i)
-        walkers.push_back(DynamicCircle("W" + std::to_string(i), {-1.0f + 0.4f * i, 0}, 0.1f));
+        walkers.push_back(DynamicCircle(Walker(i), {-1.0f + 0.4f * i, 0}, 0.1f));
     // Told late in the dispatch, after the victim's own enter and stay.
     Collider2D* victim = walkers[0]->gameObject().GetComponent<Collider2D>();
     log->onReport = [&](const std::string& kind, GameObject& other) {
@@ -30,7 +37,7 @@ TEST_F(ContactBookkeepingTest, ColliderSwitchedOffInACallbackLeavesEveryOtherPai
     EXPECT_EQ(Count(first, "TriggerStay W0"), 1);
     EXPECT_EQ(Count(first, "TriggerExit W0"), 1);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(Count(first, "TriggerEnter W" + std::to_string(i)), 1) << i;
+        EXPECT_EQ(Count(first, "TriggerEnter " + Walker(i)), 1) << i;
 
     // A newcomer begins while the let-go pair's slot waits to be reused.
     log->onReport = nullptr;
@@ -41,7 +48,7 @@ TEST_F(ContactBookkeepingTest, ColliderSwitchedOffInACallbackLeavesEveryOtherPai
     EXPECT_EQ(Count(second, "TriggerStay Late"), 1);
     EXPECT_EQ(Count(second, "TriggerStay W0"), 0);
     for (int i : {1, 2, 3, 4, 5})
-        EXPECT_EQ(Count(second, "TriggerStay W" + std::to_string(i)), 1) << i;
+        EXPECT_EQ(Count(second, "TriggerStay " + Walker(i)), 1) << i;
     EXPECT_EQ(second.size(), 7u);
 
     // Back in the world: one fresh enter, then stays, for the pair and nothing doubled.
