@@ -50,7 +50,9 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     /// Advances the simulation by `dt` seconds (nothing for dt <= 0) and reports contacts to
-    /// components. Every move made since the last step is taken in first.
+    /// components. Every move made since the last step is taken in first. A world
+    /// with no dynamic or kinematic body, where nothing was placed since, is not
+    /// given to Box2D at all (no contact can begin or go on without such a body).
     void Step(float dt);
     /// Takes every moved Transform into the world now, for a query that must
     /// see a move made since the last step.
