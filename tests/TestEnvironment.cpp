@@ -39,6 +39,17 @@ private:
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers no library is ever unloaded. SDL unloads the GL driver when
+// a window closes; the leak check at exit could then not name the driver's own
+// leaks (tests/sanitizer/lsan.supp matches them by library name) and would trip
+// over the thread-local storage the driver left behind. Defined in the program,
+// this wins over the C library's for every library that calls it.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new OwnTemporaryFolder);
