@@ -68,7 +68,7 @@ std::vector<KindHash> Hashes(const WorldListing& world) {
     return out;
 }
 
-/// The world's hash: its kinds' counts and hashes, hashed in turn.
+/// The whole world's hash: its kinds' counts and hashes, hashed in turn.
 std::uint64_t WorldHash(const std::vector<KindHash>& kinds) {
     std::uint64_t hash = Fnv1a("world");
     for (const KindHash& k : kinds)
@@ -98,7 +98,6 @@ std::string DiffHint(const std::vector<KindHash>& expected, const std::vector<Ki
     text += "If the change is wanted, the new golden table is:\n";
     for (const KindHash& k : actual)
         text += fmt::format("    {{\"{}\", {}, 0x{:016x}}},\n", k.kind, k.count, k.hash);
-    text += fmt::format("and the whole world 0x{:016x}.\n", WorldHash(actual));
     return text;
 }
 
@@ -165,7 +164,6 @@ TEST_F(WorldDeterminismTest, ALargestWorldOfAFixedSeedIsTheGoldenOne) {
         {"player", 1, 0xac2c9a3eaa59a463},     {"road", 2543, 0xc0b3fcb88f541c72},
         {"tree", 6888, 0x0889b41d6fe9d60d},
     };
-    const std::uint64_t goldenWorld = 0x4c7bad5412fbcc8e;
 
     Generate(20260101, 2);
     const WorldListing world = Describe();
@@ -174,7 +172,7 @@ TEST_F(WorldDeterminismTest, ALargestWorldOfAFixedSeedIsTheGoldenOne) {
             for (const std::string& line : lines)
                 std::cout << kind << ": " << line << "\n";
     const std::vector<KindHash> actual = Hashes(world);
-    EXPECT_EQ(WorldHash(actual), goldenWorld) << DiffHint(golden, actual);
+    EXPECT_EQ(WorldHash(actual), WorldHash(golden)) << DiffHint(golden, actual);
 }
 
 }  // namespace
