@@ -22,8 +22,9 @@ struct Stereo {
     Buffer l, r;
     explicit Stereo(float seconds)
         : l(static_cast<std::size_t>(seconds * kR), 0.0f), r(l.size(), 0.0f) {}
-    void Add(std::size_t i, float v, float pan) {
-        if (i >= l.size()) return;
+    /// A sample before the start or past the end of the clip is dropped.
+    void Add(long long i, float v, float pan) {
+        if (i < 0 || i >= static_cast<long long>(l.size())) return;
         // Equal-power panning: 0 left, 0.5 centre, 1 right.
         l[i] += v * std::sqrt(1 - pan);
         r[i] += v * std::sqrt(pan);
@@ -34,8 +35,9 @@ struct Stereo {
 void Pad(Stereo& out, const std::vector<float>& notes, float start, float length, float cutoff,
          float gain) {
     float attack = 1.2f, release = 1.8f;
-    std::size_t s0 = static_cast<std::size_t>(start * kR),
-                n = static_cast<std::size_t>((length + release) * kR);
+    // A pad may start before the clip, already sounding when it begins.
+    long long s0 = static_cast<long long>(start * kR);
+    std::size_t n = static_cast<std::size_t>((length + release) * kR);
     for (std::size_t k = 0; k < notes.size(); ++k) {
         float f = Midi(notes[k]);
         const float detune[3] = {-0.006f, 0.0f, 0.0065f}, pans[3] = {0.15f, 0.5f, 0.85f};
@@ -48,7 +50,7 @@ void Pad(Stereo& out, const std::vector<float>& notes, float start, float length
                 phase -= std::floor(phase);
                 lp += alpha * ((2 * phase - 1) - lp);
                 float env = Asr(t, attack, length, release);
-                out.Add(s0 + i, lp * env * gain * 0.33f, pans[v]);
+                out.Add(s0 + static_cast<long long>(i), lp * env * gain * 0.33f, pans[v]);
             }
         }
     }

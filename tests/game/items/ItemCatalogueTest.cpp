@@ -130,6 +130,11 @@ struct BadFixture {
     std::string expected;  // a fragment of the error text
 };
 
+// A failing case prints its parameter: the name, not the struct's bytes.
+void PrintTo(const BadFixture& fixture, std::ostream* os) {
+    *os << fixture.name;
+}
+
 class CatalogueCheckTest : public ::testing::TestWithParam<BadFixture> {};
 
 TEST_P(CatalogueCheckTest, RejectsTheFaultWithItsFileEntryAndKey) {

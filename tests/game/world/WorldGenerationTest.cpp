@@ -24,16 +24,7 @@ bool IsRoadTag(const std::string& tag) {
 
 class WorldGenerationTest : public WorldFixture {
 protected:
-    void Generate(std::uint64_t seed, int worldSize) {
-        engine.random().Seed(seed);
-        ContentErrors errors;
-        LoadAuthoredWorld(errors);
-        ASSERT_TRUE(errors.empty()) << errors.front().ToString();
-        BuildScene();
-        ApplyWorldSize(worldSize);
-        StartWorldGeneration(*map);
-        ASSERT_TRUE(RunUntilEntered());
-    }
+    void Generate(std::uint64_t seed, int worldSize) { GenerateAuthoredWorld(seed, worldSize); }
     /// Road pieces are the objects with a road tag; they stay after losing their Road.
     std::vector<Vec2> RoadPieces() {
         std::vector<Vec2> out;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -142,6 +143,17 @@ protected:
         authored = AuthoredContent();
         errors = authored.errors;
         content = std::move(authored.world);
+    }
+    /// Grows and enters a world of the authored content for `seed` and the world size.
+    void GenerateAuthoredWorld(std::uint64_t seed, int worldSize) {
+        engine.random().Seed(seed);
+        ContentErrors errors;
+        LoadAuthoredWorld(errors);
+        ASSERT_TRUE(errors.empty()) << errors.front().ToString();
+        BuildScene();
+        ApplyWorldSize(worldSize);
+        StartWorldGeneration(*map);
+        ASSERT_TRUE(RunUntilEntered());
     }
     /// Frames of 1/60 s until the world has been entered (and one more for its
     /// destruction pass); false when it is not entered within `maxFrames`.

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -10,14 +9,16 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {
 
-// A short 16-bit mono sine tone as a WAV file, named per process since the
-// tests may run in parallel.
-std::string WriteTone(const std::string& name, float seconds = 0.5f) {
-    std::string path = testing::TempDir() + std::to_string(getpid()) + "_" + name;
+// A short 16-bit mono sine tone as a WAV file in the test's own folder, which
+// goes away with the test.
+std::string WriteTone(const test::TempFolder& folder, const std::string& name,
+                      float seconds = 0.5f) {
+    std::string path = folder.path() + "/" + name;
     const int rate = 22050;
     std::vector<std::int16_t> samples(static_cast<std::size_t>(rate * seconds));
     for (std::size_t i = 0; i < samples.size(); ++i)
@@ -60,7 +61,8 @@ TEST(SdlAudioTest, WithNoDriverAtAllItRunsSilentlyAndSaysSoOnce) {
     EXPECT_EQ(log.Messages().size(), 1u);
     EXPECT_TRUE(log.Contains("Sound is off"));
 
-    std::string tone = WriteTone("dw_silent.wav");
+    test::TempFolder folder;
+    std::string tone = WriteTone(folder, "dw_silent.wav");
     EXPECT_EQ(audio.PlayVoice(tone, true), 0);
     audio.SetVoiceGain(1, 0.5f);
     audio.StopVoice(1);
@@ -84,10 +86,11 @@ TEST(SdlAudioTest, FallsBackToTheDummyDriver) {
 class SdlAudioVoiceTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(audio.Open()) << "the dummy driver must open"; }
+    test::TempFolder folder;  // first, so that it outlives the voices playing from it
     Log log;
     SdlAudio audio{log, Dummy(4)};
-    std::string tone = WriteTone("dw_tone.wav", 2.0f);
-    std::string other = WriteTone("dw_other.wav", 2.0f);
+    std::string tone = WriteTone(folder, "dw_tone.wav", 2.0f);
+    std::string other = WriteTone(folder, "dw_other.wav", 2.0f);
 };
 
 TEST_F(SdlAudioVoiceTest, VoicesPlayAndStop) {
@@ -169,7 +172,7 @@ TEST_F(SdlAudioVoiceTest, MusicCrossFades) {
 }
 
 TEST_F(SdlAudioVoiceTest, AThirdTrackDuringAFadeCutsTheQuieterOne) {
-    std::string third = WriteTone("dw_third.wav", 2.0f);
+    std::string third = WriteTone(folder, "dw_third.wav", 2.0f);
     audio.PlayMusic(tone, 0.0f);
     audio.PlayMusic(other, 1.0f);
     audio.Update(0.1f);  // other is still quiet

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -11,6 +10,7 @@
 #include "engine/render/TextureRegistry.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlOffscreen.h"
+#include "support/SceneFixture.h"
 
 namespace dw {
 namespace {
@@ -277,7 +277,8 @@ TEST_F(SdlRendererTest, BlendModes) {
 TEST_F(SdlRendererTest, ScreenshotRoundTrips) {
     list.world.push_back(Box({1, 1}, {2, 2}, Color::Red()));
     Render();
-    std::string path = testing::TempDir() + std::to_string(getpid()) + "_dw_shot.png";
+    test::TempFolder folder;
+    std::string path = folder.path() + "/shot.png";
     ASSERT_TRUE(target.SavePng(path));
     SurfacePtr loaded(IMG_Load(path.c_str()));
     ASSERT_NE(loaded, nullptr);
