@@ -1,6 +1,7 @@
 // One physics step of a forest: 7500 trees over 400 x 400 m and 100 bodies
 // walking through it (the player, zombies, a car), with the trees as chunked
-// scenery and, for comparison, as one static body each.
+// scenery and, for comparison, as one static body each. The same forest built
+// on Box2D alone (bench/RawForestBench.cpp) is the yardstick for our layer.
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -64,16 +65,13 @@ struct Forest {
     std::vector<dw::Vec2> headings;
 };
 
-void BM_StepChunkedForest(benchmark::State& state) {
+void BM_ForestStep(benchmark::State& state) {
     Forest forest(false);
     for (auto _ : state)
         forest.Step();
     state.counters["box2d_bodies"] = forest.scene->physics().nativeBodyCount();
 }
-BENCHMARK(BM_StepChunkedForest)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ForestStep)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_StepForestOfTreeBodies(benchmark::State& state) {
     Forest forest(true);

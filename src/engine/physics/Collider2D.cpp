@@ -8,6 +8,10 @@
 
 namespace dw {
 
+Collider2D::Collider2D() {
+    link_.watch.component = this;
+}
+
 Collider2D::~Collider2D() {
     // Normally gone at OnDisable; this only guards against a dangling fixture.
     if (link_.world) link_.world->RemoveCollider(*this, false);

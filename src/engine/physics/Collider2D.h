@@ -23,6 +23,7 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
+    Collider2D();
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }

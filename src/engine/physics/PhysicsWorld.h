@@ -5,7 +5,9 @@
 // reports contacts to components (so callbacks may change the world freely).
 // Queries see every collider enabled so far: bodies where the last step left
 // them, colliders added or reshaped since where they are now, and any other
-// move once SyncTransforms has been called.
+// move once SyncTransforms has been called. Moves are heard of, not looked
+// for: colliders and bodies hang a PoseWatch on their objects, and a step
+// visits only what was moved since the last one, and the bodies that may move.
 #include <limits>
 #include <memory>
 #include <vector>
@@ -22,6 +24,8 @@ namespace dw {
 
 class Collider2D;
 class Log;
+class PoseChanges;
+struct PoseWatch;
 class Rigidbody2D;
 
 namespace detail {
@@ -37,19 +41,18 @@ class PhysicsWorld {
 public:
     /// Side of the square chunks that static scenery is grouped by (metres).
     static constexpr float kChunkSize = 32.0f;
-    /// Static colliders read per step to notice moves (see Step).
-    static constexpr std::size_t kStaticChecksPerStep = 2048;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-    explicit PhysicsWorld(Log& log);
+    /// `poses` is the scene's queue of moved objects, which the world drains each step.
+    PhysicsWorld(Log& log, PoseChanges& poses);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     /// Advances the simulation by `dt` seconds (nothing for dt <= 0) and reports contacts to
-    /// components. Static scenery is checked for moves kStaticChecksPerStep colliders
-    /// at a time, so in a world of N such colliders a move shows within N / 2048 steps
-    /// (parents, bodies and colliders on bodies are checked every step).
+    /// components. Every move made since the last step is taken in first. A world
+    /// with no dynamic or kinematic body, where nothing was placed since, is not
+    /// given to Box2D at all (no contact can begin or go on without such a body).
     void Step(float dt);
     /// Takes every moved Transform into the world now, for a query that must
     /// see a move made since the last step.
@@ -111,14 +114,26 @@ private:
     void MarkDirty(Collider2D& collider);
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body);
+    /// The body's pose is compared with its Transform before the next step.
+    void SuspectBody(Rigidbody2D& body);
+    /// Files the body among the movers or not, after a type change.
+    void BodyTypeChanged(Rigidbody2D& body);
+    /// The body has a MovePosition/MoveRotation target for the next step.
+    void QueueMoveTarget(Rigidbody2D& body);
 
     /// Builds what is waiting and refilters after a layer matrix change.
     void Flush();
     void Build(Collider2D& collider, bool wakeSleepers);
     /// Takes the collider's fixtures out of the world (Box2D ends their contacts).
     void Unbuild(Collider2D& collider);
-    void QueueMovedColliders(std::size_t staticBudget);
+    /// Takes the scene's moved objects: marks the colliders that really moved
+    /// dirty and keeps the bodies to compare in TeleportMovedBodies.
+    void QueueMovedColliders();
+    /// A collider on a body: whether an object between it and the body changed.
+    static bool MovedOnBody(const Collider2D& collider);
     void TeleportMovedBodies();
+    void AddMover(Rigidbody2D& body);
+    void RemoveMover(Rigidbody2D& body);
     /// MovePosition/MoveRotation: a velocity for this step, undone by WriteBackBodies.
     void ApplyMoveTargets(float dt);
     void WriteBackBodies();
@@ -131,6 +146,7 @@ private:
                                      QueryTriggers triggers);
 
     Log& log_;
+    PoseChanges& poses_;
     Layers layers_;
     std::unique_ptr<detail::ContactTracker> contacts_;
     std::unique_ptr<detail::LayerFilter> filter_;
@@ -138,9 +154,17 @@ private:
     std::unique_ptr<detail::StaticScenery> scenery_;
     std::vector<Collider2D*> pending_;  // slots of removed colliders are null
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Collider2D*> moved_;  // scratch
+    std::vector<Rigidbody2D*> movers_;       // the bodies that are not static
+    std::vector<Rigidbody2D*> targeted_;     // bodies with a move target this step
+    std::vector<Rigidbody2D*> movedBodies_;  // heard of a move, compared before the step
+    std::vector<PoseWatch*> heard_;          // scratch
+    std::vector<Collider2D*> suspects_;      // scratch
+    std::vector<Collider2D*> moved_;         // scratch
     std::uint32_t nextColliderId_ = 1;
     std::uint32_t matrixVersion_ = 0;
+    // Fixtures or bodies were made, removed, re-placed or refiltered since
+    // Box2D last stepped (its broad phase has moves to pair up).
+    bool broadphaseTouched_ = true;
 };
 
 }  // namespace dw

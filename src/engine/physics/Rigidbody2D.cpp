@@ -89,6 +89,7 @@ void Rigidbody2D::ApplyMass() {
 void Rigidbody2D::SetBodyType(BodyType type) {
     type_ = type;
     if (!body_) return;
+    world_->BodyTypeChanged(*this);
     body_->SetType(ToB2Type(type));
     // Box2D drops the body's contacts on a type change and would pair it up
     // again only at the end of the next step; re-placing it makes that step
@@ -149,7 +150,10 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
-    if (body_) body_->SetEnabled(simulated);
+    if (!body_) return;
+    body_->SetEnabled(simulated);
+    // Moves made while it was out of the simulation are taken in now.
+    if (simulated) world_->SuspectBody(*this);
 }
 
 void Rigidbody2D::SetCollisionDetection(CollisionDetectionMode2D mode) {
@@ -167,10 +171,12 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::MovePosition(Vec2 position) {
     targetPosition_ = position;
+    if (world_) world_->QueueMoveTarget(*this);
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     targetRotation_ = degrees;
+    if (world_) world_->QueueMoveTarget(*this);
 }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {

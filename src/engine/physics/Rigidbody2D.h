@@ -8,6 +8,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PoseWatch.h"
 
 class b2Body;
 class b2World;
@@ -28,8 +29,11 @@ enum class CollisionDetectionMode2D { Discrete, Continuous };
 
 class Rigidbody2D : public Component {
 public:
-    Rigidbody2D() = default;
-    explicit Rigidbody2D(BodyType type) : type_(type) {}
+    Rigidbody2D() {
+        watch_.component = this;
+        watch_.kind = PoseWatch::Kind::Body;
+    }
+    explicit Rigidbody2D(BodyType type) : Rigidbody2D() { type_ = type; }
     ~Rigidbody2D() override;
 
     BodyType bodyType() const { return type_; }
@@ -102,6 +106,11 @@ private:
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
     int bodySlot_ = -1;
+    int moverSlot_ = -1;  // in the world's movers while not static
+    // Hung on the object while in a world: a move of it or above it is heard of.
+    PoseWatch watch_;
+    bool moved_ = false;                 // among the world's moved bodies
+    bool targeted_ = false;              // among the world's bodies with a move target
     std::vector<Collider2D*> attached_;  // colliders built on body_
     std::vector<Collider2D*> parked_;    // colliders waiting for body_ to come back
     // The Transform's pose as last synced, to notice when the game moved it.

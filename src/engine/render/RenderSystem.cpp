@@ -19,6 +19,14 @@ void StableAdd(std::vector<T*>& list, T* item) {
 
 }  // namespace
 
+void RenderSystem::SwapOut(std::vector<Renderer*>& list, Renderer* r) {
+    const auto i = static_cast<std::size_t>(r->registryIndex_);
+    list[i] = list.back();
+    list[i]->registryIndex_ = static_cast<int>(i);
+    list.pop_back();
+    r->registryIndex_ = -1;
+}
+
 RenderSystem::RenderSystem(Log& log) : sprites_(textures_, log), layers_(log) {}
 
 RenderSystem::~RenderSystem() {
@@ -40,13 +48,15 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::Register(Renderer* r) {
     r->system_ = this;
     if (r->slot_ != Renderer::Slot::None) return;
+    // Renderers may be thousands, and a world's growth enables and disables
+    // many before the first frame: each keeps its index in its list so removal
+    // swaps it with the last one. Draw order is decided when a frame is sorted.
     if (r->static_) {
+        r->registryIndex_ = static_cast<int>(pendingStatic_.size());
         pendingStatic_.push_back(r);
         r->slot_ = Renderer::Slot::Pending;
         return;
     }
-    // Moving renderers may be thousands: each keeps its index in the list so
-    // removal swaps it with the last one.
     r->registryIndex_ = static_cast<int>(renderers_.size());
     renderers_.push_back(r);
     r->slot_ = Renderer::Slot::Dynamic;
@@ -56,16 +66,11 @@ void RenderSystem::Unregister(Renderer* r) {
     switch (r->slot_) {
         case Renderer::Slot::None:
             return;
-        case Renderer::Slot::Dynamic: {
-            const int i = r->registryIndex_;
-            renderers_[i] = renderers_.back();
-            renderers_[i]->registryIndex_ = i;
-            renderers_.pop_back();
-            r->registryIndex_ = -1;
+        case Renderer::Slot::Dynamic:
+            SwapOut(renderers_, r);
             break;
-        }
         case Renderer::Slot::Pending:
-            std::erase(pendingStatic_, r);
+            SwapOut(pendingStatic_, r);
             break;
         case Renderer::Slot::Grid:
             grid_.Remove(r, r->staticBounds_);
@@ -82,9 +87,12 @@ void RenderSystem::CollectCandidates(const Rect& view, std::vector<Renderer*>& o
         if (!r->WorldBounds(bounds)) return false;
         r->staticBounds_ = bounds;
         r->slot_ = Renderer::Slot::Grid;
+        r->registryIndex_ = -1;
         grid_.Insert(r, bounds);
         return true;
     });
+    for (std::size_t i = 0; i < pendingStatic_.size(); ++i)
+        pendingStatic_[i]->registryIndex_ = static_cast<int>(i);
     grid_.Query(view, out);
     out.insert(out.end(), renderers_.begin(), renderers_.end());
 }

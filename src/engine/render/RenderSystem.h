@@ -58,6 +58,9 @@ public:
     std::uint32_t NextSerial() { return ++serial_; }
 
 private:
+    /// Removes `r` from the list that holds it at its registryIndex_.
+    static void SwapOut(std::vector<Renderer*>& list, Renderer* r);
+
     TextureRegistry textures_;
     SpriteAtlas sprites_;
     SortingLayers layers_;

@@ -58,7 +58,7 @@ private:
     RenderSystem* system_ = nullptr;
     Slot slot_ = Slot::None;
     bool static_ = false;
-    int registryIndex_ = -1;  // in the dynamic list
+    int registryIndex_ = -1;  // in the dynamic or the pending list
     Rect staticBounds_;
     std::uint32_t visitStamp_ = 0;
     std::uint32_t serial_ = 0;

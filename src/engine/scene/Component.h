@@ -30,6 +30,17 @@ enum FrameCallbacks : unsigned char {
     kCallsAll = 7,
 };
 
+/// Which physics reports a component type overrides (the contact reports go only to those).
+enum PhysicsCallbacks : unsigned char {
+    kCallsTriggerEnter = 1,
+    kCallsTriggerStay = 2,
+    kCallsTriggerExit = 4,
+    kCallsCollisionEnter = 8,
+    kCallsCollisionStay = 16,
+    kCallsCollisionExit = 32,
+    kCallsAllPhysics = 63,
+};
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -89,6 +100,9 @@ public:
     /// Type name used in logs and data prefabs.
     virtual const char* TypeName() const { return "Component"; }
 
+    /// The physics reports this component's type overrides (PhysicsCallbacks bits).
+    unsigned char physicsCallbacks() const { return physicsCallbacks_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -96,6 +110,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     unsigned char frameCallbacks_ = kCallsAll;
+    unsigned char physicsCallbacks_ = kCallsAllPhysics;
+    // Where the scene lists it: all components, then the fixed, frame and late updaters (-1: not).
+    int sceneSlots_[4] = {-1, -1, -1, -1};
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     std::map<std::string, std::function<void()>> methods_;

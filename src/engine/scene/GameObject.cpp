@@ -70,9 +70,18 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     bool wasActive = activeInHierarchy();
     Vec2 worldPos = transform.position();
     float worldRot = transform.rotation();
-    if (parent_) std::erase(parent_->children_, this);
+    // The watches below this object now hang under the new parent's chain.
+    const std::int64_t watched = transform.watchedBelow_;
+    if (parent_) {
+        Transform::CountWatches(&parent_->transform, -watched);
+        std::erase(parent_->children_, this);
+    }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        Transform::CountWatches(&parent_->transform, watched);
+    }
+    transform.NoteChanged();
     if (keepWorldPosition) {
         transform.SetPosition(worldPos);
         transform.SetRotation(worldRot);
@@ -101,11 +110,12 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
     return nullptr;
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component,
-                                 unsigned char frameCallbacks) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned char frameCallbacks,
+                                 unsigned char physicsCallbacks) {
     Component* raw = component.get();
     raw->owner_ = this;
     raw->frameCallbacks_ = frameCallbacks;
+    raw->physicsCallbacks_ = physicsCallbacks;
     components_.push_back(std::move(component));
     scene_.OnComponentAdded(raw);
 }

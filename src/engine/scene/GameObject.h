@@ -1,6 +1,7 @@
 #pragma once
 // A named node of the scene tree: tag, layer, active flag, parent and children,
 // a Transform, and the components that give it behaviour.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,9 +22,9 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    /// Physics and rendering layer index, 0..31.
-    int layer = 0;
     Transform transform;
+    /// Physics and rendering layer index, 0..31.
+    PoseValue<int> layer{transform, 0};
 
     Scene& scene() const { return scene_; }
 
@@ -52,7 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component), FrameCallbacksOf<T>());
+        AttachComponent(std::move(component), FrameCallbacksOf<T>(), PhysicsCallbacksOf<T>());
         return raw;
     }
 
@@ -121,11 +122,30 @@ private:
                (std::is_same_v<decltype(&T::Update), Plain> ? 0 : kCallsUpdate) |
                (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kCallsLateUpdate);
     }
-    void AttachComponent(std::unique_ptr<Component> component, unsigned char frameCallbacks);
+    /// Likewise for the physics reports, so a contact skips components that ignore it.
+    template <typename T>
+    static constexpr unsigned char PhysicsCallbacksOf() {
+        using Trigger = void (Component::*)(Collider2D&);
+        using Collision = void (Component::*)(const Collision2D&);
+        return (std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger> ? 0 : kCallsTriggerEnter) |
+               (std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger> ? 0 : kCallsTriggerStay) |
+               (std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger> ? 0 : kCallsTriggerExit) |
+               (std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision>
+                    ? 0
+                    : kCallsCollisionEnter) |
+               (std::is_same_v<decltype(&T::OnCollisionStay2D), Collision> ? 0
+                                                                           : kCallsCollisionStay) |
+               (std::is_same_v<decltype(&T::OnCollisionExit2D), Collision> ? 0
+                                                                           : kCallsCollisionExit);
+    }
+    void AttachComponent(std::unique_ptr<Component> component, unsigned char frameCallbacks,
+                         unsigned char physicsCallbacks);
     /// Applies a change of effective activity to this subtree.
     void PropagateActivity(bool nowActive);
 
     Scene& scene_;
+    std::uint64_t serial_ = 0;  // creation order in the scene
+    int objectSlot_ = -1;       // in the scene's object list
     bool activeSelf_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

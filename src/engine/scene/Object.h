@@ -24,6 +24,7 @@ public:
 protected:
     friend class Scene;
     bool destroyRequested_ = false;
+    bool doomed_ = false;  // freed in the destruction round under way
 
 private:
     std::shared_ptr<LifeToken> life_;

@@ -1,7 +1,6 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,7 +13,7 @@ Scene::Scene(Engine& engine, int buildIndex, std::string name)
     : engine_(engine),
       buildIndex_(buildIndex),
       name_(std::move(name)),
-      physics_(std::make_unique<PhysicsWorld>(engine.log())) {}
+      physics_(std::make_unique<PhysicsWorld>(engine.log(), poseChanges_)) {}
 
 Scene::~Scene() {
     DestroyAll();
@@ -23,18 +22,24 @@ Scene::~Scene() {
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     auto go = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = go.get();
+    raw->serial_ = nextSerial_++;
+    raw->objectSlot_ = static_cast<int>(objects_.size());
     objects_.push_back(std::move(go));
     if (parent) raw->SetParent(parent, false);
     return raw;
 }
 
 void Scene::OnComponentAdded(Component* component) {
-    components_.push_back(component);
+    auto list = [component](std::vector<Component*>& into, int which) {
+        component->sceneSlots_[which] = static_cast<int>(into.size());
+        into.push_back(component);
+    };
+    list(components_, 0);
     // Most components (renderers, colliders, markers) have no per-frame work:
     // each pass walks only the components that do.
-    if (component->frameCallbacks_ & kCallsFixedUpdate) fixedUpdaters_.push_back(component);
-    if (component->frameCallbacks_ & kCallsUpdate) updaters_.push_back(component);
-    if (component->frameCallbacks_ & kCallsLateUpdate) lateUpdaters_.push_back(component);
+    if (component->frameCallbacks_ & kCallsFixedUpdate) list(fixedUpdaters_, 1);
+    if (component->frameCallbacks_ & kCallsUpdate) list(updaters_, 2);
+    if (component->frameCallbacks_ & kCallsLateUpdate) list(lateUpdaters_, 3);
     if (!activated_) return;
     GameObject& go = component->gameObject();
     if (!go.activeInHierarchy() || go.IsDestroyRequested()) return;
@@ -67,9 +72,9 @@ void Scene::Activate() {
     // Awake for everything first, then OnEnable, as a freshly loaded scene does.
     std::vector<Component*> snapshot = components_;
     for (Component* c : snapshot)
-        if (!c->IsBeingDestroyed() && c->gameObject().activeInHierarchy()) WakeComponent(c);
+        if (c && !c->IsBeingDestroyed() && c->gameObject().activeInHierarchy()) WakeComponent(c);
     for (Component* c : snapshot)
-        if (!c->IsBeingDestroyed() && c->enabled_ && c->gameObject().activeInHierarchy())
+        if (c && !c->IsBeingDestroyed() && c->enabled_ && c->gameObject().activeInHierarchy())
             EnableComponent(c);
 }
 
@@ -93,7 +98,7 @@ void Scene::ForEachRunnable(const std::vector<Component*>& list, Fn&& fn) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c->started_ && c->enableCalled_ && !c->IsBeingDestroyed()) fn(c);
+        if (c && c->started_ && c->enableCalled_ && !c->IsBeingDestroyed()) fn(c);
     }
 }
 
@@ -150,21 +155,28 @@ void Scene::ProcessDestroyQueue(float now) {
     });
     if (due.empty()) return;
 
-    // Phase 1: callbacks, while every pointer is still valid.
-    std::unordered_set<const Object*> doomed;
+    // Phase 1: callbacks, while every pointer is still valid. Each object and
+    // component is doomed once, by its flag (the lists below are the round's).
     std::vector<GameObject*> doomedObjects;
     std::vector<Component*> doomedComponents;
     for (const PendingDestroy& p : due) {
-        if (p.isObject)
-            CollectSubtree(static_cast<GameObject*>(p.target), doomed, doomedObjects,
-                           doomedComponents);
-        else if (doomed.insert(p.target).second)
+        if (p.isObject) {
+            CollectSubtree(static_cast<GameObject*>(p.target), doomedObjects, doomedComponents);
+        } else if (!p.target->doomed_) {
+            p.target->doomed_ = true;
             doomedComponents.push_back(static_cast<Component*>(p.target));
+        }
     }
-    // A marked object that was moved out of its dying parent since still goes.
-    for (auto& go : objects_)
-        if (go->destroyRequested_)
-            CollectSubtree(go.get(), doomed, doomedObjects, doomedComponents);
+    // A marked object that was moved out of its dying parent since still goes,
+    // in creation order as the objects list has them.
+    std::vector<GameObject*> strays;
+    for (GameObject* go : marked_)
+        if (!go->doomed_ && go->destroyRequested_) strays.push_back(go);
+    marked_.clear();
+    std::sort(strays.begin(), strays.end(),
+              [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+    for (GameObject* go : strays)
+        CollectSubtree(go, doomedObjects, doomedComponents);
     for (Component* c : doomedComponents) {
         c->destroyRequested_ = true;
         DisableComponent(c);
@@ -177,7 +189,7 @@ void Scene::ProcessDestroyQueue(float now) {
 
     // Phase 2: unlink, then free everything at once.
     std::vector<std::unique_ptr<Object>> graveyard;
-    auto isDoomed = [&](const Object* o) { return doomed.count(o) != 0; };
+    auto isDoomed = [](const Object* o) { return o->doomed_; };
     for (Component* c : doomedComponents) {
         auto& owned = c->owner_->components_;
         for (auto& ptr : owned)
@@ -185,45 +197,111 @@ void Scene::ProcessDestroyQueue(float now) {
         std::erase_if(owned, [](const std::unique_ptr<Component>& ptr) { return !ptr; });
     }
     // Children that OnDestroy put under a dying object outlive it as roots until
-    // their own destruction, one frame later.
+    // their own destruction, one frame later. Their watches leave the chain
+    // above with the dying object's count, and their placement changed.
     std::vector<GameObject*> orphans;
     for (GameObject* go : doomedObjects) {
-        if (go->parent_ && !isDoomed(go->parent_)) std::erase(go->parent_->children_, go);
+        if (go->parent_ && !isDoomed(go->parent_)) {
+            Transform::CountWatches(&go->parent_->transform,
+                                    -std::int64_t{go->transform.watchedBelow_});
+            std::erase(go->parent_->children_, go);
+        }
         for (GameObject* child : go->children_)
             if (!isDoomed(child)) {
                 child->parent_ = nullptr;
+                child->transform.NoteChanged();
                 orphans.push_back(child);
             }
     }
     // Components that OnDestroy added to a dying object go with it, unwoken.
-    auto isGone = [&](const Component* c) { return isDoomed(c) || isDoomed(c->owner_); };
-    std::erase_if(components_, isGone);
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
-        std::erase_if(*list, isGone);
+    for (GameObject* go : doomedObjects)
+        for (auto& c : go->components_)
+            if (!c->doomed_) {
+                c->doomed_ = true;
+                doomedComponents.push_back(c.get());
+            }
+    auto isGone = [](const Component* c) { return c->doomed_ || c->owner_->doomed_; };
+    // Each list loses its doomed entries by their slots, not by a pass over it.
+    for (Component* c : doomedComponents)
+        Unlist(c);
     std::erase_if(pendingStart_, isGone);
-    for (auto& ptr : objects_)
-        if (isDoomed(ptr.get())) graveyard.push_back(std::move(ptr));
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& ptr) { return !ptr; });
+    for (GameObject* go : doomedObjects) {
+        graveyard.push_back(std::move(objects_[static_cast<std::size_t>(go->objectSlot_)]));
+        ++objectHoles_;
+    }
+    auto objectSlot = [](std::unique_ptr<GameObject>& go) -> int& { return go->objectSlot_; };
+    Compact(objects_, objectHoles_, objectSlot, false);
+    Compact(
+        components_, componentHoles_, [](Component* c) -> int& { return c->sceneSlots_[0]; },
+        false);
+    Compact(
+        fixedUpdaters_, updaterHoles_[0], [](Component* c) -> int& { return c->sceneSlots_[1]; },
+        false);
+    Compact(
+        updaters_, updaterHoles_[1], [](Component* c) -> int& { return c->sceneSlots_[2]; }, false);
+    Compact(
+        lateUpdaters_, updaterHoles_[2], [](Component* c) -> int& { return c->sceneSlots_[3]; },
+        false);
+    // Marked again by a callback while already going: gone with this round.
+    std::erase_if(marked_, isDoomed);
     graveyard.clear();
     for (GameObject* orphan : orphans)
         Destroy(orphan);
 }
 
+void Scene::Unlist(Component* c) {
+    std::vector<Component*>* lists[] = {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_};
+    std::size_t* holes[] = {&componentHoles_, &updaterHoles_[0], &updaterHoles_[1],
+                            &updaterHoles_[2]};
+    for (int i = 0; i < 4; ++i) {
+        int& slot = c->sceneSlots_[i];
+        if (slot < 0) continue;
+        (*lists[i])[static_cast<std::size_t>(slot)] = nullptr;
+        slot = -1;
+        ++*holes[i];
+    }
+}
+
+template <typename T, typename SlotOf>
+void Scene::Compact(std::vector<T>& list, std::size_t& holes, SlotOf&& slotOf, bool always) {
+    if (holes == 0 || (!always && holes * 2 <= list.size())) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        slotOf(list[kept]) = static_cast<int>(kept);
+        ++kept;
+    }
+    list.resize(kept);
+    holes = 0;
+}
+
+const std::vector<Component*>& Scene::AllComponents() const {
+    Compact(
+        components_, componentHoles_, [](Component* c) -> int& { return c->sceneSlots_[0]; }, true);
+    return components_;
+}
+
 void Scene::MarkSubtree(GameObject* object) {
+    if (!object->destroyRequested_) marked_.push_back(object);
     object->destroyRequested_ = true;
     for (GameObject* child : object->children_)
         MarkSubtree(child);
 }
 
-void Scene::CollectSubtree(GameObject* object, std::unordered_set<const Object*>& doomed,
-                           std::vector<GameObject*>& objects, std::vector<Component*>& components) {
-    if (!doomed.insert(object).second) return;
+void Scene::CollectSubtree(GameObject* object, std::vector<GameObject*>& objects,
+                           std::vector<Component*>& components) {
+    if (object->doomed_) return;
+    object->doomed_ = true;
     object->destroyRequested_ = true;
     objects.push_back(object);
     for (auto& c : object->components_)
-        if (doomed.insert(c.get()).second) components.push_back(c.get());
+        if (!c->doomed_) {
+            c->doomed_ = true;
+            components.push_back(c.get());
+        }
     for (GameObject* child : object->children_)
-        CollectSubtree(child, doomed, objects, components);
+        CollectSubtree(child, objects, components);
 }
 
 void Scene::DestroyAll() {
@@ -242,31 +320,35 @@ void Scene::DestroyAll() {
         }
     pendingStart_.clear();
     destroyQueue_.clear();
+    marked_.clear();
     components_.clear();
     fixedUpdaters_.clear();
     updaters_.clear();
     lateUpdaters_.clear();
+    componentHoles_ = objectHoles_ = 0;
+    updaterHoles_[0] = updaterHoles_[1] = updaterHoles_[2] = 0;
     // Children before parents is not needed: objects hold no owning pointers to each other.
     objects_.clear();
 }
 
 GameObject* Scene::Find(const std::string& name) const {
     for (auto& go : objects_)
-        if (go->name == name && !go->IsDestroyRequested() && go->activeInHierarchy())
+        if (go && go->name == name && !go->IsDestroyRequested() && go->activeInHierarchy())
             return go.get();
     return nullptr;
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
     for (auto& go : objects_)
-        if (go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy()) return go.get();
+        if (go && go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy())
+            return go.get();
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
     for (auto& go : objects_)
-        if (go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy())
+        if (go && go->tag == tag && !go->IsDestroyRequested() && go->activeInHierarchy())
             out.push_back(go.get());
     return out;
 }
@@ -274,7 +356,7 @@ std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> out;
     for (auto& go : objects_)
-        if (!go->parent() && !go->IsDestroyRequested()) out.push_back(go.get());
+        if (go && !go->parent() && !go->IsDestroyRequested()) out.push_back(go.get());
     return out;
 }
 

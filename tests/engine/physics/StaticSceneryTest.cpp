@@ -102,12 +102,12 @@ TEST_F(StaticSceneryTest, MovingOrSwappingAParentMovesTheSceneryBelowIt) {
 }
 
 TEST_F(StaticSceneryTest, LargeWorldsNoticeMovesWithinAFewStepsOrAtOnceOnRequest) {
-    const int count = 3 * static_cast<int>(PhysicsWorld::kStaticChecksPerStep);
+    const int count = 6144;
     std::vector<CircleCollider2D*> rocks;
     for (int i = 0; i < count; ++i)
         rocks.push_back(StaticCircle("Rock", {float(i % 100) * 2, float(i / 100) * 2}, 0.5f));
     Step();
-    // Each step reads a share of the scenery, so every rock is read within three steps.
+    // However many rocks there are, a moved one is rebuilt by the steps that follow.
     for (CircleCollider2D* rock : {rocks.front(), rocks[count / 2], rocks.back()}) {
         Vec2 to = rock->transform().position() + Vec2{0, -500};
         rock->transform().SetPosition(to);

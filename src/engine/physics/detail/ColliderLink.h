@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/detail/PoseKey.h"
+#include "engine/scene/PoseWatch.h"
 
 class b2Fixture;
 
@@ -31,11 +32,18 @@ struct ColliderLink {
     /// The body holding the fixtures, or null for static scenery (or not built).
     Rigidbody2D* body = nullptr;
     std::vector<b2Fixture*> fixtures;
-    /// Index in the static scenery's watch list, -1 when not static.
+    /// Index in the static scenery's list, -1 when not static.
     int staticSlot = -1;
     /// For a collider on a body: the objects between it and the body, whose
     /// change means the shapes must be rebuilt in the body's frame.
     std::vector<WatchedObject> watched;
+    /// Hung on the collider's object while its shapes are built, so a move of
+    /// it or above it is heard of.
+    PoseWatch watch;
+    /// Heard of a move this step; its keys are compared once.
+    bool suspect = false;
+    /// Contact pairs it is part of (the tracker skips colliders with none).
+    int contactPairs = 0;
 };
 
 }  // namespace dw::detail

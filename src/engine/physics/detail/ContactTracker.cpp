@@ -51,13 +51,51 @@ void ContactTracker::Capture(b2Contact& contact, const Collider2D& a, EnterInfo&
                                      manifold.separations[i]};
 }
 
+ContactTracker::Pair* ContactTracker::Find(std::uint64_t key) {
+    const std::uint32_t slot = index_.Find(key);
+    return slot == PairIndex::kNone ? nullptr : &pairs_[slot];
+}
+
+void ContactTracker::Release(std::uint32_t slot) {
+    Pair& p = pairs_[slot];
+    index_.Erase(p.key);
+    --p.a->link_.contactPairs;
+    --p.b->link_.contactPairs;
+    p.key = 0;
+    p.a = p.b = nullptr;
+    p.contacts.clear();
+    freed_.push_back(slot);
+    --live_;
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
     Collider2D* a = ColliderOf(contact->GetFixtureA());
     Collider2D* b = ColliderOf(contact->GetFixtureB());
     if (a->link_.id > b->link_.id) std::swap(a, b);
-    Pair& p = pairs_[KeyOf(*a, *b)];
-    p.a = a;
-    p.b = b;
+    const std::uint64_t key = KeyOf(*a, *b);
+    std::uint32_t slot = index_.Find(key);
+    if (slot == PairIndex::kNone) {
+        if (free_.empty()) {
+            slot = static_cast<std::uint32_t>(pairs_.size());
+            pairs_.emplace_back();
+        } else {
+            slot = free_.back();
+            free_.pop_back();
+        }
+        Pair& fresh = pairs_[slot];
+        fresh.key = key;
+        fresh.a = a;
+        fresh.b = b;
+        fresh.contacts.clear();  // keeps its capacity from an earlier pair
+        fresh.trigger = fresh.begun = fresh.reported = fresh.reportedTrigger = false;
+        fresh.enter = {};
+        index_.Insert(key, slot);
+        fresh_.push_back(slot);
+        ++live_;
+        ++a->link_.contactPairs;
+        ++b->link_.contactPairs;
+    }
+    Pair& p = pairs_[slot];
     p.contacts.push_back(contact);
     p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     p.begun = true;
@@ -72,43 +110,67 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-    auto it = pairs_.find(
-        KeyOf(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB())));
-    if (it != pairs_.end()) std::erase(it->second.contacts, contact);
+    if (Pair* p =
+            Find(KeyOf(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB()))))
+        std::erase(p->contacts, contact);
 }
 
 void ContactTracker::Dispatch() {
     events_.clear();
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        Pair& p = it->second;
+    // Bring the key order up to date: drop pairs let go of since, merge in the new ones.
+    auto gone = [this](std::uint32_t slot) { return pairs_[slot].key == 0; };
+    auto byKey = [this](std::uint32_t x, std::uint32_t y) { return pairs_[x].key < pairs_[y].key; };
+    if (!freed_.empty()) {
+        std::erase_if(order_, gone);
+        std::erase_if(fresh_, gone);
+        free_.insert(free_.end(), freed_.begin(), freed_.end());
+        freed_.clear();
+    }
+    if (!fresh_.empty()) {
+        std::sort(fresh_.begin(), fresh_.end(), byKey);
+        const std::size_t before = order_.size();
+        order_.insert(order_.end(), fresh_.begin(), fresh_.end());
+        std::inplace_merge(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(before),
+                           order_.end(), byKey);
+        fresh_.clear();
+    }
+
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const std::uint32_t slot = order_[i];
+        Pair& p = pairs_[slot];
         bool touching = !p.contacts.empty();
         if (p.reported && touching && p.trigger != p.reportedTrigger) {
             // A collider became (or stopped being) a trigger while overlapping.
-            events_.emplace_back(Kind::Exit, p.reportedTrigger, p.a, p.b, it->first, true);
+            events_.emplace_back(Kind::Exit, p.reportedTrigger, p.a, p.b, p.key, true);
             p.reported = false;
         }
         int enterIndex = -1;
         if (!p.reported && (touching || p.begun)) {
             enterIndex = static_cast<int>(events_.size());
-            Event enter{Kind::Enter, p.trigger, p.a, p.b, it->first};
+            Event enter{Kind::Enter, p.trigger, p.a, p.b, p.key};
             enter.endsThisStep = !touching;
             enter.enter = p.enter;
             events_.push_back(enter);
         }
         p.begun = false;
         if (touching) {
-            events_.emplace_back(Kind::Stay, p.trigger, p.a, p.b, it->first);
-            ++it;
+            events_.emplace_back(Kind::Stay, p.trigger, p.a, p.b, p.key);
+            order_[kept++] = slot;
             continue;
         }
         if (p.reported || enterIndex >= 0) {
-            Event exit{Kind::Exit, p.reported ? p.reportedTrigger : p.trigger, p.a, p.b, it->first,
+            Event exit{Kind::Exit, p.reported ? p.reportedTrigger : p.trigger, p.a, p.b, p.key,
                        p.reported};
             exit.enterIndex = enterIndex;
             events_.push_back(exit);
         }
-        it = pairs_.erase(it);
+        Release(slot);
+        // Out of order_ already: reusable at once (no contact begins before the next step).
+        freed_.pop_back();
+        free_.push_back(slot);
     }
+    order_.resize(kept);
     for (std::size_t i = 0; i < events_.size(); ++i)
         Deliver(i);
 }
@@ -118,12 +180,10 @@ void ContactTracker::Deliver(std::size_t index) {
     switch (e.kind) {
         case Kind::Enter: {
             if (!BothInWorld(*e.a, *e.b)) return;
-            auto it = pairs_.find(e.key);
-            if (it != pairs_.end()) {
-                Pair& p = it->second;
-                if (p.contacts.empty() || p.reported) return;  // its fixtures went away meanwhile
-                p.reported = true;
-                p.reportedTrigger = e.trigger;
+            if (Pair* p = Find(e.key)) {
+                if (p->contacts.empty() || p->reported) return;  // its fixtures went away meanwhile
+                p->reported = true;
+                p->reportedTrigger = e.trigger;
             } else if (!e.endsThisStep) {
                 return;  // forgotten meanwhile: one side left the world
             }
@@ -133,9 +193,9 @@ void ContactTracker::Deliver(std::size_t index) {
         }
         case Kind::Stay: {
             if (!BothInWorld(*e.a, *e.b)) return;
-            auto it = pairs_.find(e.key);
-            if (it == pairs_.end() || !it->second.reported || it->second.contacts.empty()) return;
-            Send(Kind::Stay, e.trigger, *e.a, *e.b, &it->second, nullptr);
+            Pair* p = Find(e.key);
+            if (!p || !p->reported || p->contacts.empty()) return;
+            Send(Kind::Stay, e.trigger, *e.a, *e.b, p, nullptr);
             return;
         }
         case Kind::Exit:
@@ -147,23 +207,41 @@ void ContactTracker::Deliver(std::size_t index) {
 }
 
 void ContactTracker::ForgetCollider(const Collider2D& collider, bool sendExits) {
+    if (collider.link_.contactPairs == 0) return;
+    // Only pairs already in order_ can have entered, so the exits come in key order.
     std::vector<Event> exits;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        const Pair& p = it->second;
-        if (p.a != &collider && p.b != &collider) {
-            ++it;
-            continue;
-        }
+    auto forget = [&](std::uint32_t slot) {
+        const Pair& p = pairs_[slot];
+        if (p.key == 0 || (p.a != &collider && p.b != &collider)) return;
         if (p.reported && sendExits)
-            exits.emplace_back(Kind::Exit, p.reportedTrigger, p.a, p.b, it->first, true);
-        it = pairs_.erase(it);
-    }
+            exits.emplace_back(Kind::Exit, p.reportedTrigger, p.a, p.b, p.key, true);
+        Release(slot);
+    };
+    for (std::uint32_t slot : order_)
+        forget(slot);
+    for (std::uint32_t slot : fresh_)
+        forget(slot);
     for (const Event& e : exits)
         Send(Kind::Exit, e.trigger, *e.a, *e.b, nullptr, nullptr);
 }
 
+namespace {
+
+unsigned char ReportBit(bool trigger, int kind) {
+    static constexpr unsigned char kTrigger[] = {kCallsTriggerEnter, kCallsTriggerStay,
+                                                 kCallsTriggerExit};
+    static constexpr unsigned char kCollision[] = {kCallsCollisionEnter, kCallsCollisionStay,
+                                                   kCallsCollisionExit};
+    return trigger ? kTrigger[kind] : kCollision[kind];
+}
+
+}  // namespace
+
 void ContactTracker::Send(Kind kind, bool trigger, Collider2D& a, Collider2D& b, const Pair* pair,
                           const EnterInfo* enter) {
+    // Nobody on either side overrides this report: nothing to build or call.
+    const unsigned char bit = ReportBit(trigger, static_cast<int>(kind));
+    if (!AnyRecipient(a, bit) && !AnyRecipient(b, bit)) return;
     // Everything read from the pair is read here, before any component runs
     // and perhaps removes it.
     if (trigger) {
@@ -175,9 +253,9 @@ void ContactTracker::Send(Kind kind, bool trigger, Collider2D& a, Collider2D& b,
             else
                 c.OnTriggerExit2D(other);
         };
-        ForEachRecipient(a, [&](Component& c) { call(c, b); });
+        ForEachRecipient(a, bit, [&](Component& c) { call(c, b); });
         if (kind != Kind::Exit && !BothInWorld(a, b)) return;
-        ForEachRecipient(b, [&](Component& c) { call(c, a); });
+        ForEachRecipient(b, bit, [&](Component& c) { call(c, a); });
         return;
     }
 
@@ -200,13 +278,19 @@ void ContactTracker::Send(Kind kind, bool trigger, Collider2D& a, Collider2D& b,
         else
             c.OnCollisionExit2D(collision);
     };
-    ForEachRecipient(a, [&](Component& c) { call(c, forA); });
+    ForEachRecipient(a, bit, [&](Component& c) { call(c, forA); });
     if (kind != Kind::Exit && !BothInWorld(a, b)) return;
-    ForEachRecipient(b, [&](Component& c) { call(c, forB); });
+    ForEachRecipient(b, bit, [&](Component& c) { call(c, forB); });
+}
+
+bool ContactTracker::AnyRecipient(Collider2D& side, unsigned char bit) {
+    bool any = false;
+    ForEachRecipient(side, bit, [&](Component&) { any = true; });
+    return any;
 }
 
 template <typename Fn>
-void ContactTracker::ForEachRecipient(Collider2D& side, Fn&& fn) {
+void ContactTracker::ForEachRecipient(Collider2D& side, unsigned char bit, Fn&& fn) {
     GameObject& own = side.gameObject();
     Rigidbody2D* body = side.link_.body;
     GameObject* bodyObject = body && &body->gameObject() != &own ? &body->gameObject() : nullptr;
@@ -218,7 +302,7 @@ void ContactTracker::ForEachRecipient(Collider2D& side, Fn&& fn) {
         const std::size_t count = components.size();
         for (std::size_t i = 0; i < count && i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (c->isActiveAndEnabled()) fn(*c);
+            if ((c->physicsCallbacks() & bit) && c->isActiveAndEnabled()) fn(*c);
         }
     }
 }

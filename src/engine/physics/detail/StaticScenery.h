@@ -1,10 +1,10 @@
 #pragma once
 // Colliders without a Rigidbody2D: their fixtures are grouped on one static
 // body per square chunk of the world (Box2D's step walks every body, so a few
-// chunk bodies cost far less than a body per tree). Also notices, cheaply,
-// when such a collider or one of its parents was moved so it can be rebuilt.
+// chunk bodies cost far less than a body per tree). Each keeps the placement
+// it was built with, from its object up to the root, to tell a real move
+// (rebuild) from one undone before the step (keep).
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +16,6 @@ class b2World;
 namespace dw {
 class Collider2D;
 class Log;
-struct LifeToken;
 }  // namespace dw
 
 namespace dw::detail {
@@ -30,13 +29,11 @@ public:
     /// Builds the collider's fixtures on the chunk under its centre, as its
     /// Transform places it now. `wakeSleepers` wakes bodies it lands on.
     void Add(Collider2D& collider, Log& log, bool wakeSleepers);
-    /// Removes its fixtures (Box2D ends their contacts) and stops watching it.
+    /// Removes its fixtures (Box2D ends their contacts).
     void Remove(Collider2D& collider);
-    /// Appends the colliders whose object, or a parent of it, moved, turned,
-    /// scaled, changed parent or layer since they were built. Parents are
-    /// checked every call; the colliders' own objects `budget` at a time, in
-    /// turn, so a large world spreads the reading over a few calls.
-    void CollectMoved(std::vector<Collider2D*>& out, std::size_t budget);
+    /// True when the collider's object, or one above it, moved, turned, scaled
+    /// or changed parent, or its object changed layer, since it was built.
+    bool Moved(const Collider2D& collider) const;
 
     std::size_t colliderCount() const { return entries_.size(); }
     std::size_t chunkCount() const { return chunks_.size(); }
@@ -48,41 +45,21 @@ public:
 
 private:
     struct Entry {
-        const GameObject* object;  // the collider's, kept here to read it without a detour
         Collider2D* collider;
-        PoseKey key;
-        const LifeToken* parentToken;
         std::int64_t chunk;
+        // The collider's object's key, then each parent's (without its layer) up to the root.
+        std::vector<PoseKey> chain;
     };
     struct Chunk {
         b2Body* body = nullptr;
         int colliders = 0;
     };
-    // A parent of some static collider, shared by all colliders below it. Kept
-    // by its life token (held here, so the key is never reused) rather than its
-    // address, which a new object may take once it is destroyed.
-    struct Ancestor {
-        int refs = 0;
-        const GameObject* object = nullptr;
-        std::shared_ptr<LifeToken> life;
-        PoseKey key;
-        const LifeToken* parentToken = nullptr;
-        bool dead = false;
-    };
     static constexpr std::int64_t kNoChunk = INT64_MIN;
-
-    /// Counts a reference to `object` and its parents; returns its token (null for no object).
-    const LifeToken* Watch(const GameObject* object);
-    void Unwatch(const LifeToken* token);
-    static bool UnderAny(const GameObject& object, const std::vector<const GameObject*>& ancestors);
 
     b2World& world_;
     float chunkSize_;
     std::vector<Entry> entries_;
     std::unordered_map<std::int64_t, Chunk> chunks_;
-    std::unordered_map<const LifeToken*, Ancestor> ancestors_;
-    std::vector<const GameObject*> changed_;  // scratch for CollectMoved
-    std::size_t cursor_ = 0;                  // where the next turn of CollectMoved starts
 };
 
 }  // namespace dw::detail
