@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
 
 namespace dw {
@@ -24,6 +25,8 @@ struct ActiveSkill {
 
     ObjectRef<Button> button;
     ObjectRef<Image> image;
+    /// Shown while a prerequisite is missing.
+    ObjectRef<GameObject> lockIcon;
 };
 
 }  // namespace dw

@@ -58,6 +58,8 @@ void SkillsPanel::ActiveSkillsUpdate() {
     for (std::size_t i = 0; i < ActiveSkills.size(); ++i) {
         ActiveSkill& perk = ActiveSkills[i];
         if (perk.button) perk.button->SetInteractable(true);
+        if (perk.lockIcon)
+            perk.lockIcon->SetActive(!perk.IsReserched && !IsUnlocked(static_cast<int>(i)));
         if (perk.IsReserched) {
             if (perk.image) perk.image->color = researched;
             if (reapply) FunctionSwitcher(perk.operation, false);

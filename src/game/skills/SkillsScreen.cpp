@@ -165,7 +165,12 @@ void BuildPerks(GameObject& window, SkillsPanel& panel, SkillTooltip& tooltip,
             icon->raycastTarget = false;
             icon->preserveAspect = true;
             icon->rectTransform()->StretchToParent(7, 7, 7, 7);
+            Image* lock = CreateImage(button->gameObject(), "Lock", "ui_icon_lock");
+            lock->raycastTarget = false;
+            lock->preserveAspect = true;
+            lock->rectTransform()->SetFixedSize({1, 1}, {22, 22}, {-3, -3});
             ActiveSkill& skill = panel.ActiveSkills[i];
+            skill.lockIcon = &lock->gameObject();
             skill.button = button;
             skill.image = background;
             const int index = static_cast<int>(i);
@@ -196,13 +201,15 @@ SkillTooltip* BuildTooltip(GameObject& window, SkillsPanel& panel, const SkillsC
     icon->rectTransform()->StretchToParent(8, 8, 8, 8);
     tooltip->SkillImage = icon;
 
-    Text* name = Label(go, "Name", "", {98, 14}, {200, 48}, 19, kLight);
+    Text* name = Label(go, "Name", "", {98, 14}, {200, 72}, 19, kLight);
     name->bold = true;
     name->wrap = true;
     tooltip->Name = name;
     Text* description = CreateText(go, "Description", "", 15);
     Place(description->rectTransform(), {14, 94}, {kTooltipSize.x - 28, 68});
     description->color = kLight;
+    description->align = TextAlign::Left;
+    description->valign = TextVAlign::Top;
     description->wrap = true;
     tooltip->Description = description;
     Text* warning =

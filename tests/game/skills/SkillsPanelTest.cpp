@@ -228,6 +228,7 @@ TEST_F(SkillsPanelTest, APerkWithAMissingPrerequisiteStaysLockedUntilItIsResearc
     const int first = Perk("SkillNightVision1"), second = Perk("SkillNightVision2");
     ActiveSkill& locked = panel->ActiveSkills[second];
     EXPECT_FALSE(locked.button->interactable());
+    EXPECT_TRUE(locked.lockIcon->activeSelf());
     Tooltip().ShowTooltip(second);
     EXPECT_FALSE(Tooltip().gameObject().activeSelf()) << "a locked perk does not open";
 
@@ -236,6 +237,7 @@ TEST_F(SkillsPanelTest, APerkWithAMissingPrerequisiteStaysLockedUntilItIsResearc
     ASSERT_TRUE(panel->FunctionSwitcher(true));
     EXPECT_TRUE(panel->ActiveSkills[first].IsReserched);
     EXPECT_TRUE(locked.button->interactable());
+    EXPECT_FALSE(locked.lockIcon->activeSelf());
     const Color32 tint = panel->ActiveSkills[first].image->color.ToBytes();
     EXPECT_EQ(tint, panel->ReserchedColor);
 }
