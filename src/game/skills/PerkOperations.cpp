@@ -63,6 +63,7 @@ bool ApplyPerkOperation(std::string_view name, PerkContext& c) {
         RaiseDamage(t.DeafaultDamage, 15.0f);
     } else if (name == "SkillCrafting1") {
         c.addCraftingRecipes = true;
+        t.CraftingRecipesUnlocked = true;
         c.xpGainMod += 0.25f;
     } else if (name == "SkillShooting1") {
         t.AccuracyMod = RaiseByPercent(t.AccuracyMod, 15.0f);
@@ -73,6 +74,7 @@ bool ApplyPerkOperation(std::string_view name, PerkContext& c) {
         t.BetterWindDefenceSkillDeveloped = true;
     } else if (name == "SkillExtraHandSlot") {
         c.showAdditionalHandSlot = true;
+        t.AdditionalHandSlotShown = true;
     } else if (name == "SkillWoundsBleedLess") {
         t.BleedingDamage /= 1.5f;
     } else if (name == "SkillTemperatureDurability") {

@@ -38,6 +38,11 @@ struct PerkTargets {
     bool CalculateHeavyClothesSpeedPenalty = true;
     float SleepRecoveryModFromSkills = 1.0f;
 
+    /// The extra hand slot is open (the inventory shows it).
+    bool AdditionalHandSlotShown = false;
+    /// The crafting perk's recipes are known (the craft panel lists them).
+    bool CraftingRecipesUnlocked = false;
+
     // Health panel.
     float BleedingDamage = 0.7f;
     bool CanGetInfection = true;

@@ -35,6 +35,12 @@ void SkillsPanel::SetContent(const SkillsContent& content) {
 }
 
 void SkillsPanel::InitSkillPanel() {
+    loadingSavedGame_ = GameController::statics.NeedToLoadGame;
+    RefreshSkillPanel();
+    loadingSavedGame_ = false;
+}
+
+void SkillsPanel::RefreshSkillPanel() {
     UpdateStats();
     ActiveSkillsUpdate();
     UpdateAllPassiveSkills();
@@ -52,7 +58,7 @@ void SkillsPanel::UpdatePassiveSkill(PassiveSkill& skill) {
 }
 
 void SkillsPanel::ActiveSkillsUpdate() {
-    const bool reapply = GameController::statics.NeedToLoadGame;
+    const bool reapply = loadingSavedGame_;
     const Color researched =
         Color::FromBytes(ReserchedColor.r, ReserchedColor.g, ReserchedColor.b, ReserchedColor.a);
     for (std::size_t i = 0; i < ActiveSkills.size(); ++i) {

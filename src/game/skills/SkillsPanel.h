@@ -88,14 +88,18 @@ public:
     /// Takes the captions and perk entries of the content (state starts fresh).
     void SetContent(const SkillsContent& content);
 
-    /// Game start: the labels, the perk buttons and the passive skills shown.
+    /// Game start, once: the labels, the perk buttons and the passive skills
+    /// shown; in a loaded game the researched perks are applied again.
     void InitSkillPanel();
+    /// Shows the state again (the screen opening); applies nothing.
+    void RefreshSkillPanel();
     void UpdateAllPassiveSkills();
     /// Shows the skill's level and progress on its widgets.
     void UpdatePassiveSkill(PassiveSkill& skill);
     /// Makes every perk button interactable and tinted as its state says; an
     /// unresearched perk with a missing prerequisite is locked. While a saved
-    /// game loads, each researched perk's operation is applied again (free).
+    /// game loads (InitSkillPanel), each researched perk's operation is applied
+    /// again, without spending a point.
     void ActiveSkillsUpdate();
 
     /// Adds progress `val` to `skill` (before the difficulty factor, and the
@@ -137,6 +141,9 @@ public:
     const char* TypeName() const override { return "SkillsPanel"; }
 
 private:
+    /// Set only during InitSkillPanel of a loaded game: later refreshes of the
+    /// buttons must not apply the perks again (their effects would add up).
+    bool loadingSavedGame_ = false;
     void ShowMessage(std::string text, Color32 color, float delay);
     void RefreshTooltip();
 };

@@ -240,7 +240,7 @@ void SkillsScreen::Open() {
     if (!window) return;
     window->SetActive(true);
     if (tooltip) tooltip->Hide();
-    if (panel) panel->InitSkillPanel();
+    if (panel) panel->RefreshSkillPanel();
 }
 
 void SkillsScreen::Close() {
@@ -306,7 +306,7 @@ SkillsScreen* CreateSkillsScreen(Scene& scene, const SkillsContent& content) {
     screen->tooltip = tooltip;
     panel->skillTooltip = tooltip;
 
-    panel->InitSkillPanel();
+    panel->RefreshSkillPanel();
     holder.SetActive(false);
     return screen;
 }

@@ -296,6 +296,10 @@ TEST_F(SkillsPanelTest, ALoadedGameReappliesResearchedPerksWithoutSpendingPoints
     EXPECT_FLOAT_EQ(targets.BonusCarrySize, 1.0f);
     EXPECT_TRUE(targets.AdditionalHoodSlotSkillActive);
     EXPECT_EQ(panel->SkillPointsVal, 0);
+    // Later refreshes in the same game apply nothing more.
+    panel->GetGeneralXP(5);
+    screen->Open();
+    EXPECT_FLOAT_EQ(targets.BonusCarrySize, 1.0f);
 }
 
 // ---- The screen ---------------------------------------------------------
