@@ -96,6 +96,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     steps.Add([&session, &scene, hud, world, skills] {
         *hud = CreateGameHud(scene);
         *skills = CreateSkillsScreen(scene, session.skills);
+        (*skills)->canOpen = [] { return WorldEntered(); };
         if (*hud && (*hud)->SkillsButton)
             (*hud)->SkillsButton->onClick.AddListener([screen = *skills] {
                 if (screen) screen->Toggle();

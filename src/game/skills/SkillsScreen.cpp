@@ -257,9 +257,12 @@ void SkillsScreen::Toggle() {
 
 void SkillsScreen::Update() {
     const Input& input = engine().input();
-    if (input.GetKeyDown(Key::K))
-        Toggle();
-    else if (input.GetKeyDown(Key::Escape) && isOpen())
+    if (input.GetKeyDown(Key::K)) {
+        if (isOpen())
+            Close();
+        else if (!canOpen || canOpen())
+            Open();
+    } else if (input.GetKeyDown(Key::Escape) && isOpen())
         Close();
 }
 

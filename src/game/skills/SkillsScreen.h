@@ -3,6 +3,8 @@
 // levels and progress, the general experience, level and skill points, and
 // the perk buttons with their tooltip. K opens and closes it, Escape closes
 // it; the HUD's skills button and the close button do the same by pointer.
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
@@ -21,6 +23,9 @@ public:
     ObjectRef<SkillsPanel> panel;
     ObjectRef<SkillTooltip> tooltip;
     ObjectRef<Button> CloseButton;
+    /// Whether K may open the screen now (not while the world is still
+    /// loading); always, when unset.
+    std::function<bool()> canOpen;
 
     bool isOpen() const { return window && window->activeSelf(); }
     /// Shows the window with the state refreshed, the tooltip closed.

@@ -313,6 +313,9 @@ TEST_F(SkillsPanelTest, KOpensAndClosesTheScreenAndEscapeClosesIt) {
     PressKey(Key::K);
     PressKey(Key::Escape);
     EXPECT_FALSE(screen->isOpen());
+    screen->canOpen = [] { return false; };  // the world is still loading
+    PressKey(Key::K);
+    EXPECT_FALSE(screen->isOpen());
 }
 
 TEST_F(SkillsPanelTest, ATouchOnAPerkOpensItsTooltipAndATouchOnApplyBuysIt) {
