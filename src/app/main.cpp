@@ -290,6 +290,12 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     dw::SdlAudio audio(engine.log());
     audio.Open();
     engine.audio().SetBackend(std::make_unique<dw::SdlAudioBackend>(audio));
+    // The scenes go before the mixer closes: a source still playing stops its
+    // voice as its object is destroyed, which must not reach a closed mixer.
+    struct UnloadScenesFirst {
+        dw::Engine& engine;
+        ~UnloadScenesFirst() { engine.scenes().UnloadAll(); }
+    } unloadScenesFirst{engine};
     if (!LoadFirstScene(engine, opt)) return 1;
 
     dw::FrameComposer composer(engine);

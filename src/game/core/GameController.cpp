@@ -27,6 +27,9 @@ namespace {
 constexpr float kDarknessSunIntensity = 0.02f;
 constexpr int kRandomWorldSoundChance = 500;
 constexpr Vec2 kPlayerHoldingPosition{395, 395};
+// General experience for time survived.
+constexpr float kHourlyExperience = 1.0f;
+constexpr float kDailyExperience = 2.0f;
 }  // namespace
 
 GameController::GameController() = default;
@@ -39,6 +42,7 @@ void GameController::Start() {
 
     ResetDebugScales(engine());
     CreatePlayerInventory();
+    StartSkills();
     StartWorld();
 
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
@@ -224,6 +228,12 @@ void GameController::RunWork(TickWork work) {
         case TickWork::AfternoonTemperatureKey:
             RecalculateDailyTemperatureForMidday();
             break;
+        case TickWork::HourlyExperience:
+            GainExperience(kHourlyExperience);
+            break;
+        case TickWork::DailyExperience:
+            GainExperience(kDailyExperience);
+            break;
         case TickWork::DayCounterText:
             if (hud) hud->SetDayCount(FormatDayCounter(Days));
             break;
@@ -244,12 +254,10 @@ void GameController::RunWork(TickWork work) {
         case TickWork::AirDrop:
         case TickWork::MapSigns:
         case TickWork::HealthBigTick:
-        case TickWork::HourlyExperience:
         case TickWork::SleepEstimate:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:
         case TickWork::Achievements:
-        case TickWork::DailyExperience:
         case TickWork::InterstitialAd:
             break;
     }
@@ -272,7 +280,7 @@ ShelterState GameController::Shelter() const {
 }
 
 float GameController::NightVisionCoef() const {
-    return content ? content->sun.nightVisionCoef : 0.0f;
+    return perkTargets.NightVisionCoef;
 }
 
 float GameController::WorldTemperature() {

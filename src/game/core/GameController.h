@@ -18,6 +18,7 @@
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
 #include "game/items/CharacterStat.h"
+#include "game/skills/PerkTargets.h"
 
 namespace dw {
 
@@ -36,6 +37,7 @@ class Manager;
 class ParticleSystem;
 class RectTransform;
 class ReverbZone;
+class SkillsPanel;
 class WindZone;
 
 class GameController : public Component, public GameConstants {
@@ -83,6 +85,11 @@ public:
     PlayerStats playerStats;
     /// What the player carries; made at start-up (with the starting kit in a new game).
     std::unique_ptr<PlayerInventory> playerInventory;
+    /// The skills screen: experience, levels and perks.
+    ObjectRef<SkillsPanel> skillPanel;
+    /// The fixed values the perks change, until the player, health and vehicle
+    /// systems hold their own: each reads its value here, or is rewired to it.
+    PerkTargets perkTargets;
     /// The global 2D light.
     ObjectRef<Light2D> SunLight;
 
@@ -186,12 +193,16 @@ private:
     void StartFade(CoroutineId& running, Task fade);
     void ApplyClockDisplay();
     void CreatePlayerInventory();
+    /// Connects the skills panel to the perk targets, the sun and the inventory.
+    void StartSkills();
     /// The world's part of the start-up: empty city lists, the player held
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();
     void ApplyDayNightIcon();
     ShelterState Shelter() const;
     float NightVisionCoef() const;
+    /// General experience from time survived (nothing without a skills panel).
+    void GainExperience(float amount);
 
     float windDirection_ = 0.0f;
     bool curveWarningLogged_ = false;

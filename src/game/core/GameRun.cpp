@@ -10,6 +10,7 @@
 #include "game/core/ResetGameStatics.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
+#include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/storage/AssetFolder.h"
@@ -64,6 +65,10 @@ GameFigures CollectGameFigures() {
         if (c->catalogue)
             figures.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());
         if (c->playerInventory) figures.carriedUnits = c->playerInventory->CarriedUnits();
+        if (const SkillsPanel* skills = c->skillPanel.Get()) {
+            figures.xp = skills->GeneralXp;
+            figures.level = skills->PlayerLevel;
+        }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
     return figures;
@@ -84,6 +89,8 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["rain_intensity"] = game->rainIntensity;
         stats["items_in_catalogue"] = game->itemsInCatalogue;
         stats["carried_units"] = game->carriedUnits;
+        stats["xp"] = game->xp;
+        stats["level"] = game->level;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -46,6 +46,9 @@ struct GameFigures {
     int itemsInCatalogue = 0;
     /// Units the player carries (the starting kit in a new game).
     int carriedUnits = 0;
+    /// General experience towards the next level, and the player level.
+    float xp = 0.0f;
+    int level = 0;
     /// The generated world; `entered` stays false until it has been entered.
     WorldGenResult world;
 };
@@ -54,7 +57,7 @@ GameFigures CollectGameFigures();
 
 /// The stats line of a run: the keys of the loop that ran it, the peak memory,
 /// and for a run of the game its keys: `entered` (0 or 1) always, the clock,
-/// weather, catalogue and carried units once a game scene runs, the world's
+/// weather, catalogue, carried units, experience and level once a game scene runs, the world's
 /// figures once it has been entered.
 nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game);
 

@@ -8,12 +8,15 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/core/CoreContent.h"
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
 #include "game/core/WeatherRig.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/SlotLayout.h"
+#include "game/skills/SkillsContent.h"
+#include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/TitleScreen.h"
@@ -38,6 +41,7 @@ struct GameSession {
     CoreContent content;
     ItemCatalogue items;
     SlotLayout slotLayout;
+    SkillsContent skills;
     std::unique_ptr<WorldContent> world;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
@@ -72,6 +76,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto view = std::make_shared<ObjectRef<GameObject>>();
     auto hud = std::make_shared<ObjectRef<GameHud>>();
     auto world = std::make_shared<ObjectRef<MapController>>();
+    auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
     // The map controller comes before the game controller, whose start-up grows the world.
     steps.Add([&session, &scene, view, world] {
         WorldSceneOptions options;
@@ -88,8 +93,14 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             };
         }
     });
-    steps.Add([&scene, hud, world] {
+    steps.Add([&session, &scene, hud, world, skills] {
         *hud = CreateGameHud(scene);
+        *skills = CreateSkillsScreen(scene, session.skills);
+        (*skills)->canOpen = [] { return WorldEntered(); };
+        if (*hud && (*hud)->SkillsButton)
+            (*hud)->SkillsButton->onClick.AddListener([screen = *skills] {
+                if (screen) screen->Toggle();
+            });
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -98,7 +109,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud] {
+    steps.Add([&session, &scene, manager, view, hud, skills] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->content = &session.content;
         controller->catalogue = &session.items;
@@ -106,6 +117,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->playerStats = session.items.MakePlayerStats();
         controller->manager = manager;
         controller->hud = *hud;
+        if (*skills) controller->skillPanel = (*skills)->panel;
         controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
         controller->saveExists = [s = &session] { return s->SaveExists(); };
         if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
@@ -124,6 +136,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->content = LoadCoreContent(source, errors);
     session->items = ItemCatalogue::Load(source, errors);
     session->slotLayout = SlotLayout::Load(source, errors);
+    session->skills = SkillsContent::Load(source, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     if (const std::size_t count = LogContentErrors(errors, engine.log());
         count > 0 || !session->world) {

@@ -1,6 +1,7 @@
 #include "game/ui/GameHud.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -130,6 +131,13 @@ GameHud* CreateGameHud(Scene& scene) {
     hud->WindDefense = Icon(p, "WindDefense", "ui_weather_wind_shelter", {190, 78});
     hud->ShowWeatherIcon(WeatherIcon::None);
     hud->ShowWindDefense(false);
+
+    Button* skills = CreateButton(root, "SkillsButton", "");
+    auto* skillsImage = skills->gameObject().GetComponent<Image>();
+    skillsImage->sprite = "ui_icon_skills";
+    skillsImage->preserveAspect = true;
+    skillsImage->rectTransform()->SetFixedSize({1, 0}, {56, 56}, {-12, 140});
+    hud->SkillsButton = skills;
     return hud;
 }
 

@@ -13,6 +13,7 @@
 
 namespace dw {
 
+class Button;
 class Scene;
 class Text;
 
@@ -23,6 +24,8 @@ public:
     std::vector<ObjectRef<GameObject>> OnlyDebugButtons;
     ObjectRef<GameObject> DebugButton;
     ObjectRef<GameObject> DoorButton;
+    /// Opens the skills screen (wired by the scene builder).
+    ObjectRef<Button> SkillsButton;
 
     // Readouts.
     ObjectRef<Text> GameTimeText, DayCountText, TemperatureText, WindStrengthText;

@@ -1,5 +1,5 @@
 // The game refuses to start on any content error, wherever it is (tuning,
-// audio, world), and its log says where: file and key.
+// audio, world, skills), and its log says where: file and key.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -85,6 +85,8 @@ const DamagedData kDamagedData[] = {
      "data/world/legend.json: ground.:.tiles"},
     {"NumberBeyondADouble", "world/trees.json", "\"trunk\": 0.07", "\"trunk\": 1e400",
      "data/world/trees.json"},
+    {"MisspeltPerkOperation", "skills.json", "\"SkillBetterSleep\"", "\"SkillBetterSlep\"",
+     "data/skills.json: perks[17].operation: unknown perk operation \"SkillBetterSlep\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(GameScenes, DamagedDataTest, ::testing::ValuesIn(kDamagedData),
