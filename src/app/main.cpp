@@ -181,6 +181,8 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     g.newGame = opt.newGame;
     g.worldSize = opt.worldSize;
     g.mapOverview = opt.mapOverview;
+    // A desktop plays with keys and mouse; --touch tries the phone controls.
+    g.keyboardScheme = !opt.touch;
     g.gameMinutes = opt.gameMinutes;
     g.frames = opt.frames;
     g.contentDir = opt.contentFolder;

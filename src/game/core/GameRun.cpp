@@ -10,6 +10,7 @@
 #include "game/core/ResetGameStatics.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
+#include "game/player/Player.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/storage/AssetFolder.h"
@@ -25,6 +26,8 @@ constexpr long long kFramesToEnterWorld = 20000;
 GameStart StartGameRun(Engine& engine, const GameOptions& options) {
     // A run is an application start: the static state begins at its defaults.
     ResetGameStatics();
+    // Until the settings file restores it, the scheme follows the device.
+    GameController::statics.PCController = options.keyboardScheme;
     if (!LoadAssets(engine, options.assetsDir).errors.empty()) return GameStart::kAssetsBroken;
     if (!RegisterGameScenes(engine, options)) return GameStart::kContentBroken;
     StartGame(engine, options);
@@ -64,6 +67,10 @@ GameFigures CollectGameFigures() {
         if (c->catalogue)
             figures.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());
         if (c->playerInventory) figures.carriedUnits = c->playerInventory->CarriedUnits();
+        if (const Player* p = c->player.Get()) {
+            figures.hasPlayer = true;
+            figures.endurance = p->Endurance();
+        }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
     return figures;
@@ -84,6 +91,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["rain_intensity"] = game->rainIntensity;
         stats["items_in_catalogue"] = game->itemsInCatalogue;
         stats["carried_units"] = game->carriedUnits;
+        if (game->hasPlayer) stats["endurance"] = game->endurance;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

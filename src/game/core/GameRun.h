@@ -46,6 +46,9 @@ struct GameFigures {
     int itemsInCatalogue = 0;
     /// Units the player carries (the starting kit in a new game).
     int carriedUnits = 0;
+    /// The player's endurance (0..100), once a player exists.
+    bool hasPlayer = false;
+    float endurance = 0.0f;
     /// The generated world; `entered` stays false until it has been entered.
     WorldGenResult world;
 };

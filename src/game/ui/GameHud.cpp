@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ui/MessageLine.h"
 
 namespace dw {
 
@@ -82,6 +83,10 @@ void GameHud::ShowWeatherIcon(WeatherIcon icon) {
     }
 }
 
+void GameHud::ThrowMessage(std::string text, Color color) {
+    if (messageLine) messageLine->ShowMessage(std::move(text), color);
+}
+
 void GameHud::ShowDayIcon(bool day) {
     Show(DayIcon, day);
     Show(NightIcon, !day);
@@ -130,6 +135,15 @@ GameHud* CreateGameHud(Scene& scene) {
     hud->WindDefense = Icon(p, "WindDefense", "ui_weather_wind_shelter", {190, 78});
     hud->ShowWeatherIcon(WeatherIcon::None);
     hud->ShowWindDefense(false);
+
+    // The message line, low in the middle, clear of the stick and the buttons.
+    Text* message =
+        Label(root, "MessageText", {0.5f, 1.0f}, {720, 40}, {0, -150}, 24, TextAlign::Center);
+    message->bold = true;
+    message->raycastTarget = false;
+    auto* line = message->gameObject().AddComponent<MessageLine>();
+    line->label = message;
+    hud->messageLine = line;
     return hud;
 }
 
