@@ -127,6 +127,7 @@ void Player::Teleport(Vec2 p) {
     transform().SetPosition(p);
     lastPos = p;
     if (InterpolatedView* v = bodyView.Get()) v->Snap();
+    TargetLocked = false;
     SetCameraOnce(p);
 }
 
@@ -226,8 +227,13 @@ bool Player::OnFootFrame(float frameScale) {
 }
 
 void Player::TrainByWalking(float frameScale) {
-    const Vec2 position = transform().position();
-    if ((position - lastPos).LengthSqr() > RUN_THRESHOLD && GainsFromWalking(PlayerWeight)) {
+    // The drawn position moves every frame (the body only in physics steps), and
+    // the threshold is a distance per reference frame: the same pace counts as
+    // moving at any frame rate.
+    const InterpolatedView* view = bodyView.Get();
+    const Vec2 position = view ? view->drawnPosition() : transform().position();
+    if ((position - lastPos).LengthSqr() > RUN_THRESHOLD * frameScale * frameScale &&
+        GainsFromWalking(PlayerWeight)) {
         skills.Grant(MovementSkill::Athletics, kAthleticsPerFrame * frameScale);
         if (IsOverload)
             skills.Grant(MovementSkill::Strength, kStrengthWhenOverloaded * frameScale);
