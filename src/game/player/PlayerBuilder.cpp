@@ -17,6 +17,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/player/ClothesAnim.h"
 #include "game/player/Footsteps.h"
+#include "game/player/GroundUnderfoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerJoystick.h"
 #include "game/ui/GameHud.h"
@@ -66,6 +67,11 @@ PlayerParts BuildPlayer(Scene& scene, const PlayerContent& content) {
     player->rb = body;
     player->PlayerSoundHandler = steps;
     player->needs.Reset(content.needs);
+    ObjectRef<Player> feet = player;
+    steps->surfaceAt = [feet](Vec2 p) {
+        const Player* walker = feet.Get();
+        return walker ? GroundUnderfoot(*walker, p) : FootstepSurface::Grass;
+    };
 
     // What is drawn sits on a child that glides between physics steps.
     GameObject* view = scene.CreateGameObject("View", root);

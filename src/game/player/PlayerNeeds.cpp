@@ -30,4 +30,8 @@ std::uint8_t ExhaustionAlpha(float endurance) {
     return ChannelToByte((255.0f - 10.0f * endurance) / 255.0f);
 }
 
+std::uint8_t SleepVignetteAlpha(float tiredness) {
+    return ChannelToByte((255.0f - tiredness) / 255.0f);
+}
+
 }  // namespace dw

@@ -44,4 +44,8 @@ constexpr float kExhaustionEndurance = 25.5f;
 /// clamped to a byte first (so endurance 0 is 255, not a wrapped value).
 std::uint8_t ExhaustionAlpha(float endurance);
 
+/// The sleep vignette's alpha byte for a tiredness below 255: 255 − tiredness,
+/// clamped the same way (a negative tiredness is 255, not a wrapped byte).
+std::uint8_t SleepVignetteAlpha(float tiredness);
+
 }  // namespace dw

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/player/Footsteps.h"
 #include "game/player/PlayerEntry.h"
 #include "game/ui/MessageLine.h"
 
@@ -192,6 +193,9 @@ TEST_F(PlayerTest, ExhaustionShowsTheVignetteWithAClampedAlpha) {
     EXPECT_EQ(ExhaustionAlpha(-3.0f), 255) << "clamped before the byte, not wrapped";
     EXPECT_EQ(ExhaustionAlpha(25.5f), 0);
     EXPECT_EQ(ExhaustionAlpha(10.0f), 155);
+    EXPECT_EQ(SleepVignetteAlpha(-20.0f), 255);
+    EXPECT_EQ(SleepVignetteAlpha(300.0f), 0);
+    EXPECT_EQ(SleepVignetteAlpha(55.0f), 200);
     player->needs.EnduranceSlider.Set(10.0f);
     engine.Frame(1.0f / 60);
     EXPECT_TRUE(player->needs.EnduranceSlider.LowVal);
@@ -201,6 +205,24 @@ TEST_F(PlayerTest, ExhaustionShowsTheVignetteWithAClampedAlpha) {
     engine.Frame(1.0f / 60);
     EXPECT_FALSE(player->needs.EnduranceSlider.LowVal);
     EXPECT_FALSE(player->BlackVignette->gameObject().activeSelf());
+}
+
+TEST_F(PlayerTest, FootstepsSoundWhileWalkingFromTheGroundUnderfoot) {
+    Footsteps* steps = player->PlayerSoundHandler.Get();
+    ASSERT_NE(steps, nullptr);
+    Run(1.0f);
+    EXPECT_EQ(steps->stepsPlayed(), 0) << "standing is silent";
+    Hold(Key::D);
+    Run(1.0f);
+    const int walked = steps->stepsPlayed();
+    EXPECT_GE(walked, 3);  // 0.86 units at one step every 0.26
+    EXPECT_LE(walked, 5);
+    EXPECT_EQ(steps->ClipBase(), "footstep_grass");
+    player->IsInsideHouse = true;
+    EXPECT_EQ(steps->ClipBase(), "footstep_asphalt") << "floors sound hard";
+    Hold(Key::D, false);
+    Run(0.5f);
+    EXPECT_FALSE(steps->isPlaying());
 }
 
 TEST_F(PlayerTest, NeedBarsClampToTheirRanges) {
