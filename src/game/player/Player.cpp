@@ -51,12 +51,14 @@ void Player::Awake() {
 }
 
 void Player::InitPlayer() {
-    if (!GameController::statics.NeedToLoadGame)
-        Age = engine().random().Range(kYoungest, kOldest + 1);
     // The world is silent until it is entered.
     engine().audio().SetListenerVolume(0.0f);
     WakeUpPlayer();
     ResetScoping();
+}
+
+void Player::DrawAge() {
+    Age = engine().random().Range(kYoungest, kOldest + 1);
 }
 
 void Player::WakeUpPlayer() {

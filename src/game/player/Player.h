@@ -116,9 +116,12 @@ public:
 
     float Endurance() const { return needs.EnduranceSlider.value; }
 
-    /// Once, from the game controller's start-up: age, mute until the world is
+    /// Once, from the game controller's start-up: mute until the world is
     /// entered, WakeUpPlayer, ResetScoping.
     void InitPlayer();
+    /// A new character's age, 22 to 34. Drawn once the world has grown (see
+    /// EnterWorld), so the shared generator grows the same world from a seed.
+    void DrawAge();
     /// A nudge of 0.00001 up so trigger areas report again (and a sleeping body wakes).
     void WakeUpPlayer();
     void StopPlayer();

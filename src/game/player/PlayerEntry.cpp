@@ -10,6 +10,7 @@ namespace dw {
 
 void EnterWorld(Player& player, bool newGame) {
     if (newGame) {
+        player.DrawAge();
         // The spawn points are inside buildings.
         player.IsInsideHouse = true;
         player.TargetedCameraSize = Player::ZOOMED_CAMERA_SIZE;
