@@ -264,13 +264,15 @@ void Player::FixedUpdate() {
     // The poses this step starts from, for drawing between steps.
     if (InterpolatedView* v = bodyView.Get()) v->Capture();
     if (InterpolatedView* v = cameraView.Get()) v->Capture();
-    if (IsUsingVehicle) return;
-
-    FollowCamera();
-    const float v = CurrentStepSpeed();
-    if (IsMoving && addKmRun) addKmRun(v / kKmRunScale);
-    if (Rigidbody2D* body = rb.Get())
-        body->SetVelocity(IsSleepingBlockActive ? Vec2{} : moveDir * v);
+    if (!IsUsingVehicle) {
+        FollowCamera();
+        const float v = CurrentStepSpeed();
+        if (IsMoving && addKmRun) addKmRun(v / kKmRunScale);
+        if (Rigidbody2D* body = rb.Get())
+            body->SetVelocity(IsSleepingBlockActive ? Vec2{} : moveDir * v);
+    }
+    // Targeting: with no zombie in reach there is nothing to aim at or scope.
+    if (IsScoping) ResetScoping();
 }
 
 void Player::FollowCamera() {
