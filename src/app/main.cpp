@@ -318,6 +318,8 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
                     {"fps", run.wallSeconds > 0 ? run.frames / run.wallSeconds : 0.0},
                     {"renderer", app.window().rendererName()}},
                    !opt.demo);
+    // The device closes before the engine does: its sources must not reach it then.
+    engine.audio().SetBackend(nullptr);
     return 0;
 }
 
