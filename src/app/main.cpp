@@ -181,6 +181,8 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     g.newGame = opt.newGame;
     g.worldSize = opt.worldSize;
     g.mapOverview = opt.mapOverview;
+    // A desktop plays with keys and mouse; --touch tries the phone controls.
+    g.keyboardScheme = !opt.touch;
     g.gameMinutes = opt.gameMinutes;
     g.frames = opt.frames;
     g.contentDir = opt.contentFolder;
@@ -322,6 +324,8 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
                     {"fps", run.wallSeconds > 0 ? run.frames / run.wallSeconds : 0.0},
                     {"renderer", app.window().rendererName()}},
                    !opt.demo);
+    // The device closes before the engine does: its sources must not reach it then.
+    engine.audio().SetBackend(nullptr);
     return 0;
 }
 

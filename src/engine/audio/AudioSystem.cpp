@@ -84,6 +84,10 @@ const AudioListener* AudioSystem::Listener(const Scene& scene) const {
     return nullptr;
 }
 
+void AudioSystem::SetListenerVolume(float volume) {
+    listenerVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
+
 float AudioSystem::DistanceGain(const AudioSource& source, Vec2 listener) {
     const float blend = std::clamp(source.spatialBlend, 0.0f, 1.0f);
     if (blend <= 0.0f) return 1.0f;
@@ -145,7 +149,9 @@ void AudioSystem::UpdateSource(AudioSource& s, const Vec2* listener, float dt) {
         log_.Warning("No AudioListener in the scene; positional sounds are heard as 2D");
     }
 
-    float gain = s.mute ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f) * mixer_.GroupGain(s.groupId_);
+    float gain =
+        s.mute ? 0.0f
+               : std::clamp(s.volume, 0.0f, 1.0f) * mixer_.GroupGain(s.groupId_) * listenerVolume_;
     float pan = 0.0f;
     if (listener) {
         gain *= DistanceGain(s, *listener);

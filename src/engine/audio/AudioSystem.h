@@ -40,6 +40,11 @@ public:
     /// Called once per frame by the engine loop.
     void Update(Scene& scene, float unscaledDelta);
 
+    /// The global listener volume, 0..1 over every source (0 mutes the world
+    /// while it is being built).
+    float listenerVolume() const { return listenerVolume_; }
+    void SetListenerVolume(float volume);
+
     /// The scene's first enabled listener, or nullptr (positional sound is then
     /// heard as 2D, and a warning is logged once).
     const AudioListener* Listener(const Scene& scene) const;
@@ -74,6 +79,7 @@ private:
     float reverbMix_ = 0.0f;
     bool reverbSent_ = false;
     bool warnedNoListener_ = false;
+    float listenerVolume_ = 1.0f;
 };
 
 }  // namespace dw

@@ -27,10 +27,10 @@ void Input::SetPointerPosition(Vec2 screenPixels) {
 void Input::TouchDown(int fingerId, Vec2 position) {
     for (Touch& t : touches_)
         if (t.fingerId == fingerId) {
-            t = {fingerId, position, {}, TouchPhase::Began};
+            t = {fingerId, position, {}, TouchPhase::Began, true, false};
             return;
         }
-    touches_.push_back({fingerId, position, {}, TouchPhase::Began});
+    touches_.push_back({fingerId, position, {}, TouchPhase::Began, true, false});
 }
 
 void Input::TouchMove(int fingerId, Vec2 position) {
@@ -47,6 +47,7 @@ void Input::TouchUp(int fingerId, Vec2 position) {
         if (t.fingerId == fingerId) {
             t.position = position;
             t.phase = TouchPhase::Ended;
+            t.ended = true;
         }
 }
 
@@ -55,8 +56,10 @@ void Input::ReleaseAll() {
         SetKey(static_cast<Key>(i), false);
     for (int i = 0; i < kButtons; ++i)
         SetMouseButton(static_cast<MouseButton>(i), false);
-    for (Touch& t : touches_)
+    for (Touch& t : touches_) {
         t.phase = TouchPhase::Canceled;
+        t.ended = true;
+    }
 }
 
 void Input::EndFrame() {
@@ -71,6 +74,8 @@ void Input::EndFrame() {
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
+        t.began = false;
+        t.ended = false;
     }
 }
 

@@ -18,6 +18,11 @@ struct Touch {
     Vec2 position;  // screen pixels, origin top-left
     Vec2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    /// Went down during this frame; stays true when it also lifted in the frame
+    /// (a quick tap), whose last phase is then Ended.
+    bool began = false;
+    /// Lifted (or was cancelled) during this frame.
+    bool ended = false;
 };
 
 class Input {

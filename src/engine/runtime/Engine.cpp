@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -47,6 +49,9 @@ void Engine::Frame(float realSeconds) {
 
     int steps = accumulator_->Advance(t.deltaTime, t.fixedDeltaTime);
     fixedStepsLastFrame_ = steps;
+    t.fixedStepAlpha = t.fixedDeltaTime > 0.0f
+                           ? std::clamp(accumulator_->Pending() / t.fixedDeltaTime, 0.0f, 1.0f)
+                           : 0.0f;
     const float frameDelta = t.deltaTime;
     for (int i = 0; i < steps && scene; ++i) {
         t.inFixedStep = true;

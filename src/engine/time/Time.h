@@ -18,6 +18,10 @@ struct Time {
     float fixedTime = 0.0f;
     /// A long frame counts as at most this many real seconds.
     float maximumDeltaTime = 0.25f;
+    /// How far rendering is between the last fixed step and the next one (the
+    /// accumulator's remainder over the step, 0..1): a moving thing is drawn at
+    /// prev + (cur - prev) * fixedStepAlpha so it glides at any frame rate.
+    float fixedStepAlpha = 0.0f;
     std::int64_t frameCount = 0;
     std::int64_t fixedStepCount = 0;
     bool inFixedStep = false;

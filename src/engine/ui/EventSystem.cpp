@@ -26,7 +26,7 @@ void EventSystem::Process(Scene& scene, const Input& input) {
                            {0.0f, input.mouseWheel()}});
     for (const Touch& t : input.touches()) {
         bool down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-        samples.push_back({t.fingerId, t.position, down, t.phase == TouchPhase::Began, {}});
+        samples.push_back({t.fingerId, t.position, down, t.began, {}});
     }
     ProcessPointers(scene, samples);
 }

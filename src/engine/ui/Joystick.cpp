@@ -26,7 +26,7 @@ void Joystick::Track(Vec2 screen) {
     if (!rt) return;
     std::optional<Vec2> local = rt->ScreenToLocal(screen);
     if (!local) return;
-    Vec2 offset = *local - rt->rect().Center();
+    Vec2 offset = *local - (floating ? origin_ : rt->rect().Center());
     float r = EffectiveRadius();
     raw_ = {offset.x / r, -offset.y / r};  // y up, like the movement axes
     if (RectTransform* h = handle.Get()) {
@@ -34,18 +34,34 @@ void Joystick::Track(Vec2 screen) {
         Vec2 shown = m > handleRange ? raw_ * (handleRange / m) : raw_;
         h->anchoredPosition = {shown.x * r, -shown.y * r};
     }
+    if (onChanged) onChanged(raw_);
 }
 
 void Joystick::Reset() {
+    const bool wasHeld = isHeld();
     raw_ = {};
     pointerId_ = kNoPointer;
     if (RectTransform* h = handle.Get()) h->anchoredPosition = {};
+    if (RectTransform* b = background.Get(); b && floating && wasHeld)
+        b->anchoredPosition = backgroundRest_;
+    if (wasHeld && onChanged) onChanged(raw_);
 }
 
 void Joystick::OnPointerDown(PointerEventData& data) {
     if (isHeld() || data.button != MouseButton::Left) return;
     pointerId_ = data.pointerId;
     data.useDragThreshold = false;
+    if (floating) {
+        const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+        std::optional<Vec2> local = rt ? rt->ScreenToLocal(data.position) : std::nullopt;
+        if (local) {
+            origin_ = *local;
+            if (RectTransform* b = background.Get()) {
+                backgroundRest_ = b->anchoredPosition;
+                b->anchoredPosition = origin_ - rt->rect().Center();
+            }
+        }
+    }
     Track(data.position);
 }
 

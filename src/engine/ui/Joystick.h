@@ -4,6 +4,10 @@
 // radii with y up. direction() is clamped to length 1 and zero inside the dead
 // zone; rawInput() is unclamped for games that read deflections beyond the
 // rim. Release (or disabling the stick) returns both to zero. One pointer at a time.
+// A floating stick measures from where the press landed (its background moves
+// there), so a thumb anywhere on its area steers from its own spot.
+#include <functional>
+
 #include "engine/scene/ObjectRef.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +28,13 @@ public:
     /// to `handleRange` radii from the centre.
     ObjectRef<RectTransform> handle;
     float handleRange = 1.0f;
+    /// Centre on the press instead of the area's centre.
+    bool floating = false;
+    /// Optional: moved to the press point of a floating stick, back to where it
+    /// was on release.
+    ObjectRef<RectTransform> background;
+    /// Called after every change of rawInput (a press, a drag, the release).
+    std::function<void(Vec2 rawInput)> onChanged;
 
     /// Each axis −1..1, length at most 1; zero in the dead zone or when released.
     Vec2 direction() const;
@@ -48,6 +59,8 @@ private:
 
     Vec2 raw_{};
     int pointerId_ = kNoPointer;
+    Vec2 origin_{};  // local point deflections are measured from
+    Vec2 backgroundRest_{};
 };
 
 }  // namespace dw

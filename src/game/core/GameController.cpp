@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Light2D.h"
@@ -17,6 +18,7 @@
 #include "game/core/Utils.h"
 #include "game/core/WeatherRules.h"
 #include "game/items/PlayerInventory.h"
+#include "game/player/Player.h"
 #include "game/ui/GameHud.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldScene.h"
@@ -48,6 +50,9 @@ void GameController::Start() {
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
         SunLight->intensity = kDarknessSunIntensity;
     if (statics.ScenarioNumber == Scenario::Mist && MistParticleSystem) MistParticleSystem->Play();
+    if (statics.ScenarioNumber == Scenario::Mist && player)
+        player->TargetedCameraSize = Player::ZOOMED_CAMERA_SIZE;
+    if (player) player->InitPlayer();
 
     SetRandomWeather();
     UpdateInputType();
@@ -57,6 +62,8 @@ void GameController::Start() {
     UpdateAutoDoors();
     RecalculateDailyTemperatureForMidday();
     RecalculateDailyTemperatureForMidnight();
+    // Silent until the world is entered.
+    engine().audio().SetListenerVolume(0.0f);
 
     // The day counter otherwise first shows at midnight.
     if (hud) hud->SetDayCount(FormatDayCounter(Days));

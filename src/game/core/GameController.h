@@ -35,6 +35,7 @@ struct SlotLayout;
 class Light2D;
 class Manager;
 class ParticleSystem;
+class Player;
 class RectTransform;
 class ReverbZone;
 class SkillsPanel;
@@ -80,6 +81,8 @@ public:
     std::function<bool()> saveExists;
     ObjectRef<Manager> manager;
     ObjectRef<GameHud> hud;
+    /// The one player of the scene.
+    ObjectRef<Player> player;
     /// The player's shared stats (DefenceBonus, TemperatureBonus, SpeedBonus),
     /// from their authored base values plus what is worn.
     PlayerStats playerStats;

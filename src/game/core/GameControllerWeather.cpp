@@ -15,6 +15,7 @@
 #include "game/core/GameController.h"
 #include "game/core/UtilsWorld.h"
 #include "game/core/WindZone.h"
+#include "game/player/Player.h"
 #include "game/ui/GameHud.h"
 
 namespace dw {
@@ -45,6 +46,9 @@ void GameController::SetRandomWeather() {
     Stop(DustParticleSystem);
     Stop(SnowParticleSystem);
     Stop(SnowStormParticleSystem);
+    // Outdoors the view widens again, unless the mist keeps it close.
+    if (player && !player->IsInsideHouse && statics.ScenarioNumber != Scenario::Mist)
+        player->TargetedCameraSize = Player::DEFAULT_CAMERA_SIZE;
 
     WeatherDraw d =
         DrawWeather(engine().random(), Days, statics.DifficultyNumber, statics.ScenarioNumber);
@@ -75,6 +79,9 @@ void GameController::SetRandomWeather() {
         case WeatherEffect::None:
             break;
     }
+    // A storm closes the view in.
+    if (player && (d.effect == WeatherEffect::SandStorm || d.effect == WeatherEffect::SnowStorm))
+        player->TargetedCameraSize = Player::ZOOMED_CAMERA_SIZE;
     ApplyWeatherSounds(d);
 
     UpdateWind(MainWind);

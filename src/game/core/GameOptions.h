@@ -18,6 +18,8 @@ struct GameOptions {
     int worldSize = -1;
     /// Debug: once entered, the camera shows the whole map (for a screenshot).
     bool mapOverview = false;
+    /// The keyboard-and-mouse scheme instead of the touch controls.
+    bool keyboardScheme = false;
     /// Echo log messages to standard error (headless runs).
     bool echoLog = true;
     /// Authored content (JSON); the application finds it (see platform/folders).

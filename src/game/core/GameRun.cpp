@@ -10,6 +10,7 @@
 #include "game/core/ResetGameStatics.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
+#include "game/player/Player.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -26,6 +27,8 @@ constexpr long long kFramesToEnterWorld = 20000;
 GameStart StartGameRun(Engine& engine, const GameOptions& options) {
     // A run is an application start: the static state begins at its defaults.
     ResetGameStatics();
+    // Until the settings file restores it, the scheme follows the device.
+    GameController::statics.PCController = options.keyboardScheme;
     if (!LoadAssets(engine, options.assetsDir).errors.empty()) return GameStart::kAssetsBroken;
     if (!RegisterGameScenes(engine, options)) return GameStart::kContentBroken;
     StartGame(engine, options);
@@ -69,6 +72,10 @@ GameFigures CollectGameFigures() {
             figures.xp = skills->GeneralXp;
             figures.level = skills->PlayerLevel;
         }
+        if (const Player* p = c->player.Get()) {
+            figures.hasPlayer = true;
+            figures.endurance = p->Endurance();
+        }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
     return figures;
@@ -91,6 +98,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["carried_units"] = game->carriedUnits;
         stats["xp"] = game->xp;
         stats["level"] = game->level;
+        if (game->hasPlayer) stats["endurance"] = game->endurance;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -49,6 +49,9 @@ struct GameFigures {
     /// General experience towards the next level, and the player level.
     float xp = 0.0f;
     int level = 0;
+    /// The player's endurance (0..100), once a player exists.
+    bool hasPlayer = false;
+    float endurance = 0.0f;
     /// The generated world; `entered` stays false until it has been entered.
     WorldGenResult world;
 };

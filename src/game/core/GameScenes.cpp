@@ -15,6 +15,11 @@
 #include "game/core/WeatherRig.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/SlotLayout.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerBuilder.h"
+#include "game/player/PlayerContent.h"
+#include "game/player/PlayerEntry.h"
+#include "game/player/PlayerSkills.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
@@ -33,7 +38,6 @@ namespace dw {
 namespace {
 
 constexpr const char* kSaveFile = "Save";
-constexpr float kOutdoorView = 2.5f;
 
 // What the scene builders share for the life of the application.
 struct GameSession {
@@ -43,6 +47,7 @@ struct GameSession {
     SlotLayout slotLayout;
     SkillsContent skills;
     std::unique_ptr<WorldContent> world;
+    PlayerContent player;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -77,23 +82,28 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto hud = std::make_shared<ObjectRef<GameHud>>();
     auto world = std::make_shared<ObjectRef<MapController>>();
     auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
+    auto player = std::make_shared<ObjectRef<Player>>();
     // The map controller comes before the game controller, whose start-up grows the world.
-    steps.Add([&session, &scene, view, world] {
+    steps.Add([&session, &scene, view, world, player] {
         WorldSceneOptions options;
         options.content = session.world.get();
-        options.cameraSize = kOutdoorView;
+        options.standInPlayer = false;
         WorldSceneParts parts = BuildWorldScene(scene, options);
-        *view = parts.camera;
+        PlayerParts built = BuildPlayer(scene, session.player);
+        parts.map->player = &built.player->gameObject();
+        *view = built.camera;
         *world = parts.map;
-        if (session.options.mapOverview && parts.camera) {
-            ObjectRef<GameObject> camera = parts.camera;
-            MapController* map = parts.map;
-            map->onWorldEntered = [map, camera] {
-                if (camera) FrameWholeMap(*map, *camera);
-            };
-        }
+        *player = built.player;
+        ObjectRef<GameObject> camera = built.camera;
+        ObjectRef<Player> entering = built.player;
+        MapController* map = parts.map;
+        const bool overview = session.options.mapOverview;
+        map->onWorldEntered = [map, camera, entering, overview] {
+            if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());
+            if (overview && camera) FrameWholeMap(*map, *camera);
+        };
     });
-    steps.Add([&session, &scene, hud, world, skills] {
+    steps.Add([&session, &scene, hud, world, skills, player] {
         *hud = CreateGameHud(scene);
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -101,6 +111,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             (*hud)->SkillsButton->onClick.AddListener([screen = *skills] {
                 if (screen) screen->Toggle();
             });
+        if (*hud && *player) BuildPlayerControls(**hud, **player);
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -109,7 +120,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills] {
+    steps.Add([&session, &scene, manager, view, hud, skills, player] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->content = &session.content;
         controller->catalogue = &session.items;
@@ -118,6 +129,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->manager = manager;
         controller->hud = *hud;
         if (*skills) controller->skillPanel = (*skills)->panel;
+        controller->player = *player;
+        if (Player* p = player->Get()) p->stats = &controller->playerStats;
+        if (*skills) WirePlayerSkills(*player, (*skills)->panel);
         controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
         controller->saveExists = [s = &session] { return s->SaveExists(); };
         if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
@@ -138,6 +152,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->slotLayout = SlotLayout::Load(source, errors);
     session->skills = SkillsContent::Load(source, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
+    session->player = LoadPlayerContent(source, errors);
     if (const std::size_t count = LogContentErrors(errors, engine.log());
         count > 0 || !session->world) {
         engine.log().Errorf("The game's content has {} error(s); refusing to start", count);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ui/MessageLine.h"
 
 namespace dw {
 
@@ -83,6 +84,10 @@ void GameHud::ShowWeatherIcon(WeatherIcon icon) {
     }
 }
 
+void GameHud::ThrowMessage(std::string text, Color color) {
+    if (messageLine) messageLine->ShowMessage(std::move(text), color);
+}
+
 void GameHud::ShowDayIcon(bool day) {
     Show(DayIcon, day);
     Show(NightIcon, !day);
@@ -138,6 +143,14 @@ GameHud* CreateGameHud(Scene& scene) {
     skillsImage->preserveAspect = true;
     skillsImage->rectTransform()->SetFixedSize({1, 0}, {56, 56}, {-12, 140});
     hud->SkillsButton = skills;
+    // The message line, low in the middle, clear of the stick and the buttons.
+    Text* message =
+        Label(root, "MessageText", {0.5f, 1.0f}, {720, 40}, {0, -150}, 24, TextAlign::Center);
+    message->bold = true;
+    message->raycastTarget = false;
+    auto* line = message->gameObject().AddComponent<MessageLine>();
+    line->label = message;
+    hud->messageLine = line;
     return hud;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // The in-game HUD readouts the world tick and the weather drive: the clock,
 // day counter, temperature and wind texts, the weather, day and night icons,
-// the wind arrow and the shelter indicator, plus the button groups that the
+// the wind arrow and the shelter indicator, the message line, plus the button groups that the
 // interface settings show or hide. CreateGameHud builds and wires it.
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
@@ -14,6 +15,7 @@
 namespace dw {
 
 class Button;
+class MessageLine;
 class Scene;
 class Text;
 
@@ -34,6 +36,11 @@ public:
     ObjectRef<GameObject> DayIcon, NightIcon;
     ObjectRef<GameObject> WindDefense;
     ObjectRef<GameObject> WindArrow;
+    /// The message line (feedback to the player, see MessageLine).
+    ObjectRef<MessageLine> messageLine;
+
+    /// Shows `text` in `color` on the message line.
+    void ThrowMessage(std::string text, Color color);
 
     void SetGameTime(std::string text) { SetText(GameTimeText, std::move(text)); }
     void SetDayCount(std::string text) { SetText(DayCountText, std::move(text)); }
