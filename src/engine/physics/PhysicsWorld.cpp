@@ -89,10 +89,13 @@ void PhysicsWorld::Step(float dt) {
     Flush();
     TeleportMovedBodies();
     ApplyMoveTargets(dt);
-    // With nothing that can move and nothing placed since the last step,
-    // Box2D's step would only walk its static bodies (every chunk) and change
-    // nothing: no contact can exist without a moving body.
-    if (!movers_.empty() || broadphaseTouched_) {
+    // With nothing awake that can move and nothing placed since the last step,
+    // Box2D's step would only walk its bodies (every static chunk) and change
+    // nothing: it updates no contact and solves no island of sleeping bodies.
+    const bool anyAwake = std::any_of(movers_.begin(), movers_.end(), [](const Rigidbody2D* rb) {
+        return rb->body_->IsAwake() && rb->body_->IsEnabled();
+    });
+    if (anyAwake || broadphaseTouched_) {
         world_->Step(dt, kVelocityIterations, kPositionIterations);
         broadphaseTouched_ = false;
     }
