@@ -43,8 +43,11 @@ constexpr int kDoorOrder = 13;
 /// The share of an open door's sprite taken by its frame on the wall line (10 px of 32).
 constexpr float kOpenDoorFrame = 10.0f / 32.0f;
 
-/// Depth of the strip behind a building where its roof fades, world units.
-constexpr float kBackPartDepth = 0.8f;
+/// A closed leaf blocks the opening with this thickness (as the walls do).
+constexpr float kDoorLeafThickness = 0.12f;
+/// The area where the player reaches a door: across the opening, and on each
+/// side of the wall line (world units).
+constexpr Vec2 kDoorReach{0.7f, 1.3f};
 
 int Layer(Scene& scene, const char* name) {
     return std::max(0, scene.physics().layers().NameToLayer(name));
@@ -164,6 +167,11 @@ Doors* AddDoor(GameObject& parent, const DoorPlacement& d) {
     openSprite->flipY = d.swing < 0;
     openSprite->SetEnabled(false);
     door->OpenDoor = openSprite;
+    // The reach area is the door's own trigger; the leaf is a wall while closed.
+    go->AddComponent<BoxCollider2D>(kDoorReach)->SetTrigger(true);
+    GameObject* leaf = Child(*go, "Leaf");
+    leaf->layer = Layer(parent.scene(), "Walls");
+    door->Leaf = leaf->AddComponent<BoxCollider2D>(Vec2{kCellSize, kDoorLeafThickness});
     return door;
 }
 
@@ -174,12 +182,14 @@ void AddBoxes(GameObject& object, const std::vector<std::pair<Vec2, Vec2>>& boxe
     }
 }
 
-void AddTrigger(GameObject& object, Building& house, Vec2 size) {
+void AddTrigger(GameObject& object, Building& house, const std::vector<TriggerBox>& boxes) {
     object.layer = Layer(object.scene(), "Triggers");
-    auto* trigger = object.AddComponent<BuildingTrigger>();
-    trigger->house = &house;
-    trigger->size = size;
-    object.AddComponent<BoxCollider2D>(size)->SetTrigger(true);
+    object.AddComponent<BuildingTrigger>()->house = &house;
+    for (const TriggerBox& box : boxes) {
+        auto* collider = object.AddComponent<BoxCollider2D>(box.size);
+        collider->SetOffset(box.center);
+        collider->SetTrigger(true);
+    }
 }
 
 }  // namespace
@@ -283,13 +293,14 @@ void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {
     building->Roof.emplace_back(AddBatch(*outside, "Roofs", 0, tpl.roof));
     building->OutsideObjects = outside;
 
-    // The doorway area covers the inside; the rear strip runs along the back wall.
+    // The doorway area covers the rooms and a step into each outer doorway; the
+    // rear strip runs along the back wall.
     GameObject* doorway = Child(root, "HouseEnterExit");
     doorway->tag = "HouseEnterExit";
-    AddTrigger(*doorway, *building, tpl.size - Vec2{0.3f, 0.3f});
-    GameObject* back = Child(root, "BackPart", {0.0f, tpl.size.y * 0.5f + kBackPartDepth * 0.5f});
+    AddTrigger(*doorway, *building, tpl.enterAreas);
+    GameObject* back = Child(root, "BackPart");
     back->tag = "BackPart";
-    AddTrigger(*back, *building, {tpl.size.x, kBackPartDepth});
+    AddTrigger(*back, *building, {tpl.backArea});
 }
 
 void BuildLocation(GameObject& root, const LocationTemplate& tpl) {
