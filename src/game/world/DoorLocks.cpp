@@ -3,7 +3,6 @@
 #include "engine/core/Random.h"
 #include "game/world/Building.h"
 #include "game/world/Doors.h"
-#include "game/world/MapController.h"
 
 namespace dw {
 
@@ -15,9 +14,10 @@ bool DrawDoorLocked(Random& rng, float DoorLockedDifficultyMod) {
     return rng.Range(0, 10000) < DoorLockChance(DoorLockedDifficultyMod);
 }
 
-int LockNewWorldDoors(MapController& map, Random& rng, float DoorLockedDifficultyMod) {
+int LockNewWorldDoors(const std::vector<ObjectRef<Building>>& buildings, Random& rng,
+                      float DoorLockedDifficultyMod) {
     int locked = 0;
-    for (const ObjectRef<Building>& building : map.AllBuildings) {
+    for (const ObjectRef<Building>& building : buildings) {
         if (!building) continue;
         for (const ObjectRef<Doors>& door : building->DoorsToDecreaseVisibility) {
             if (!door || !door->CanBeDoorClosed) continue;

@@ -3,9 +3,13 @@
 // been entered, after the forest: drawn while the buildings are created it
 // would take numbers from the shared generator and so grow another world from
 // the same seed.
+#include <vector>
+
+#include "engine/scene/ObjectRef.h"
+
 namespace dw {
 
-class MapController;
+class Building;
 class Random;
 
 /// The lock chance of a lockable door out of 10000: trunc(modifier x 1500).
@@ -16,6 +20,7 @@ bool DrawDoorLocked(Random& rng, float DoorLockedDifficultyMod);
 
 /// Draws the lock of every door of every building with CanBeDoorClosed, in the
 /// buildings' order; returns how many were locked.
-int LockNewWorldDoors(MapController& map, Random& rng, float DoorLockedDifficultyMod);
+int LockNewWorldDoors(const std::vector<ObjectRef<Building>>& buildings, Random& rng,
+                      float DoorLockedDifficultyMod);
 
 }  // namespace dw

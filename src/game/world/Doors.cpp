@@ -9,13 +9,12 @@
 
 namespace dw {
 
-void ShowPlayerMessage(const std::string& text, Color32 color) {
+void ShowPlayerMessage(const std::string& text, Color32 color, Log& log) {
     MapController* map = MapController::instance;
-    if (map && map->playerMessage) {
+    if (map && map->playerMessage)
         map->playerMessage(text, color);
-        return;
-    }
-    if (map) map->engine().log().Info("Message: " + text);
+    else
+        log.Info("Message: " + text);
 }
 
 void Doors::ShowOpen(bool open) {
@@ -31,7 +30,7 @@ void Doors::ShowOpen(bool open) {
 
 void Doors::OnDoorOpen() {
     if (!CanOpenDoor) {
-        ShowPlayerMessage(kLockedMessage, kLockedColor);
+        ShowPlayerMessage(kLockedMessage, kLockedColor, engine().log());
         return;
     }
     ShowOpen(true);

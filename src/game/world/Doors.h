@@ -13,6 +13,7 @@
 namespace dw {
 
 class Collider2D;
+class Log;
 class SpriteRenderer;
 
 class Doors : public WorldObject {
@@ -47,8 +48,8 @@ private:
     void ShowOpen(bool open);
 };
 
-/// Puts `text` on the player's message line in `color` now; logged when no
-/// message line is wired (MapController::playerMessage).
-void ShowPlayerMessage(const std::string& text, Color32 color);
+/// Puts `text` on the player's message line in `color` now; written to `log`
+/// while no message line is wired (MapController::playerMessage).
+void ShowPlayerMessage(const std::string& text, Color32 color, Log& log);
 
 }  // namespace dw

@@ -128,7 +128,7 @@ void MapController::InitGame() {
     // Locks come last so the same seed still grows the same world; the starting
     // house stays open whatever its doors drew.
     if (!restored) {
-        lockedDoors_ = LockNewWorldDoors(*this, engine().random(),
+        lockedDoors_ = LockNewWorldDoors(AllBuildings, engine().random(),
                                          GameController::statics.DoorLockedDifficultyMod);
         if (start) start->ForceUnlockDoors();
     }
