@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 #include <limits>
+#include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -263,8 +263,7 @@ bool LoadScript(Options& opt) {
 /// The player of --script's steps on `engine` (null without a script): the
 /// game's debug steps, screenshots drawn offscreen at `size`, `stats` and `quit`.
 std::unique_ptr<dw::ScriptPlayer> MakeScriptPlayer(dw::Engine& engine, const Options& opt,
-                                                   dw::Vec2i size,
-                                                   std::function<void()> stats) {
+                                                   dw::Vec2i size, std::function<void()> stats) {
     if (opt.script.empty()) return nullptr;
     dw::ScriptHooks hooks;
     dw::AddGameDebugHooks(engine, hooks);
@@ -295,8 +294,9 @@ int RunHeadlessMode(const Options& opt) {
     constexpr float kFrame = 1.0f / 60.0f;
     std::unique_ptr<dw::ScriptPlayer> script =
         MakeScriptPlayer(engine, opt, HeadlessPictureSize(opt), [&] {
-            PrintStats({{"frames", engine.time().frameCount}, {"fixed_steps", engine.totalFixedSteps()}},
-                       true);
+            PrintStats(
+                {{"frames", engine.time().frameCount}, {"fixed_steps", engine.totalFixedSteps()}},
+                true);
         });
     // A script runs until its last step or a quit (or --frames).
     dw::HeadlessRunResult run =
@@ -360,8 +360,9 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     dw::SdlAppCallbacks callbacks;
     int appliedFps = config.targetFps;
     std::unique_ptr<dw::ScriptPlayer> script = MakeScriptPlayer(engine, opt, size, [&] {
-        PrintStats({{"frames", engine.time().frameCount}, {"fixed_steps", engine.totalFixedSteps()}},
-                   !opt.demo);
+        PrintStats(
+            {{"frames", engine.time().frameCount}, {"fixed_steps", engine.totalFixedSteps()}},
+            !opt.demo);
     });
     callbacks.frame = [&](float dt) {
         engine.Frame(dt);

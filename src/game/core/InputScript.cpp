@@ -113,7 +113,8 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         step.text = std::string(w[2]);
         if (args == 2) {
             auto n = Whole(w[3]);
-            if (!n || *n < 1) return "give wants a whole number of units from 1, not " + Quoted(w[3]);
+            if (!n || *n < 1)
+                return "give wants a whole number of units from 1, not " + Quoted(w[3]);
             step.count = *n;
         }
         return {};

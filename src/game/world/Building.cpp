@@ -4,10 +4,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/WeatherRules.h"
-#include "game/world/HouseOccupant.h"
-#include "game/world/TileBatchRenderer.h"
 #include "game/world/Doors.h"
+#include "game/world/HouseOccupant.h"
 #include "game/world/MapController.h"
+#include "game/world/TileBatchRenderer.h"
 
 namespace dw {
 

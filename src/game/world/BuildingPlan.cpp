@@ -63,7 +63,8 @@ constexpr float kBackPartDepth = 0.8f;
 /// The rooms, a step into each outer doorway, and the strip along the back
 /// (north) wall.
 void AddTriggerAreas(BuildingTemplate& out) {
-    out.enterAreas.push_back({{0.0f, 0.0f}, out.size - Vec2{2 * kEnterAreaInset, 2 * kEnterAreaInset}});
+    out.enterAreas.push_back(
+        {{0.0f, 0.0f}, out.size - Vec2{2 * kEnterAreaInset, 2 * kEnterAreaInset}});
     for (const DoorPlacement& d : out.doors) {
         if (!d.outer) continue;
         // The floor lies on the swing side; the step runs from the rooms' edge
@@ -71,11 +72,12 @@ void AddTriggerAreas(BuildingTemplate& out) {
         const float inward = 2 * kEnterAreaInset;  // overlapping the rooms' box
         const float depth = inward + kDoorStepReach;
         const float mid = (inward - kDoorStepReach) * 0.5f * static_cast<float>(d.swing);
-        out.enterAreas.push_back(d.vertical
-                                     ? TriggerBox{d.position + Vec2{mid, 0.0f}, {depth, kCellSize}}
-                                     : TriggerBox{d.position + Vec2{0.0f, mid}, {kCellSize, depth}});
+        out.enterAreas.push_back(
+            d.vertical ? TriggerBox{d.position + Vec2{mid, 0.0f}, {depth, kCellSize}}
+                       : TriggerBox{d.position + Vec2{0.0f, mid}, {kCellSize, depth}});
     }
-    out.backArea = {{0.0f, out.size.y * 0.5f + kBackPartDepth * 0.5f}, {out.size.x, kBackPartDepth}};
+    out.backArea = {{0.0f, out.size.y * 0.5f + kBackPartDepth * 0.5f},
+                    {out.size.x, kBackPartDepth}};
 }
 
 }  // namespace

@@ -75,8 +75,7 @@ void DoorReach::OnTriggerExit2D(Collider2D& other) {
     if (GameController::statics.SafetyBlockerActive) return;
     Doors* door = DoorOf(other);
     if (!door) return;
-    std::erase_if(inReach_,
-                  [door](const ObjectRef<Doors>& d) { return !d || d.Get() == door; });
+    std::erase_if(inReach_, [door](const ObjectRef<Doors>& d) { return !d || d.Get() == door; });
     if (GameController::statics.AutoDoors) door->OnDoorClose(false);
 }
 

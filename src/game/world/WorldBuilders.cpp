@@ -40,6 +40,8 @@ constexpr int kInnerWallOrder = 10;
 constexpr int kOuterWallOrder = 11;
 constexpr int kWindowOrder = 12;
 constexpr int kDoorOrder = 13;
+/// Outer doors in the roofs' layer, above the roof pieces (order 0).
+constexpr int kOuterDoorOverRoofOrder = 2;
 /// The share of an open door's sprite taken by its frame on the wall line (10 px of 32).
 constexpr float kOpenDoorFrame = 10.0f / 32.0f;
 
@@ -157,13 +159,16 @@ Doors* AddDoor(GameObject& parent, const DoorPlacement& d) {
     GameObject* closed = Child(*go, "Closed");
     const float closedScale = ScaleToWidth(d.closed, kCellSize);
     closed->transform.localScale = {closedScale, closedScale};
-    door->CloseDoor = AddSprite(*closed, d.closed, "Objects", kDoorOrder);
+    // A way in is seen from outside too: over the roof's eave, which covers the wall line.
+    const char* layer = d.outer ? "Roofs" : "Objects";
+    const int order = d.outer ? kOuterDoorOverRoofOrder : kDoorOrder;
+    door->CloseDoor = AddSprite(*closed, d.closed, layer, order);
     const float openScale = ScaleToWidth(d.open, kCellSize);
     const float openHeight = d.open && d.open->base ? d.open->base->size.y * openScale : kCellSize;
     GameObject* open =
         Child(*go, "Open", {0.0f, openHeight * 0.5f * (1.0f - kOpenDoorFrame) * d.swing});
     open->transform.localScale = {openScale, openScale};
-    SpriteRenderer* openSprite = AddSprite(*open, d.open, "Objects", kDoorOrder);
+    SpriteRenderer* openSprite = AddSprite(*open, d.open, layer, order);
     openSprite->flipY = d.swing < 0;
     openSprite->SetEnabled(false);
     door->OpenDoor = openSprite;

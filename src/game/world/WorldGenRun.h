@@ -9,8 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Vec2.h"
 #include "engine/content/ContentError.h"
+#include "engine/core/Vec2.h"
 #include "game/core/Scenario.h"
 #include "game/items/ItemCatalogue.h"
 

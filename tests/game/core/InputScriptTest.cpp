@@ -96,23 +96,23 @@ TEST_P(InputScriptRefusalTest, NamesTheLineAndKeepsNoSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     InputScript, InputScriptRefusalTest,
-    ::testing::Values(
-        BadLine{"UnknownAction", "0 stats\n\n1 jump\n", 3, "no action is named \"jump\""},
-        BadLine{"TimeNotANumber", "soon quit\n", 1, "starts with its time"},
-        BadLine{"NegativeTime", "# c\n-1 quit\n", 2, "starts with its time"},
-        BadLine{"NanTime", "nan quit\n", 1, "starts with its time"},
-        BadLine{"TimeAlone", "0 stats\n4\n", 2, "wants an action"},
-        BadLine{"UnknownKey", "0 key down Hyper\n", 1, "no key the game reads"},
-        BadLine{"KeyWithoutDirection", "0 key W\n", 1, "key down|up NAME"},
-        BadLine{"KeySideways", "0 key left W\n", 1, "down or up"},
-        BadLine{"TapOneNumber", "0 tap 5\n", 1, "tap X Y"},
-        BadLine{"TapWords", "0 tap x y\n", 1, "two numbers"},
-        BadLine{"DragBackInTime", "0 drag 0 0 1 1 -2\n", 1, "negative seconds"},
-        BadLine{"ScreenshotNotPng", "0 screenshot a.jpg\n", 1, ".png"},
-        BadLine{"StatsWithArguments", "0 stats now\n", 1, "stats wants no arguments"},
-        BadLine{"GiveNoUnits", "0 give abc 0\n", 1, "from 1"},
-        BadLine{"TimeOutOfTheDay", "0 time 24:00\n", 1, "HH:MM"},
-        BadLine{"TimeWithoutColon", "0 time 1200\n", 1, "HH:MM"}),
+    ::testing::Values(BadLine{"UnknownAction", "0 stats\n\n1 jump\n", 3,
+                              "no action is named \"jump\""},
+                      BadLine{"TimeNotANumber", "soon quit\n", 1, "starts with its time"},
+                      BadLine{"NegativeTime", "# c\n-1 quit\n", 2, "starts with its time"},
+                      BadLine{"NanTime", "nan quit\n", 1, "starts with its time"},
+                      BadLine{"TimeAlone", "0 stats\n4\n", 2, "wants an action"},
+                      BadLine{"UnknownKey", "0 key down Hyper\n", 1, "no key the game reads"},
+                      BadLine{"KeyWithoutDirection", "0 key W\n", 1, "key down|up NAME"},
+                      BadLine{"KeySideways", "0 key left W\n", 1, "down or up"},
+                      BadLine{"TapOneNumber", "0 tap 5\n", 1, "tap X Y"},
+                      BadLine{"TapWords", "0 tap x y\n", 1, "two numbers"},
+                      BadLine{"DragBackInTime", "0 drag 0 0 1 1 -2\n", 1, "negative seconds"},
+                      BadLine{"ScreenshotNotPng", "0 screenshot a.jpg\n", 1, ".png"},
+                      BadLine{"StatsWithArguments", "0 stats now\n", 1, "stats wants no arguments"},
+                      BadLine{"GiveNoUnits", "0 give abc 0\n", 1, "from 1"},
+                      BadLine{"TimeOutOfTheDay", "0 time 24:00\n", 1, "HH:MM"},
+                      BadLine{"TimeWithoutColon", "0 time 1200\n", 1, "HH:MM"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptPlayerTest, TheClockStartsWhenThePlayerGainsControl) {
@@ -185,7 +185,7 @@ TEST(ScriptPlayerTest, StepsBeyondTheInputModelGoToTheirHooks) {
     ScriptPlayer player(p.steps, hooks);
     player.AfterFrame(input, 0.0f, true);
     EXPECT_EQ(calls, (std::vector<std::string>{"shot a.png", "stats", "give x 1", "teleport 7",
-                                                "time 6:30", "quit"}));
+                                               "time 6:30", "quit"}));
 }
 
 // ---- A scripted run of the game ----
@@ -282,8 +282,8 @@ TEST_F(ScriptedGameTest, TeleportingThroughTheDoorwayFlipsPlayerInside) {
         return std::to_string(p.x) + " " + std::to_string(p.y);
     };
     const std::vector<nlohmann::json> lines =
-        RunScript(engine, "0 teleport " + point(1.5f) + "\n0.5 stats\n" +
-                              "1 teleport " + point(0.6f) + "\n" +   // in reach: the door opens
+        RunScript(engine, "0 teleport " + point(1.5f) + "\n0.5 stats\n" + "1 teleport " +
+                              point(0.6f) + "\n" +                     // in reach: the door opens
                               "1.5 teleport " + point(-0.5f) + "\n" +  // through it
                               "2 stats\n" + "2.5 teleport " + point(1.5f) + "\n3 stats\n");
     ASSERT_EQ(lines.size(), 3u);

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "support/SceneFixture.h"
-#include "game/world/WorldTestSupport.h"
 #include "engine/audio/ReverbZone.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -24,6 +22,8 @@
 #include "game/world/StandInOccupant.h"
 #include "game/world/TileBatchRenderer.h"
 #include "game/world/WorldContent.h"
+#include "game/world/WorldTestSupport.h"
+#include "support/SceneFixture.h"
 
 namespace dw::test {
 namespace {
@@ -98,8 +98,12 @@ protected:
         return inner->gameObject().activeSelf() && !outer->gameObject().activeSelf();
     }
     /// From inside, through the doorway, to a metre outside.
-    bool WalkOut() { return WalkTo(engine, *body, DoorAt(-0.4f)) && WalkTo(engine, *body, DoorAt(1.0f)); }
-    bool WalkIn() { return WalkTo(engine, *body, DoorAt(1.0f)) && WalkTo(engine, *body, DoorAt(-0.4f)); }
+    bool WalkOut() {
+        return WalkTo(engine, *body, DoorAt(-0.4f)) && WalkTo(engine, *body, DoorAt(1.0f));
+    }
+    bool WalkIn() {
+        return WalkTo(engine, *body, DoorAt(1.0f)) && WalkTo(engine, *body, DoorAt(-0.4f));
+    }
 
     GameController* game = nullptr;
     ReverbZone* inner = nullptr;

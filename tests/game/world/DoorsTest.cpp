@@ -1,7 +1,6 @@
 // Doors: the lock drawn for a new world, opening and closing, the forced lock.
 #include <gtest/gtest.h>
 
-#include "support/SceneFixture.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +8,7 @@
 #include "game/world/Building.h"
 #include "game/world/DoorLocks.h"
 #include "game/world/Doors.h"
+#include "support/SceneFixture.h"
 
 namespace dw::test {
 namespace {

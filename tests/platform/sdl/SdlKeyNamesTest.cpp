@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::string n = info.param.name;
         for (char& c : n)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return "Name_" + (n.empty() ? std::string("empty") : n) + "_" +
-               std::to_string(info.index);
+        return "Name_" + (n.empty() ? std::string("empty") : n) + "_" + std::to_string(info.index);
     });
 
 }  // namespace
