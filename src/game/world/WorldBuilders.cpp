@@ -172,11 +172,11 @@ Doors* AddDoor(GameObject& parent, const DoorPlacement& d) {
     openSprite->flipY = d.swing < 0;
     openSprite->SetEnabled(false);
     door->OpenDoor = openSprite;
-    // The reach area is the door's own trigger; the leaf is a wall while closed.
+    // The reach area is the door's trigger; its leaf blocks the opening while
+    // closed. Both sit on the door itself: a child would be one more parent for
+    // the physics to watch each step.
     go->AddComponent<BoxCollider2D>(kDoorReach)->SetTrigger(true);
-    GameObject* leaf = Child(*go, "Leaf");
-    leaf->layer = Layer(parent.scene(), "Walls");
-    door->Leaf = leaf->AddComponent<BoxCollider2D>(Vec2{kCellSize, kDoorLeafThickness});
+    door->Leaf = go->AddComponent<BoxCollider2D>(Vec2{kCellSize, kDoorLeafThickness});
     return door;
 }
 
