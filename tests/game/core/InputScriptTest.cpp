@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -253,6 +254,22 @@ TEST_F(ScriptedGameTest, TheSameScriptWithTheSameSeedGivesTheSameStats) {
     EXPECT_EQ(first[1]["hour"], 18);
     EXPECT_EQ(first[1]["player_x"], 10.0);
     EXPECT_EQ(first[1]["player_y"], -20.0);
+}
+
+TEST_F(ScriptedGameTest, GiveGoesThroughTheInventoryAndUnknownItemsAreSkipped) {
+    ASSERT_TRUE(Start());
+    // An item of every starting kit, and an ID no item has.
+    const std::vector<nlohmann::json> lines =
+        RunScript(engine,
+                  "0 stats\n0.1 give 1cfd5247f8fd56c528ada3595a305f8b 2\n"
+                  "0.2 give 00000000000000000000000000000000\n0.3 stats\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["carried_units"].get<int>(), lines[0]["carried_units"].get<int>() + 2);
+    int unknown = 0;
+    for (const LogMessage& m : engine.log().Messages())
+        unknown +=
+            m.text.find("no item has the ID 00000000000000000000000000000000") != std::string::npos;
+    EXPECT_EQ(unknown, 1);
 }
 
 TEST_F(ScriptedGameTest, TeleportingThroughTheDoorwayFlipsPlayerInside) {
