@@ -57,6 +57,8 @@ protected:
         MapController::statics.StartedLocationsCount = 1;
         MapController::statics.ProceduralLocationsCount = 0;
         MapController::statics.MaxTreeAmount = 0;
+        // Every lockable door draws locked: the starting house must still open.
+        GameController::statics.DoorLockedDifficultyMod = 100.0f;
         map->GenerateStartCities();
         ASSERT_TRUE(RunUntilEntered());
         // The controller's acoustics, as the game scene wires them.
@@ -101,8 +103,10 @@ protected:
     bool WalkOut() {
         return WalkTo(engine, *body, DoorAt(-0.4f)) && WalkTo(engine, *body, DoorAt(1.0f));
     }
+    /// From a metre outside, through the doorway, well into the room: past the
+    /// doorway's step, so the area's boxes are left one by one.
     bool WalkIn() {
-        return WalkTo(engine, *body, DoorAt(1.0f)) && WalkTo(engine, *body, DoorAt(-0.4f));
+        return WalkTo(engine, *body, DoorAt(1.0f)) && WalkTo(engine, *body, DoorAt(-0.9f));
     }
 
     GameController* game = nullptr;
@@ -124,6 +128,7 @@ TEST_F(DoorwayWalkTest, TheStartingHouseShowsItsInsideAndItsDoorsAreOpenable) {
     EXPECT_TRUE(Inside());
     EXPECT_FALSE(RoofShown());
     EXPECT_FLOAT_EQ(DoorAlpha(), 0.6f);
+    EXPECT_GT(map->lockedDoors(), 0) << "its doors drew locked";
     for (auto& d : house->DoorsToDecreaseVisibility)
         EXPECT_TRUE(d->CanOpenDoor);
 }
