@@ -13,7 +13,7 @@ public:
     virtual void SetInsideHouse(bool inside) = 0;
     virtual bool InsideHouse() const = 0;
     virtual void SetTargetedCameraSize(float size) = 0;
-    virtual float TargetedCameraSize() const = 0;
+    virtual float GetTargetedCameraSize() const = 0;
     virtual bool UsingVehicle() const { return false; }
 };
 

@@ -20,7 +20,7 @@ public:
     void SetInsideHouse(bool inside) override { IsInsideHouse = inside; }
     bool InsideHouse() const override { return IsInsideHouse; }
     void SetTargetedCameraSize(float size) override { targetedCameraSize = size; }
-    float TargetedCameraSize() const override { return targetedCameraSize; }
+    float GetTargetedCameraSize() const override { return targetedCameraSize; }
     bool UsingVehicle() const override { return IsUsingVehicle; }
 
     /// size += (target - size) x clamp01(frame time x 4).

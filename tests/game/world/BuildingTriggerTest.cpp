@@ -124,7 +124,7 @@ protected:
 
 TEST_F(DoorwayWalkTest, TheStartingHouseShowsItsInsideAndItsDoorsAreOpenable) {
     EXPECT_TRUE(occupant->InsideHouse());
-    EXPECT_FLOAT_EQ(occupant->TargetedCameraSize(), 1.15f);
+    EXPECT_FLOAT_EQ(occupant->GetTargetedCameraSize(), 1.15f);
     EXPECT_TRUE(Inside());
     EXPECT_FALSE(RoofShown());
     EXPECT_FLOAT_EQ(DoorAlpha(), 0.6f);
@@ -136,7 +136,7 @@ TEST_F(DoorwayWalkTest, TheStartingHouseShowsItsInsideAndItsDoorsAreOpenable) {
 TEST_F(DoorwayWalkTest, WalkingOutAndBackInSwitchesViewReverbAndCamera) {
     ASSERT_TRUE(WalkOut()) << "the door opens as the player walks into it";
     EXPECT_FALSE(occupant->InsideHouse());
-    EXPECT_FLOAT_EQ(occupant->TargetedCameraSize(), 2.5f);
+    EXPECT_FLOAT_EQ(occupant->GetTargetedCameraSize(), 2.5f);
     EXPECT_FALSE(Inside());
     EXPECT_TRUE(RoofShown());
     EXPECT_FLOAT_EQ(DoorAlpha(), 1.0f);
@@ -145,7 +145,7 @@ TEST_F(DoorwayWalkTest, WalkingOutAndBackInSwitchesViewReverbAndCamera) {
 
     ASSERT_TRUE(WalkIn());
     EXPECT_TRUE(occupant->InsideHouse());
-    EXPECT_FLOAT_EQ(occupant->TargetedCameraSize(), 1.15f);
+    EXPECT_FLOAT_EQ(occupant->GetTargetedCameraSize(), 1.15f);
     EXPECT_TRUE(Inside());
     EXPECT_FALSE(RoofShown());
     EXPECT_FLOAT_EQ(DoorAlpha(), 0.6f);
@@ -172,7 +172,7 @@ TEST_F(DoorwayWalkTest, InASandStormTheNarrowViewStaysOutside) {
     ASSERT_TRUE(WalkIn());
     ASSERT_TRUE(WalkOut());
     EXPECT_FALSE(occupant->InsideHouse());
-    EXPECT_FLOAT_EQ(occupant->TargetedCameraSize(), 1.15f);
+    EXPECT_FLOAT_EQ(occupant->GetTargetedCameraSize(), 1.15f);
 }
 
 TEST_F(DoorwayWalkTest, WithoutAutomaticDoorsFOpensTheNearestDoor) {
