@@ -8,3 +8,11 @@ add_test(NAME app.script_steps_out_of_the_house
 set_tests_properties(app.script_steps_out_of_the_house PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"player_inside\":1.*\n.*\"player_inside\":0.*\nSaved script_outside.png")
+add_test(NAME app.script_tap_quits_from_the_title
+    COMMAND dustward --headless --size 960x540 --stats
+            --script ${DUSTWARD_SCRIPTS}/quit_from_the_title.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_tap_quits_from_the_title PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"entered\":0"
+    FAIL_REGULAR_EXPRESSION "never_taken")
