@@ -61,3 +61,10 @@ dustward_refusal(to_start_with_broken_assets "${broken_assets_say}"
     --headless --frames 1 --assets ${broken_assets})
 dustward_refusal(a_screenshot_with_broken_assets "${broken_assets_say}"
     --screenshot ${shot} --frames 1 --size 64x36 --assets ${broken_assets})
+# A script is read and checked before the game starts: a bad line is named by its number.
+set(DUSTWARD_REFUSAL_ONE_LINE ON)
+file(WRITE ${DUSTWARD_REFUSAL_DIR}/bad_script.txt "# looks fine at first\n0 stats\n1 jump\n")
+dustward_refusal(script_with_a_bad_line "bad_script.txt:3: no action is named \"jump\""
+    --headless --new-game --script ${DUSTWARD_REFUSAL_DIR}/bad_script.txt)
+dustward_refusal(script_missing "missing: cannot read the script"
+    --headless --script ${missing})

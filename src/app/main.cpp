@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -25,13 +28,17 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/GameRun.h"
+#include "game/core/InputScript.h"
+#include "game/core/ScriptedRun.h"
 #include "game/demo/DemoScene.h"
 #include "platform/folders/GameFolders.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlKeyNames.h"
 #include "platform/sdl/SdlOffscreen.h"
+#include "platform/sdl/SdlOffscreenShot.h"
 #include "platform/storage/AssetFolder.h"
 
 namespace {
@@ -60,6 +67,9 @@ struct Options {
     bool demo = false;
     float hour = 10.0f;
     bool noRain = false;
+    std::string script;
+    /// The steps of `script`, read and checked before the game starts.
+    std::vector<dw::ScriptStep> scriptSteps;
 };
 
 // Each side and the whole picture are bounded: the software renderer holds a few
@@ -232,15 +242,69 @@ void PrintStats(const nlohmann::json& loopKeys, bool gameRun) {
     std::printf("%s\n", stats.dump().c_str());
 }
 
+/// Reads and checks --script; false (the file and line on stderr) when it is
+/// unreadable or a line is malformed.
+bool LoadScript(Options& opt) {
+    std::ifstream file(opt.script, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "%s: cannot read the script\n", opt.script.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    dw::ScriptParse parse = dw::ParseInputScript(text.str(), dw::KeyFromSdlName);
+    if (!parse.ok()) {
+        std::fprintf(stderr, "%s:%d: %s\n", opt.script.c_str(), parse.errorLine,
+                     parse.error.c_str());
+        return false;
+    }
+    opt.scriptSteps = std::move(parse.steps);
+    return true;
+}
+
+/// The player of --script's steps on `engine` (null without a script): the
+/// game's debug steps, screenshots drawn offscreen at `size`, `stats` and `quit`.
+std::unique_ptr<dw::ScriptPlayer> MakeScriptPlayer(dw::Engine& engine, const Options& opt,
+                                                   dw::Vec2i size, std::function<void()> stats) {
+    if (opt.script.empty()) return nullptr;
+    dw::ScriptHooks hooks;
+    dw::AddGameDebugHooks(engine, hooks);
+    auto shot = std::make_shared<dw::SdlOffscreenShot>(
+        engine, size, dw::SdlFonts::FindFontFiles(opt.assetsFolder));
+    shot->Prepare();
+    hooks.screenshot = [shot](const std::string& path) {
+        if (shot->Save(path)) std::printf("Saved %s\n", path.c_str());
+    };
+    hooks.stats = std::move(stats);
+    hooks.quit = [&engine] { engine.RequestQuit(); };
+    return std::make_unique<dw::ScriptPlayer>(opt.scriptSteps, std::move(hooks));
+}
+
+/// The size of screenshots taken headless: --size when it is good, else 1280x720.
+dw::Vec2i HeadlessPictureSize(const Options& opt) {
+    dw::Vec2i size{1280, 720};
+    ParseSize(opt.size, size);
+    return size;
+}
+
 // The game without a window at full speed, until it has what was asked
 // (--frames, --game-minutes, or a new game's world entered).
 int RunHeadlessMode(const Options& opt) {
     const dw::GameOptions game = MakeGameOptions(opt);
     dw::Engine engine(MakeEngineConfig(opt));
     if (!StartGameOrRefuse(engine, game)) return 1;
+    constexpr float kFrame = 1.0f / 60.0f;
+    std::unique_ptr<dw::ScriptPlayer> script =
+        MakeScriptPlayer(engine, opt, HeadlessPictureSize(opt), [&] {
+            PrintStats(
+                {{"frames", engine.time().frameCount}, {"fixed_steps", engine.totalFixedSteps()}},
+                true);
+        });
+    // A script runs until its last step or a quit (or --frames).
     dw::HeadlessRunResult run =
-        dw::RunHeadless(engine, dw::HeadlessFrameBudget(game), 1.0f / 60.0f,
-                        [&] { return dw::HeadlessGoalReached(engine, game); });
+        script ? dw::RunScriptHeadless(engine, game, opt.scriptSteps, *script, kFrame)
+               : dw::RunHeadless(engine, dw::HeadlessFrameBudget(game), kFrame,
+                                 [&] { return dw::HeadlessGoalReached(engine, game); });
     if (opt.stats) PrintStats(dw::HeadlessLoopKeys(run), true);
     return 0;
 }
@@ -303,8 +367,16 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     dw::FrameComposer composer(engine);
     dw::SdlAppCallbacks callbacks;
     int appliedFps = config.targetFps;
+    std::unique_ptr<dw::ScriptPlayer> script = MakeScriptPlayer(engine, opt, size, [&] {
+        PrintStats(
+            {{"frames", engine.time().frameCount}, {"fixed_steps", engine.totalFixedSteps()}},
+            !opt.demo);
+    });
     callbacks.frame = [&](float dt) {
         engine.Frame(dt);
+        if (script)
+            script->AfterFrame(engine.input(), engine.time().unscaledDeltaTime,
+                               dw::PlayerHasControl(opt.newGame));
         audio.Update(engine.time().unscaledDeltaTime);
         if (engine.quitRequested()) app.RequestQuit();
         // The game's settings choose the frame rate unless the command line did.
@@ -375,12 +447,15 @@ int main(int argc, char** argv) {
         ->check(InRange(0LL, kMaxGameMinutes));
     app.add_flag("--demo", opt.demo, "Open the front-end demo scene instead of the game");
     app.add_flag("--no-rain", opt.noRain, "Start the demo without rain");
+    app.add_option("--script", opt.script,
+                   "Timed input and debug steps from a text file (see README, Scripted input)");
     CLI11_PARSE(app, argc, argv);
     opt.fpsGiven = app.count("--fps") > 0;
     // Without --seed every new game grows a different world.
     if (app.count("--seed") == 0)
         opt.seed =
             (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    if (!opt.script.empty() && !LoadScript(opt)) return 1;
     if (!ResolveFolders(opt)) return 1;
 
     if (opt.headless) return RunHeadlessMode(opt);

@@ -70,8 +70,8 @@ struct GameStatics {
     bool NeedToLoadGame = false;
     /// While set, trigger-exit, trigger-stay and collision reactions do nothing:
     /// it is set when the game scene closes or the application quits, and
-    /// cleared when a game controller starts. No such reaction is built yet;
-    /// each one, when it comes, returns at once while this is set.
+    /// cleared when a game controller starts. Each such reaction (the building
+    /// areas, the doors in reach) returns at once while this is set.
     bool SafetyBlockerActive = false;
 
     Color32 SandColor{195, 150, 85, 125};

@@ -37,9 +37,15 @@ public:
     void Start() override;
     const char* TypeName() const override { return "Building"; }
 
-    /// Base and interior shown, outside hidden, doors drawn at OFF_ALPHA: the
-    /// view of a player standing inside.
+    /// Base and interior shown, outside hidden, doors drawn at OFF_ALPHA, the
+    /// player marked inside with the narrow camera: a player starting inside.
     void ForceHouseInsideVisible();
+    /// The doorway's view: inside, the interior shown, the outside hidden and
+    /// the doors dimmed; outside, the reverse. A missing layer is logged.
+    void ShowInteriorView(bool inside);
+    /// The rear's view: behind, the outside shown, the roof faded (but for
+    /// renderers tagged "DoNotChangeAlpha") and the base hidden; else restored.
+    void ShowFromBehind(bool behind);
     /// Every door of DoorsToDecreaseVisibility can be opened.
     void ForceUnlockDoors();
     bool insideVisible() const { return insideVisible_; }

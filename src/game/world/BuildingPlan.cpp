@@ -50,6 +50,36 @@ std::string Row(int r) {
 /// Blocking thickness of a wall, world units.
 constexpr float kWallThickness = 0.12f;
 
+/// The doorway area keeps this far inside the walls, so a player outside
+/// against a wall is never in it.
+constexpr float kEnterAreaInset = 0.15f;
+/// A doorway step reaches this far past the wall line, short of where a closed
+/// leaf (kWallThickness / 2 thick on each side) stops a body: a locked door
+/// keeps the view outside.
+constexpr float kDoorStepReach = 0.02f;
+/// Depth of the strip behind a building where its roof fades, world units.
+constexpr float kBackPartDepth = 0.8f;
+
+/// The rooms, a step into each outer doorway, and the strip along the back
+/// (north) wall.
+void AddTriggerAreas(BuildingTemplate& out) {
+    out.enterAreas.push_back(
+        {{0.0f, 0.0f}, out.size - Vec2{2 * kEnterAreaInset, 2 * kEnterAreaInset}});
+    for (const DoorPlacement& d : out.doors) {
+        if (!d.outer) continue;
+        // The floor lies on the swing side; the step runs from the rooms' edge
+        // to just past the wall line, across the opening.
+        const float inward = 2 * kEnterAreaInset;  // overlapping the rooms' box
+        const float depth = inward + kDoorStepReach;
+        const float mid = (inward - kDoorStepReach) * 0.5f * static_cast<float>(d.swing);
+        out.enterAreas.push_back(
+            d.vertical ? TriggerBox{d.position + Vec2{mid, 0.0f}, {depth, kCellSize}}
+                       : TriggerBox{d.position + Vec2{0.0f, mid}, {kCellSize, depth}});
+    }
+    out.backArea = {{0.0f, out.size.y * 0.5f + kBackPartDepth * 0.5f},
+                    {out.size.x, kBackPartDepth}};
+}
+
 }  // namespace
 
 std::vector<BatchTile> RoofTiles(const std::string& style, int width, int height, Vec2 span,
@@ -202,7 +232,7 @@ void CompileBuildingPlan(const std::vector<std::string>& plan, const Legend& leg
             {start + step * (length * 0.5f),
              horizontal ? Vec2{l, kWallThickness} : Vec2{kWallThickness, l}});
     };
-    auto addOpening = [&](const LegendEntry& e, Vec2 at, bool vertical, int swing) {
+    auto addOpening = [&](const LegendEntry& e, Vec2 at, bool vertical, int swing, bool outer) {
         if (e.kind == Kind::Window) {
             BatchTile t = MakeTile(e.sprite, at, {kCellSize, 0});
             t.quarterTurns = vertical ? 1 : 0;
@@ -210,7 +240,7 @@ void CompileBuildingPlan(const std::vector<std::string>& plan, const Legend& leg
             out.wallColliders.push_back(
                 {at, vertical ? Vec2{kWallThickness, kCellSize} : Vec2{kCellSize, kWallThickness}});
         } else if (e.kind == Kind::Door) {
-            out.doors.push_back({at, vertical, swing, e.sprite, e.openSprite, e.lockable});
+            out.doors.push_back({at, vertical, swing, e.sprite, e.openSprite, e.lockable, outer});
         }
     };
     for (int r = 0; r < rows; r += 2)  // horizontal walls, left to right
@@ -221,7 +251,7 @@ void CompileBuildingPlan(const std::vector<std::string>& plan, const Legend& leg
             } else if (k != Kind::Wall) {
                 // Doors swing into the building (towards the floor above, when there is one).
                 addOpening(reader.At(c, r), point(c, r), false,
-                           isFloor((c - 1) / 2, ny - r / 2) ? 1 : -1);
+                           isFloor((c - 1) / 2, ny - r / 2) ? 1 : -1, outerH(c, r));
                 c += 2;
             } else {
                 const bool outer = outerH(c, r);
@@ -238,7 +268,7 @@ void CompileBuildingPlan(const std::vector<std::string>& plan, const Legend& leg
                 r += 2;
             } else if (k != Kind::Wall) {
                 addOpening(reader.At(c, r), point(c, r), true,
-                           isFloor(c / 2, ny - 1 - (r - 1) / 2) ? 1 : -1);
+                           isFloor(c / 2, ny - 1 - (r - 1) / 2) ? 1 : -1, outerV(c, r));
                 r += 2;
             } else {
                 const bool outer = outerV(c, r);
@@ -297,6 +327,8 @@ void CompileBuildingPlan(const std::vector<std::string>& plan, const Legend& leg
                     break;
             }
         }
+
+    AddTriggerAreas(out);
 
     // The roof, in pieces of one world unit, reaches over the outer half of the walls.
     out.roof = RoofTiles(style.roof, 2 * w, 2 * h, out.size + Vec2{0.2f, 0.2f}, context.content);

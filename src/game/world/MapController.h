@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
@@ -113,6 +115,8 @@ public:
     std::vector<SaveBuilding> BuildingsForSave;
     /// Called once the world has been entered.
     std::function<void()> onWorldEntered;
+    /// The player's message line (text and colour, shown at once); logged while unset.
+    std::function<void(const std::string&, Color32)> playerMessage;
 
     void Awake() override;
     /// Keeps the ground of the scenario.
@@ -209,6 +213,8 @@ public:
     static bool NeedToLoadGame();
     /// Road pieces in the world when it was entered.
     int roadPieceCount() const { return roadPieceCount_; }
+    /// Doors a new world locked when it was entered.
+    int lockedDoors() const { return lockedDoors_; }
     /// Wall-clock milliseconds from the first city to the entered world (0 before).
     double worldgenMs() const { return worldgenMs_; }
 
@@ -218,7 +224,8 @@ public:
 private:
     const std::vector<const LocationTemplate*>* LocationsFor(Direction direction) const;
     void StartLocationRoads(Location& location, const std::vector<std::uint8_t>& lengths);
-    void PlacePlayerInBuilding();
+    /// The building the player starts in (nullptr when none could take the player).
+    Building* PlacePlayerInBuilding();
     void CreateTree(const TreeTemplate& tree, Vec2 position);
 
     void BeginGeneration();
@@ -230,6 +237,7 @@ private:
     bool initScheduled_ = false;
     int treeCount_ = 0;
     int roadPieceCount_ = 0;
+    int lockedDoors_ = 0;
 };
 
 }  // namespace dw

@@ -4,11 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameController.h"
 #include "game/world/Building.h"
+#include "game/world/DoorLocks.h"
 #include "game/world/MapController.h"
 #include "game/world/Road.h"
 #include "game/world/WorldContent.h"
@@ -62,7 +64,7 @@ void MapController::InitGameWithinSeconds(float time) {
     Invoke("InitGameExecuteHelper", time);
 }
 
-void MapController::PlacePlayerInBuilding() {
+Building* MapController::PlacePlayerInBuilding() {
     std::vector<Building*> candidates;
     for (auto& ref : AllBuildings) {
         Building* b = ref.Get();
@@ -75,7 +77,7 @@ void MapController::PlacePlayerInBuilding() {
     }
     if (candidates.empty()) {
         engine().log().Error("No building has a spawn point: the player cannot be placed");
-        return;
+        return nullptr;
     }
     Random& rng = engine().random();
     Building* building = candidates[rng.Range(0, static_cast<int>(candidates.size()))];
@@ -86,6 +88,7 @@ void MapController::PlacePlayerInBuilding() {
     if (player) player->transform.SetPosition(point->transform.position());
     building->ForceHouseInsideVisible();
     building->ForceUnlockDoors();
+    return building;
 }
 
 bool MapController::NeedToLoadGame() {
@@ -98,11 +101,15 @@ void MapController::InitGame() {
 
     GameController* game = GameController::instance;
     const bool restored = NeedToLoadGame();
+    Building* start = nullptr;
     if (restored) {
         if (player) player->transform.SetPosition(PlayerPosition);
     } else {
-        PlacePlayerInBuilding();
+        start = PlacePlayerInBuilding();
     }
+    // The player's body joins the physics world where the player now stands.
+    if (player)
+        if (auto* body = player->GetComponent<Rigidbody2D>()) body->SetSimulated(true);
     // A restored game past its first day enters without power too: the save does
     // not keep the power state, and the cut came at the first midnight.
     if (game &&
@@ -118,6 +125,13 @@ void MapController::InitGame() {
         LoadTrees();
     else
         GenerateTrees();
+    // Locks come last so the same seed still grows the same world; the starting
+    // house stays open whatever its doors drew.
+    if (!restored) {
+        lockedDoors_ = LockNewWorldDoors(AllBuildings, engine().random(),
+                                         GameController::statics.DoorLockedDifficultyMod);
+        if (start) start->ForceUnlockDoors();
+    }
 
     engine().log().Info(std::to_string(statics.GlobalCityOrder) + " cities spawned");
     if (growthStarted_)

@@ -40,11 +40,16 @@ constexpr int kInnerWallOrder = 10;
 constexpr int kOuterWallOrder = 11;
 constexpr int kWindowOrder = 12;
 constexpr int kDoorOrder = 13;
+/// Outer doors in the roofs' layer, above the roof pieces (order 0).
+constexpr int kOuterDoorOverRoofOrder = 2;
 /// The share of an open door's sprite taken by its frame on the wall line (10 px of 32).
 constexpr float kOpenDoorFrame = 10.0f / 32.0f;
 
-/// Depth of the strip behind a building where its roof fades, world units.
-constexpr float kBackPartDepth = 0.8f;
+/// A closed leaf blocks the opening with this thickness (as the walls do).
+constexpr float kDoorLeafThickness = 0.12f;
+/// The area where the player reaches a door: across the opening, and on each
+/// side of the wall line (world units).
+constexpr Vec2 kDoorReach{0.7f, 1.3f};
 
 int Layer(Scene& scene, const char* name) {
     return std::max(0, scene.physics().layers().NameToLayer(name));
@@ -154,16 +159,24 @@ Doors* AddDoor(GameObject& parent, const DoorPlacement& d) {
     GameObject* closed = Child(*go, "Closed");
     const float closedScale = ScaleToWidth(d.closed, kCellSize);
     closed->transform.localScale = {closedScale, closedScale};
-    door->CloseDoor = AddSprite(*closed, d.closed, "Objects", kDoorOrder);
+    // A way in is seen from outside too: over the roof's eave, which covers the wall line.
+    const char* layer = d.outer ? "Roofs" : "Objects";
+    const int order = d.outer ? kOuterDoorOverRoofOrder : kDoorOrder;
+    door->CloseDoor = AddSprite(*closed, d.closed, layer, order);
     const float openScale = ScaleToWidth(d.open, kCellSize);
     const float openHeight = d.open && d.open->base ? d.open->base->size.y * openScale : kCellSize;
     GameObject* open =
         Child(*go, "Open", {0.0f, openHeight * 0.5f * (1.0f - kOpenDoorFrame) * d.swing});
     open->transform.localScale = {openScale, openScale};
-    SpriteRenderer* openSprite = AddSprite(*open, d.open, "Objects", kDoorOrder);
+    SpriteRenderer* openSprite = AddSprite(*open, d.open, layer, order);
     openSprite->flipY = d.swing < 0;
     openSprite->SetEnabled(false);
     door->OpenDoor = openSprite;
+    // The reach area is the door's trigger; its leaf blocks the opening while
+    // closed. Both sit on the door itself: a child would be one more parent for
+    // the physics to watch each step.
+    go->AddComponent<BoxCollider2D>(kDoorReach)->SetTrigger(true);
+    door->Leaf = go->AddComponent<BoxCollider2D>(Vec2{kCellSize, kDoorLeafThickness});
     return door;
 }
 
@@ -174,12 +187,14 @@ void AddBoxes(GameObject& object, const std::vector<std::pair<Vec2, Vec2>>& boxe
     }
 }
 
-void AddTrigger(GameObject& object, Building& house, Vec2 size) {
+void AddTrigger(GameObject& object, Building& house, const std::vector<TriggerBox>& boxes) {
     object.layer = Layer(object.scene(), "Triggers");
-    auto* trigger = object.AddComponent<BuildingTrigger>();
-    trigger->house = &house;
-    trigger->size = size;
-    object.AddComponent<BoxCollider2D>(size)->SetTrigger(true);
+    object.AddComponent<BuildingTrigger>()->house = &house;
+    for (const TriggerBox& box : boxes) {
+        auto* collider = object.AddComponent<BoxCollider2D>(box.size);
+        collider->SetOffset(box.center);
+        collider->SetTrigger(true);
+    }
 }
 
 }  // namespace
@@ -283,13 +298,14 @@ void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {
     building->Roof.emplace_back(AddBatch(*outside, "Roofs", 0, tpl.roof));
     building->OutsideObjects = outside;
 
-    // The doorway area covers the inside; the rear strip runs along the back wall.
+    // The doorway area covers the rooms and a step into each outer doorway; the
+    // rear strip runs along the back wall.
     GameObject* doorway = Child(root, "HouseEnterExit");
     doorway->tag = "HouseEnterExit";
-    AddTrigger(*doorway, *building, tpl.size - Vec2{0.3f, 0.3f});
-    GameObject* back = Child(root, "BackPart", {0.0f, tpl.size.y * 0.5f + kBackPartDepth * 0.5f});
+    AddTrigger(*doorway, *building, tpl.enterAreas);
+    GameObject* back = Child(root, "BackPart");
     back->tag = "BackPart";
-    AddTrigger(*back, *building, {tpl.size.x, kBackPartDepth});
+    AddTrigger(*back, *building, {tpl.backArea});
 }
 
 void BuildLocation(GameObject& root, const LocationTemplate& tpl) {

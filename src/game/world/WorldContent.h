@@ -125,6 +125,14 @@ struct DoorPlacement {
     const SpriteSet* closed = nullptr;
     const SpriteSet* open = nullptr;
     bool lockable = true;
+    /// In an outer wall: the way in and out of the building.
+    bool outer = false;
+};
+
+/// A box of a trigger area, in the building's local units.
+struct TriggerBox {
+    Vec2 center;
+    Vec2 size;
 };
 
 struct BuildingTemplate {
@@ -142,6 +150,11 @@ struct BuildingTemplate {
     /// Boxes that block movement along the walls and windows (centre, size).
     std::vector<std::pair<Vec2, Vec2>> wallColliders;
     std::vector<DoorPlacement> doors;
+    /// The doorway area: the rooms, and a step into each outer door's opening
+    /// (reached only through the open door).
+    std::vector<TriggerBox> enterAreas;
+    /// The strip behind the building where its roof fades.
+    TriggerBox backArea;
     std::vector<PlacedObject> objects;
     std::vector<Vec2> spawnPoints;
     std::vector<Vec2> lights;

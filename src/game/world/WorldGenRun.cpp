@@ -12,6 +12,7 @@
 #include "game/core/GameController.h"
 #include "game/core/ResetGameStatics.h"
 #include "game/world/Building.h"
+#include "game/world/HouseOccupant.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
@@ -100,6 +101,9 @@ WorldGenResult CollectWorldGen(const MapController& map) {
     for (auto& b : map.AllBuildings)
         if (b) ++result.buildings;
     if (map.player) result.player = map.player->transform.position();
+    if (const HouseOccupant* occupant = FindHouseOccupant(map.player.Get()))
+        result.playerInside = occupant->InsideHouse();
+    result.lockedDoors = map.lockedDoors();
     return result;
 }
 
@@ -111,6 +115,8 @@ void AddWorldGenStats(const WorldGenResult& r, nlohmann::json& stats) {
     stats["buildings"] = r.buildings;
     stats["player_x"] = r.player.x;
     stats["player_y"] = r.player.y;
+    stats["player_inside"] = r.playerInside ? 1 : 0;
+    stats["locked_doors"] = r.lockedDoors;
 }
 
 }  // namespace dw

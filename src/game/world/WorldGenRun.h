@@ -9,8 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Vec2.h"
 #include "engine/content/ContentError.h"
+#include "engine/core/Vec2.h"
 #include "game/core/Scenario.h"
 #include "game/items/ItemCatalogue.h"
 
@@ -58,6 +58,10 @@ struct WorldGenResult {
     int trees = 0;
     int buildings = 0;
     Vec2 player;
+    /// Doors locked when the world was entered.
+    int lockedDoors = 0;
+    /// The player stands inside a house (the doorway areas' state).
+    bool playerInside = false;
 };
 
 /// Loads the world scene of `content` into `engine` as its scene 0 and runs its
@@ -80,7 +84,8 @@ WorldGenResult GenerateAndEnter(Engine& engine, const WorldContent& content,
 /// The figures of the world a map controller has generated so far.
 WorldGenResult CollectWorldGen(const MapController& map);
 
-/// Adds worldgen_ms, cities, road_pieces, trees, buildings, player_x and player_y.
+/// Adds worldgen_ms, cities, road_pieces, trees, buildings, player_x, player_y,
+/// player_inside (0 or 1) and locked_doors.
 void AddWorldGenStats(const WorldGenResult& result, nlohmann::json& stats);
 
 }  // namespace dw

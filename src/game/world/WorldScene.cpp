@@ -1,17 +1,30 @@
 #include "game/world/WorldScene.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioListener.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/WeatherRules.h"
+#include "game/world/DoorReach.h"
 #include "game/world/MapController.h"
+#include "game/world/StandInOccupant.h"
 #include "game/world/WorldBuilders.h"
 #include "game/world/WorldContent.h"
 
 namespace dw {
+
+namespace {
+/// The stand-in's body, world units (a person seen from above).
+constexpr float kStandInRadius = 0.15f;
+}  // namespace
 
 int CityLimit(int worldSize) {
     switch (worldSize) {
@@ -62,9 +75,19 @@ WorldSceneParts BuildWorldScene(Scene& scene, const WorldSceneOptions& options) 
     if (options.standInPlayer) {
         GameObject* player = scene.CreateGameObject("Player");
         player->tag = "Player";
-        auto* body = player->AddComponent<SpriteRenderer>();
-        body->sprite = scene.engine().render().sprites().TryFind("player_walk_0");
-        body->SetSortingLayer("Characters");
+        player->layer = std::max(0, scene.physics().layers().NameToLayer("Player"));
+        auto* look = player->AddComponent<SpriteRenderer>();
+        look->sprite = scene.engine().render().sprites().TryFind("player_walk_0");
+        look->SetSortingLayer("Characters");
+        // A body for the doors and building areas; it joins the world where the
+        // player is placed (MapController::InitGame), not at the origin meanwhile.
+        auto* body = player->AddComponent<Rigidbody2D>();
+        body->SetFreezeRotation(true);
+        body->SetSimulated(false);
+        player->AddComponent<CircleCollider2D>(kStandInRadius);
+        player->AddComponent<StandInOccupant>()->cameraScale =
+            options.cameraSize / kOutdoorCameraSize;
+        player->AddComponent<DoorReach>();
         GameObject* cameraObject = scene.CreateGameObject("MainCamera", player);
         cameraObject->tag = "MainCamera";
         auto* camera = cameraObject->AddComponent<Camera>();

@@ -59,6 +59,18 @@ TEST(WorldContentTest, TheAuthoredContentLoadsWithoutErrors) {
     EXPECT_GE(content->trees.size(), 5u);
 }
 
+TEST(WorldContentTest, EveryAuthoredBuildingHasADoorOut) {
+    WorldGenContent authored = AuthoredContent();
+    ASSERT_TRUE(authored.world);
+    for (const auto& b : authored.world->buildings) {
+        int outer = 0;
+        for (const DoorPlacement& d : b->doors)
+            outer += d.outer;
+        EXPECT_GT(outer, 0) << b->name << ": a door on a post is no door";
+        EXPECT_EQ(b->enterAreas.size(), 1u + outer) << b->name;
+    }
+}
+
 TEST(WorldContentTest, ArraysThatADrawRunsOverMustNotBeEmpty) {
     WorldSources s = TinyWorld();
     s.manifest.text.replace(s.manifest.text.find(R"("TopLocations": ["stop"])"), 24,
@@ -160,6 +172,21 @@ TEST(WorldContentTest, ABuildingPlanCompilesToWallsOpeningsFloorAndMarkers) {
     EXPECT_EQ(inner->position, Vec2(0, 0.25f));
     EXPECT_EQ(outer->position, Vec2(-0.25f, -1));
     EXPECT_EQ(outer->swing, 1);
+    EXPECT_FALSE(inner->outer);
+    EXPECT_TRUE(outer->outer);
+    // The doorway area: the rooms, and a step into the outer door only, from
+    // inside the rooms' box to just past the wall line (short of a closed leaf).
+    ASSERT_EQ(b.enterAreas.size(), 2u);
+    EXPECT_EQ(b.enterAreas[0].center, Vec2(0, 0));
+    EXPECT_EQ(b.enterAreas[0].size, Vec2(1.7f, 1.7f));
+    const TriggerBox& step = b.enterAreas[1];
+    EXPECT_FLOAT_EQ(step.center.x, -0.25f);
+    EXPECT_FLOAT_EQ(step.size.x, kCellSize);
+    EXPECT_NEAR(step.center.y - step.size.y * 0.5f, -1.02f, 1e-5f);
+    EXPECT_GT(step.center.y + step.size.y * 0.5f, -1.0f + 0.15f);
+    // The rear strip runs along the top wall.
+    EXPECT_FLOAT_EQ(b.backArea.center.y, 1.4f);
+    EXPECT_EQ(b.backArea.size, Vec2(2, 0.8f));
     ASSERT_EQ(b.spawnPoints.size(), 1u);
     EXPECT_EQ(b.spawnPoints[0], Vec2(0.5f, -0.5f));
     // Every wall segment blocks: 16 on the outline less the door and the window,

@@ -1,0 +1,18 @@
+# Scripted runs of the executable: the steps run headless after the world is
+# entered, in order, and a stats step prints the line then.
+set(DUSTWARD_SCRIPTS ${CMAKE_SOURCE_DIR}/tests/fixtures/scripts)
+add_test(NAME app.script_steps_out_of_the_house
+    COMMAND dustward --headless --new-game --seed 7 --size 320x180
+            --script ${DUSTWARD_SCRIPTS}/walk_out_of_the_house.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_steps_out_of_the_house PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"player_inside\":1.*\n.*\"player_inside\":0.*\nSaved script_outside.png")
+add_test(NAME app.script_tap_quits_from_the_title
+    COMMAND dustward --headless --size 960x540 --stats
+            --script ${DUSTWARD_SCRIPTS}/quit_from_the_title.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_tap_quits_from_the_title PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"entered\":0"
+    FAIL_REGULAR_EXPRESSION "never_taken")

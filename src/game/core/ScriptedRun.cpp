@@ -1,0 +1,76 @@
+#include "game/core/ScriptedRun.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/core/GameController.h"
+#include "game/items/Item.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/PlayerInventory.h"
+#include "game/world/MapController.h"
+#include "game/world/WorldGenRun.h"
+
+namespace dw {
+
+void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
+    Log& log = engine.log();
+    hooks.give = [&log](const std::string& id, int count) {
+        GameController* game = GameController::instance;
+        if (!game || !game->catalogue || !game->playerInventory) {
+            log.Error("Script: no game to give " + id + " to");
+            return;
+        }
+        const Item* item = game->catalogue->FindItem(id);
+        if (!item) {
+            log.Error("Script: no item has the ID " + id);
+            return;
+        }
+        std::unique_ptr<Item> copy = item->Clone();
+        copy->Amount = static_cast<std::int16_t>(
+            std::min(count, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
+        if (!game->playerInventory->inventory().AddItem(*copy))
+            log.Error("Script: " + id + " did not fit in the inventory");
+    };
+    hooks.teleport = [&log](Vec2 position) {
+        MapController* map = MapController::instance;
+        if (!map || !map->player) {
+            log.Error("Script: no player to teleport");
+            return;
+        }
+        map->player->transform.SetPosition(position);
+    };
+    hooks.setTime = [&log](int hour, int minute) {
+        GameController* game = GameController::instance;
+        if (!game) {
+            log.Error("Script: no game clock to set");
+            return;
+        }
+        game->Hours = static_cast<std::uint8_t>(hour);
+        game->Minutes = static_cast<std::uint8_t>(minute);
+    };
+}
+
+bool PlayerHasControl(bool newOrContinuedGame) {
+    if (!newOrContinuedGame) return true;
+    const MapController* map = MapController::instance;
+    return map && WorldEntered() && !map->LoadingScreen;
+}
+
+HeadlessRunResult RunScriptHeadless(Engine& engine, const GameOptions& options,
+                                    const std::vector<ScriptStep>& steps, ScriptPlayer& script,
+                                    float frameSeconds) {
+    const long long budget =
+        options.frames >= 0 ? options.frames : ScriptFrameBudget(steps, frameSeconds);
+    return RunHeadless(engine, budget, frameSeconds, [&] {
+        script.AfterFrame(engine.input(), engine.time().unscaledDeltaTime,
+                          PlayerHasControl(options.newGame));
+        return engine.quitRequested() || script.finished();
+    });
+}
+
+}  // namespace dw

@@ -1,0 +1,33 @@
+#include "game/world/DoorLocks.h"
+
+#include "engine/core/Random.h"
+#include "game/world/Building.h"
+#include "game/world/Doors.h"
+
+namespace dw {
+
+int DoorLockChance(float DoorLockedDifficultyMod) {
+    return static_cast<int>(DoorLockedDifficultyMod * 1500.0f);
+}
+
+bool DrawDoorLocked(Random& rng, float DoorLockedDifficultyMod) {
+    return rng.Range(0, 10000) < DoorLockChance(DoorLockedDifficultyMod);
+}
+
+int LockNewWorldDoors(const std::vector<ObjectRef<Building>>& buildings, Random& rng,
+                      float DoorLockedDifficultyMod) {
+    int locked = 0;
+    for (const ObjectRef<Building>& building : buildings) {
+        if (!building) continue;
+        for (const ObjectRef<Doors>& door : building->DoorsToDecreaseVisibility) {
+            if (!door || !door->CanBeDoorClosed) continue;
+            if (DrawDoorLocked(rng, DoorLockedDifficultyMod)) {
+                door->CanOpenDoor = false;
+                ++locked;
+            }
+        }
+    }
+    return locked;
+}
+
+}  // namespace dw
