@@ -16,3 +16,12 @@ set_tests_properties(app.script_tap_quits_from_the_title PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"entered\":0"
     FAIL_REGULAR_EXPRESSION "never_taken")
+# The same house left on foot: the keys walk the player through its door (the
+# doorway trigger sees it leave) to a spot south of the house.
+add_test(NAME app.script_walks_through_the_door
+    COMMAND dustward --headless --new-game --seed 7
+            --script ${DUSTWARD_SCRIPTS}/walk_through_the_door.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_walks_through_the_door PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"player_inside\":1.*\n.*\"player_inside\":0,\"player_x\":142\\.7[0-9]*,\"player_y\":-104\\.3")

@@ -97,6 +97,10 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         ObjectRef<GameObject> camera = built.camera;
         ObjectRef<Player> entering = built.player;
         MapController* map = parts.map;
+        map->playerMessage = [entering](const std::string& text, Color32 colour) {
+            if (Player* p = entering.Get())
+                p->ThrowMessage(text, Color::FromBytes(colour.r, colour.g, colour.b, colour.a));
+        };
         const bool overview = session.options.mapOverview;
         map->onWorldEntered = [map, camera, entering, overview] {
             if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());

@@ -16,6 +16,7 @@
 #include "game/player/KeyBindings.h"
 #include "game/player/PlayerNeeds.h"
 #include "game/player/PlayerSkillLink.h"
+#include "game/world/HouseOccupant.h"
 
 namespace dw {
 
@@ -31,7 +32,7 @@ class PlayerJoystick;
 class Rigidbody2D;
 struct PlayerStats;
 
-class Player : public Component {
+class Player : public Component, public HouseOccupant {
 public:
     // The character (kept across the scene; the save record restores them).
     static inline std::string PlayerName = "Name";
@@ -75,6 +76,13 @@ public:
 
     // Camera.
     float TargetedCameraSize = DEFAULT_CAMERA_SIZE;
+
+    // What the building triggers read and set.
+    void SetInsideHouse(bool inside) override { IsInsideHouse = inside; }
+    bool InsideHouse() const override { return IsInsideHouse; }
+    void SetTargetedCameraSize(float size) override { TargetedCameraSize = size; }
+    float GetTargetedCameraSize() const override { return TargetedCameraSize; }
+    bool UsingVehicle() const override { return IsUsingVehicle; }
     ObjectRef<GameObject> CameraTransformTarget;
     bool TargetLocked = false;
     bool IsScoping = false;

@@ -21,6 +21,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerJoystick.h"
 #include "game/ui/GameHud.h"
+#include "game/world/DoorReach.h"
 
 namespace dw {
 
@@ -64,6 +65,8 @@ PlayerParts BuildPlayer(Scene& scene, const PlayerContent& content) {
     steps->source = sound;
     steps->stride = content.footstepStride;
     auto* player = root->AddComponent<Player>();
+    // Doors open as the player walks into them (or with F when automatic doors are off).
+    root->AddComponent<DoorReach>();
     player->rb = body;
     player->PlayerSoundHandler = steps;
     player->needs.Reset(content.needs);
