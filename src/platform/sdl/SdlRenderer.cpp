@@ -49,11 +49,16 @@ void SdlRenderer::Render(const DrawList& list, const TextureRegistry& textures) 
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
 
-    if (SdlLightMap::Needed(list)) {
+    // Whenever the frame has lights or a coloured ambient, lit quads go under the
+    // unlit ones, as a light map between them needs: a frame looks the same
+    // whichever pass it takes.
+    const LightPass pass = lights_.Plan(list, view, output);
+    if (pass != LightPass::None || !list.lights.empty()) {
         for (const DrawQuad& q : list.world)
             if (q.lit) DrawWorldQuad(q, textures, view, output);
         batch_.Flush();
-        lights_.Apply(list, view, output);
+        if (pass == LightPass::AmbientOnly) lights_.ApplyAmbient(list);
+        if (pass == LightPass::LightMap) lights_.Apply(list, view, output);
         stats_.lights = static_cast<int>(list.lights.size());
         for (const DrawQuad& q : list.world)
             if (!q.lit) DrawWorldQuad(q, textures, view, output);

@@ -1,7 +1,9 @@
 #pragma once
 // Draws a DrawList on an SDL renderer (a window or an offscreen surface): the
-// lit world through the camera, the light map multiplied over it, unlit quads
-// and the world overlay, then the UI in screen pixels with clip rects and text.
+// lit world through the camera, the light map multiplied over it (when no light
+// shows, the ambient colour alone; when the ambient is white, nothing), unlit
+// quads and the world overlay, then the UI in screen pixels with clip rects and
+// text.
 // Presenting is the caller's job.
 #include <SDL.h>
 
