@@ -33,6 +33,17 @@ float LightProfile(float t, float innerRatio, float falloff) {
     return 1.0f - Smoothstep(1.0f - soft, 1.0f, s);
 }
 
+SDL_Color TintColor(SDL_Color color, Color32 light) {
+    auto times = [](Uint8 a, std::uint8_t b) { return static_cast<Uint8>((a * b + 127) / 255); };
+    return {times(color.r, light.r), times(color.g, light.g), times(color.b, light.b), color.a};
+}
+
+SdlLightMap::SdlLightMap(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+    SDL_RendererInfo info{};
+    gpu_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 Color32 SdlLightMap::Ambient(const DrawList& list) {
     return (list.ambient * list.ambientIntensity).ToBytes();
 }
@@ -58,7 +69,10 @@ LightPass SdlLightMap::Plan(const DrawList& list, const ViewTransform& view, Vec
     float r = 0.0f;
     for (const PointLightDraw& light : list.lights)
         if (Shows(light, view, size, scale, c, r)) return LightPass::LightMap;
-    return LightPass::AmbientOnly;
+    if (!gpu_) return LightPass::AmbientOnly;
+    for (const DrawQuad& q : list.world)
+        if (q.lit && q.blend == BlendMode::Additive) return LightPass::AmbientOnly;
+    return LightPass::Tint;
 }
 
 bool SdlLightMap::EnsureTarget(Vec2i size) {

@@ -27,17 +27,27 @@ enum class LightPass {
     /// and multiplying by it changes nothing.
     None,
     /// No light shows on screen: the map would be the ambient colour alone, so
-    /// one fill multiplies the picture by it (ApplyAmbient). Tinting each quad
-    /// instead rounds differently and takes the software renderer off its
-    /// fast blits.
+    /// one fill multiplies the picture by it (ApplyAmbient), exactly as the map
+    /// would. The software renderer takes this: tinted quads would leave its
+    /// fast blits there.
     AmbientOnly,
+    /// No light shows on a GPU renderer: the lit quads' colours and the
+    /// background are multiplied by the ambient instead (TintColor), which
+    /// spares the fill's pass over the screen; it rounds a little differently
+    /// (a channel level or two on a few pixels). Not taken when a lit quad
+    /// adds: it saturates before the map would darken it, which no tint copies.
+    Tint,
     /// Lights show over a coloured ambient: build the map and multiply.
     LightMap,
 };
 
+/// `color` multiplied by `light`, a byte each, rounded (alpha is kept).
+SDL_Color TintColor(SDL_Color color, Color32 light);
+
 class SdlLightMap {
 public:
-    SdlLightMap(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {}
+    /// `renderer` may be null: Plan then answers as for a software renderer.
+    SdlLightMap(SDL_Renderer* renderer, Log& log);
 
     /// The light map has 1 ÷ `factor` of the screen's width and height (1 = full,
     /// the default 2 = a quarter of the pixels: lights are soft and the map is
@@ -64,6 +74,7 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
+    bool gpu_ = false;  // not SDL's software renderer
     int downscale_ = 2;
     TexturePtr target_;
     Vec2i targetSize_;
