@@ -77,6 +77,29 @@ protected:
     std::map<std::string, std::unique_ptr<SDL_Surface, SurfaceFree>> images_;
 };
 
+// The game reads the uncompressed copy when it is there: it must hold the
+// PNG's pixels exactly, alpha included.
+TEST_F(AtlasAssets, EveryPageHasAnUncompressedCopyWithTheSamePixels) {
+    ASSERT_FALSE(pages_.empty());
+    for (const auto& [page, doc] : pages_) {
+        SCOPED_TRACE(page);
+        SDL_Surface* png = Page(page);
+        ASSERT_NE(png, nullptr);
+        SDL_Surface* raw = SDL_LoadBMP((kAtlasDir / (page + ".bmp")).string().c_str());
+        ASSERT_NE(raw, nullptr) << SDL_GetError();
+        std::unique_ptr<SDL_Surface, SurfaceFree> bmp(
+            SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ABGR8888, 0));
+        SDL_FreeSurface(raw);
+        ASSERT_EQ(bmp->w, png->w);
+        ASSERT_EQ(bmp->h, png->h);
+        int differingRows = 0;
+        for (int y = 0; y < png->h; ++y)
+            if (std::memcmp(PixelAt(png, 0, y), PixelAt(bmp.get(), 0, y), png->w * 4) != 0)
+                ++differingRows;
+        EXPECT_EQ(differingRows, 0);
+    }
+}
+
 TEST_F(AtlasAssets, PagesMatchTheirImagesAndStayWithinTheSizeLimit) {
     ASSERT_FALSE(pages_.empty()) << "no atlas pages in " << kAtlasDir;
     for (const auto& [page, doc] : pages_) {

@@ -58,7 +58,8 @@ bool WritePage(const SpriteSet& set, const std::string& pageName, const std::str
             {"image", name + ".png"}, {"width", w}, {"height", h}, {"sprites", frames}};
         std::ofstream out(atlasDir + "/" + name + ".json");
         out << doc.dump(1) << "\n";
-        ok = WritePng(page, atlasDir + "/" + name + ".png") && out.good() && ok;
+        ok = WritePng(page, atlasDir + "/" + name + ".png") &&
+             WriteBmp(page, atlasDir + "/" + name + ".bmp") && out.good() && ok;
     }
     return ok;
 }
@@ -69,7 +70,8 @@ bool WriteAtlases(const SpriteSet& set, const std::string& atlasDir) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(atlasDir, ec)) {
         auto ext = entry.path().extension();
-        if (ext == ".png" || ext == ".json") std::filesystem::remove(entry.path(), ec);
+        if (ext == ".png" || ext == ".bmp" || ext == ".json")
+            std::filesystem::remove(entry.path(), ec);
     }
     std::vector<std::future<bool>> jobs;
     for (const std::string& page : set.Pages())

@@ -32,7 +32,11 @@ void Dither(Image& img) {
         }
 }
 
-bool WritePng(const Image& img, const std::string& path) {
+namespace {
+
+enum class FileKind { Png, Bmp };
+
+bool WriteImage(const Image& img, const std::string& path, FileKind kind) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(img.width()) * img.height() * 4);
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
@@ -51,10 +55,21 @@ bool WritePng(const Image& img, const std::string& path) {
                      SDL_GetError());
         return false;
     }
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    bool ok = (kind == FileKind::Png ? IMG_SavePNG(surface, path.c_str())
+                                     : SDL_SaveBMP(surface, path.c_str())) == 0;
     if (!ok) std::fprintf(stderr, "artgen: cannot write %s: %s\n", path.c_str(), SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
+}
+
+}  // namespace
+
+bool WritePng(const Image& img, const std::string& path) {
+    return WriteImage(img, path, FileKind::Png);
+}
+
+bool WriteBmp(const Image& img, const std::string& path) {
+    return WriteImage(img, path, FileKind::Bmp);
 }
 
 }  // namespace dw::art

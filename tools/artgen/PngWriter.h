@@ -1,6 +1,7 @@
 #pragma once
-// Writes an Image as an 8-bit RGBA PNG, and the dithering that keeps soft
-// gradients from banding when the floats are rounded.
+// Writes an Image as an 8-bit RGBA PNG (or an uncompressed BMP, the copy the
+// game loads fast), and the dithering that keeps soft gradients from banding
+// when the floats are rounded.
 #include <string>
 
 #include "Image.h"
@@ -14,5 +15,8 @@ void Dither(Image& img);
 /// Writes 8-bit RGBA, rounding each channel to the nearest level. Returns
 /// false (and prints why) when the file cannot be written.
 bool WritePng(const Image& img, const std::string& path);
+/// The same pixels as an uncompressed 32-bit BMP with alpha: a page the game
+/// reads in a few milliseconds where decoding its PNG takes tens.
+bool WriteBmp(const Image& img, const std::string& path);
 
 }  // namespace dw::art

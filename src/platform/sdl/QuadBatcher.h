@@ -1,6 +1,7 @@
 #pragma once
 // Collects quads into one SDL_RenderGeometry call per run of the same texture
 // and blend mode, keeping list order (a change of either flushes the batch).
+#include <array>
 #include <vector>
 
 #include <SDL.h>
@@ -13,6 +14,20 @@ namespace dw {
 
 SDL_BlendMode ToSdlBlend(BlendMode mode);
 SDL_Color ToSdlColor(const Color& c);
+
+/// True when the quad's corners (screen pixels, in order round the quad) make an
+/// upright rectangle whose first edge is horizontal (a sprite turned a quarter
+/// does not count: its texture is turned too, which no rectangle copy does).
+bool IsAxisAligned(const Vec2 (&pixels)[4]);
+/// The two triangles of a quad as corner indices. SDL's software renderer
+/// copies an axis-aligned quad split along its top-left to bottom-right
+/// diagonal as a rectangle (about six times faster than two triangles), so
+/// such a quad is split there when `rectangleCopy`; when not, along the other
+/// diagonal, which keeps it off that path. Any other quad splits along 0–2.
+std::array<int, 6> QuadTriangles(const Vec2 (&pixels)[4], bool rectangleCopy);
+/// Whether SDL's rectangle path draws a quad as its triangles would: it fills
+/// an untextured rectangle with alpha blending whatever the blend mode.
+bool RectangleCopyKeeps(SDL_Texture* texture, BlendMode blend);
 
 class QuadBatcher {
 public:

@@ -33,9 +33,46 @@ float LightProfile(float t, float innerRatio, float falloff) {
     return 1.0f - Smoothstep(1.0f - soft, 1.0f, s);
 }
 
-bool SdlLightMap::Needed(const DrawList& list) {
-    Color32 ambient = (list.ambient * list.ambientIntensity).ToBytes();
-    return !list.lights.empty() || ambient.r < 255 || ambient.g < 255 || ambient.b < 255;
+SDL_Color TintColor(SDL_Color color, Color32 light) {
+    auto times = [](Uint8 a, std::uint8_t b) { return static_cast<Uint8>((a * b + 127) / 255); };
+    return {times(color.r, light.r), times(color.g, light.g), times(color.b, light.b), color.a};
+}
+
+SdlLightMap::SdlLightMap(SDL_Renderer* renderer, Log& log) : renderer_(renderer), log_(log) {
+    SDL_RendererInfo info{};
+    gpu_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
+Color32 SdlLightMap::Ambient(const DrawList& list) {
+    return (list.ambient * list.ambientIntensity).ToBytes();
+}
+
+Vec2i SdlLightMap::MapSize(Vec2i output) const {
+    return {std::max(1, output.x / downscale_), std::max(1, output.y / downscale_)};
+}
+
+bool SdlLightMap::Shows(const PointLightDraw& light, const ViewTransform& view, Vec2i size,
+                        float scale, Vec2& c, float& r) {
+    if (light.outerRadius <= 0.0f || !(light.intensity > 0.0f)) return false;
+    c = view.ToScreen(light.position) * scale;
+    r = light.outerRadius * view.pixelsPerUnit * scale;
+    return !(c.x + r < 0 || c.y + r < 0 || c.x - r > size.x || c.y - r > size.y);
+}
+
+LightPass SdlLightMap::Plan(const DrawList& list, const ViewTransform& view, Vec2i output) const {
+    Color32 ambient = Ambient(list);
+    if (ambient.r == 255 && ambient.g == 255 && ambient.b == 255) return LightPass::None;
+    Vec2i size = MapSize(output);
+    float scale = static_cast<float>(size.y) / output.y;
+    Vec2 c;
+    float r = 0.0f;
+    for (const PointLightDraw& light : list.lights)
+        if (Shows(light, view, size, scale, c, r)) return LightPass::LightMap;
+    if (!gpu_) return LightPass::AmbientOnly;
+    for (const DrawQuad& q : list.world)
+        if (q.lit && q.blend == BlendMode::Additive) return LightPass::AmbientOnly;
+    return LightPass::Tint;
 }
 
 bool SdlLightMap::EnsureTarget(Vec2i size) {
@@ -79,22 +116,31 @@ SDL_Texture* SdlLightMap::Gradient(float innerRatio, float falloff) {
     return gradients_.emplace(key, std::move(texture)).first->second.get();
 }
 
+void SdlLightMap::ApplyAmbient(const DrawList& list) {
+    Color32 ambient = Ambient(list);
+    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &previous);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(renderer_, ambient.r, ambient.g, ambient.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, previous);
+}
+
 void SdlLightMap::Apply(const DrawList& list, const ViewTransform& view, Vec2i output) {
-    Vec2i size{std::max(1, output.x / downscale_), std::max(1, output.y / downscale_)};
+    Vec2i size = MapSize(output);
     if (!EnsureTarget(size)) return;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target_.get());
 
-    Color32 ambient = (list.ambient * list.ambientIntensity).ToBytes();
+    Color32 ambient = Ambient(list);
     SDL_SetRenderDrawColor(renderer_, ambient.r, ambient.g, ambient.b, 255);
     SDL_RenderClear(renderer_);
 
     float scale = static_cast<float>(size.y) / output.y;
     for (const PointLightDraw& light : list.lights) {
-        if (light.outerRadius <= 0.0f || !(light.intensity > 0.0f)) continue;
-        Vec2 c = view.ToScreen(light.position) * scale;
-        float r = light.outerRadius * view.pixelsPerUnit * scale;
-        if (c.x + r < 0 || c.y + r < 0 || c.x - r > size.x || c.y - r > size.y) continue;
+        Vec2 c;
+        float r = 0.0f;
+        if (!Shows(light, view, size, scale, c, r)) continue;
         SDL_Texture* gradient = Gradient(light.innerRadius / light.outerRadius, light.falloff);
         if (!gradient) continue;
         // A colour modulation tops out at 1, so brighter lights add in several passes.

@@ -7,56 +7,12 @@
 #include <filesystem>
 #include <vector>
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
+#include "platform/sdl/PngEncoder.h"
 
 namespace dw {
 
 namespace {
-
-// An SDL_RWops that writes into a growing buffer: SDL_image does not always
-// report a failed write to a file (a full disk), so the PNG is made in memory
-// and written by WriteFile, which checks every step.
-struct MemoryTarget {
-    std::vector<unsigned char> bytes;
-    std::size_t position = 0;
-};
-
-MemoryTarget& TargetOf(SDL_RWops* rw) {
-    return *static_cast<MemoryTarget*>(rw->hidden.unknown.data1);
-}
-
-SDL_RWops* OpenMemoryTarget(MemoryTarget& target) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->hidden.unknown.data1 = &target;
-    rw->size = [](SDL_RWops* rw) -> Sint64 { return TargetOf(rw).bytes.size(); };
-    rw->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
-        MemoryTarget& t = TargetOf(rw);
-        Sint64 base = whence == RW_SEEK_SET   ? 0
-                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(t.position)
-                                              : static_cast<Sint64>(t.bytes.size());
-        if (base + offset < 0) return SDL_SetError("seek before the start");
-        t.position = static_cast<std::size_t>(base + offset);
-        return static_cast<Sint64>(t.position);
-    };
-    rw->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
-    rw->write = [](SDL_RWops* rw, const void* data, std::size_t size,
-                   std::size_t count) -> std::size_t {
-        MemoryTarget& t = TargetOf(rw);
-        std::size_t n = size * count;
-        if (t.position + n > t.bytes.size()) t.bytes.resize(t.position + n);
-        if (n > 0) std::memcpy(t.bytes.data() + t.position, data, n);
-        t.position += n;
-        return count;
-    };
-    rw->close = [](SDL_RWops* rw) -> int {
-        SDL_FreeRW(rw);
-        return 0;
-    };
-    return rw;
-}
 
 /// Writes all of `bytes` to `path`; the reason on failure (a failed flush or close
 /// counts: that is where a full disk shows).
@@ -107,13 +63,13 @@ Color32 SdlOffscreen::Pixel(int x, int y) const {
 
 bool SdlOffscreen::SavePng(const std::string& path) const {
     if (!surface_) return false;
-    MemoryTarget png;
-    SDL_RWops* rw = OpenMemoryTarget(png);
-    if (!rw || IMG_SavePNG_RW(surface_.get(), rw, 1) != 0) {
-        log_.Errorf("Could not save {}: {}", path, IMG_GetError());
+    // Made in memory and written by WriteFile, which checks every step.
+    std::vector<unsigned char> png = EncodePng(surface_.get());
+    if (png.empty()) {
+        log_.Errorf("Could not save {}: {}", path, SDL_GetError());
         return false;
     }
-    if (std::string error = WriteFile(path, png.bytes); !error.empty()) {
+    if (std::string error = WriteFile(path, png); !error.empty()) {
         log_.Errorf("Could not save {}: {}", path, error);
         return false;
     }

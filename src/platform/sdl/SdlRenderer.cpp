@@ -16,6 +16,8 @@ bool OffScreen(const Vec2 (&p)[4], Vec2i output) {
     return maxX < 0 || maxY < 0 || minX > output.x || minY > output.y;
 }
 
+constexpr Color32 kNoTint{255, 255, 255, 255};
+
 SDL_Rect ToSdlRect(const Rect& r) {
     int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
     int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
@@ -45,25 +47,32 @@ void SdlRenderer::Render(const DrawList& list, const TextureRegistry& textures) 
     ViewTransform view = ViewTransform::For(list.camera, output);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const LightPass pass = lights_.Plan(list, view, output);
+    const Color32 tint = pass == LightPass::Tint ? SdlLightMap::Ambient(list) : kNoTint;
     Color32 bg = list.camera.background.ToBytes();
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_Color clear = TintColor({bg.r, bg.g, bg.b, 255}, tint);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(renderer_);
 
-    if (SdlLightMap::Needed(list)) {
+    // Whenever the frame has lights or a coloured ambient, lit quads go under the
+    // unlit ones, as a light map between them needs: a frame looks the same
+    // whichever pass it takes.
+    if (pass != LightPass::None || !list.lights.empty()) {
         for (const DrawQuad& q : list.world)
-            if (q.lit) DrawWorldQuad(q, textures, view, output);
+            if (q.lit) DrawWorldQuad(q, textures, view, output, tint);
         batch_.Flush();
-        lights_.Apply(list, view, output);
+        if (pass == LightPass::AmbientOnly) lights_.ApplyAmbient(list);
+        if (pass == LightPass::LightMap) lights_.Apply(list, view, output);
         stats_.lights = static_cast<int>(list.lights.size());
         for (const DrawQuad& q : list.world)
-            if (!q.lit) DrawWorldQuad(q, textures, view, output);
+            if (!q.lit) DrawWorldQuad(q, textures, view, output, kNoTint);
     } else {
         // Under plain white light, lit and unlit look alike: keep list order.
         for (const DrawQuad& q : list.world)
-            DrawWorldQuad(q, textures, view, output);
+            DrawWorldQuad(q, textures, view, output, kNoTint);
     }
     for (const DrawQuad& q : list.worldOverlay)
-        DrawWorldQuad(q, textures, view, output);
+        DrawWorldQuad(q, textures, view, output, kNoTint);
     batch_.Flush();
 
     DrawUi(list, textures, output);
@@ -71,7 +80,7 @@ void SdlRenderer::Render(const DrawList& list, const TextureRegistry& textures) 
 }
 
 void SdlRenderer::DrawWorldQuad(const DrawQuad& q, const TextureRegistry& textures,
-                                const ViewTransform& view, Vec2i output) {
+                                const ViewTransform& view, Vec2i output, Color32 tint) {
     Vec2 p[4];
     for (int i = 0; i < 4; ++i)
         p[i] = view.ToScreen(q.pos[i]);
@@ -80,7 +89,10 @@ void SdlRenderer::DrawWorldQuad(const DrawQuad& q, const TextureRegistry& textur
         ++stats_.skippedQuads;
         return;
     }
-    batch_.Add(*texture, q.blend, p, q.uv, ToSdlColor(q.color));
+    // A multiplying quad scales what is under it, which already carries the tint.
+    SDL_Color color = ToSdlColor(q.color);
+    if (q.blend != BlendMode::Multiply) color = TintColor(color, tint);
+    batch_.Add(*texture, q.blend, p, q.uv, color);
     ++stats_.worldQuads;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Draws a DrawList on an SDL renderer (a window or an offscreen surface): the
-// lit world through the camera, the light map multiplied over it, unlit quads
-// and the world overlay, then the UI in screen pixels with clip rects and text.
+// lit world through the camera, the light map multiplied over it (when no light
+// shows, the ambient colour alone, or on a GPU the lit quads tinted by it; when
+// the ambient is white, nothing), unlit quads and the world overlay, then the UI
+// in screen pixels with clip rects and text.
 // Presenting is the caller's job.
 #include <SDL.h>
 
@@ -41,8 +43,9 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
+    /// `tint` multiplies the quad's colour (white for none), see LightPass::Tint.
     void DrawWorldQuad(const DrawQuad& q, const TextureRegistry& textures,
-                       const ViewTransform& view, Vec2i output);
+                       const ViewTransform& view, Vec2i output, Color32 tint);
     void DrawUi(const DrawList& list, const TextureRegistry& textures, Vec2i output);
 
     SDL_Renderer* renderer_;

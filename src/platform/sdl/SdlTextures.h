@@ -1,9 +1,11 @@
 #pragma once
 // The SDL textures behind a TextureRegistry for one renderer: atlas pages are
-// loaded with SDL_image on first use, writable textures are streamed up again
-// whenever their version changes. A failed load is logged once and then skipped.
+// loaded on first use (from the generator's uncompressed copy when there is
+// one, else with SDL_image), writable textures are streamed up again whenever
+// their version changes. A failed load is logged once and then skipped.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -15,6 +17,10 @@ namespace dw {
 
 class Log;
 class TextureRegistry;
+
+/// The uncompressed copy of a PNG page (`name.bmp` beside `name.png`) when
+/// it is there and not older than the page; empty otherwise.
+std::string FastCopyOf(const std::string& imagePath);
 
 class SdlTextures {
 public:

@@ -274,6 +274,52 @@ TEST_F(SdlRendererTest, BlendModes) {
     EXPECT_NEAR(At(40, 8).g, 128, 3);
 }
 
+// SDL copies an axis-aligned textured quad as a rectangle only when its two
+// triangles are split one way; the copy samples the texture differently from
+// two triangles, so the pixels show which path drew the sprite.
+TEST_F(SdlRendererTest, AxisAlignedSpriteIsDrawnAsARectangleCopy) {
+    auto tex = std::make_shared<Texture>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            tex->SetPixel(x, y,
+                          {static_cast<std::uint8_t>(x * 32), static_cast<std::uint8_t>(y * 32),
+                           static_cast<std::uint8_t>((x ^ y) * 32), 255});
+    tex->Apply();
+    list.world.push_back(Box({-1, -1}, {1, 2}, Color::White(), textures.AddWritable(tex)));
+    Render();  // world (-1,-1)..(1,2) is pixels x 24..40, y 16..40
+
+    SdlOffscreen reference{{64, 64}, fonts, log};
+    SDL_Renderer* sdl = reference.renderer()->sdl();
+    TexturePtr copy(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8));
+    SDL_UpdateTexture(copy.get(), nullptr, tex->pixels().data(), 8 * 4);
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_Rect dst{24, 16, 16, 24};
+    SDL_RenderCopy(sdl, copy.get(), nullptr, &dst);
+    SDL_RenderFlush(sdl);
+
+    int differing = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (!(At(x, y) == reference.Pixel(x, y))) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(SdlRendererTest, UntexturedUiQuadsKeepTheirBlendMode) {
+    list.camera.background = Color{0.5f, 0.5f, 0.5f, 1};
+    UiDraw add = UiBox({0, 0, 32, 64}, Color{0.25f, 0, 0, 1});
+    add.quad.blend = BlendMode::Additive;
+    UiDraw mul = UiBox({32, 0, 32, 64}, Color{0.5f, 1, 1, 1});
+    mul.quad.blend = BlendMode::Multiply;
+    list.ui = {add, mul};
+    Render();
+    EXPECT_NEAR(At(16, 32).r, 191, 3);  // grey + a quarter
+    EXPECT_NEAR(At(16, 32).g, 128, 3);
+    EXPECT_NEAR(At(48, 32).r, 64, 3);  // half the red
+    EXPECT_NEAR(At(48, 32).g, 128, 3);
+}
+
 TEST_F(SdlRendererTest, ScreenshotRoundTrips) {
     list.world.push_back(Box({1, 1}, {2, 2}, Color::Red()));
     Render();
