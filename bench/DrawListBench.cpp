@@ -2,6 +2,8 @@
 // trees), a few characters, weather particles, lights.
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
+
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
@@ -27,16 +29,8 @@ struct Town {
     Camera* camera = nullptr;
 
     Town(int sprites, float side, bool rain, bool scenery = false) {
-        engine.scenes().Register(0, "Bench", [](Scene&, SceneSteps&) {});
-        engine.scenes().LoadScene(0);
-        engine.Frame(0.0f);
-        scene = engine.activeScene();
-        TextureId page = engine.render().textures().AddImage("bench.png", 1024, 1024);
-        Sprite s;
-        s.name = "tile";
-        s.texture = page;
-        s.w = s.h = 32;
-        const Sprite* tile = engine.render().sprites().Add(s, 1024, 1024);
+        scene = bench::LoadEmptyScene(engine);
+        const Sprite* tile = bench::AddPlainSprite(engine, "tile", 32);
         Random rng(7);
         std::vector<GameObject*> chunks;
         for (int i = 0; i < 16; ++i)

@@ -2,6 +2,8 @@
 // location's ground, many tiles to one renderer, some turned, some cropped.
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/RenderCollector.h"
 #include "engine/render/RenderSystem.h"
@@ -22,16 +24,8 @@ struct Floors {
     SpriteSet floor;
 
     Floors(int batches, float viewHalfHeight) {
-        engine.scenes().Register(0, "Bench", [](Scene&, SceneSteps&) {});
-        engine.scenes().LoadScene(0);
-        engine.Frame(0.0f);
-        scene = engine.activeScene();
-        TextureId page = engine.render().textures().AddImage("bench.png", 1024, 1024);
-        Sprite s;
-        s.name = "floor";
-        s.texture = page;
-        s.w = s.h = 64;
-        floor.base = engine.render().sprites().Add(s, 1024, 1024);
+        scene = bench::LoadEmptyScene(engine);
+        floor.base = bench::AddPlainSprite(engine, "floor", 64);
         GameObject* town = scene->CreateGameObject("Town");
         for (int b = 0; b < batches; ++b) {
             GameObject* house = scene->CreateGameObject("House", town);

@@ -6,19 +6,15 @@
 
 #include "engine/core/Log.h"
 #include "platform/storage/FolderContentSource.h"
+#include "support/ContentErrorsText.h"
 
 namespace dw {
 namespace {
 
+using test::Joined;
+
 constexpr const char* kFiles[] = {"tuning/temperature.json", "tuning/sun.json", "tuning/world.json",
                                   "tuning/weather.json", "audio.json"};
-
-std::string Joined(const ContentErrors& errors) {
-    std::string out;
-    for (const ContentError& e : errors)
-        out += e.ToString() + "\n";
-    return out;
-}
 
 bool Contains(const ContentErrors& errors, const std::string& fragment) {
     return Joined(errors).find(fragment) != std::string::npos;

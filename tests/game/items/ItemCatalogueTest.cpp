@@ -7,9 +7,12 @@
 #include <set>
 
 #include "InventoryFixture.h"
+#include "support/ContentErrorsText.h"
 
 namespace dw {
 namespace {
+
+using test::Joined;
 
 /// A valid ID that is easy to tell apart in a fixture: 31 zeros and then n.
 std::string Id(int n) {
@@ -25,13 +28,6 @@ ContentErrors Errors(const CatalogueSources& sources) {
     ContentErrors errors;
     ItemCatalogue::Load(sources, errors);
     return errors;
-}
-
-std::string Joined(const ContentErrors& errors) {
-    std::string text;
-    for (const ContentError& e : errors)
-        text += e.ToString() + "\n";
-    return text;
 }
 
 /// One item file, plus the liquids above.

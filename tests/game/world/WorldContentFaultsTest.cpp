@@ -6,16 +6,10 @@
 #include <vector>
 
 #include "game/world/WorldTestSupport.h"
+#include "support/ContentErrorsText.h"
 
 namespace dw::test {
 namespace {
-
-std::string Joined(const ContentErrors& errors) {
-    std::string out;
-    for (const ContentError& e : errors)
-        out += e.ToString() + "\n";
-    return out;
-}
 
 /// Every file of the sources, for edits by name.
 std::vector<ContentFile*> Files(WorldSources& s) {

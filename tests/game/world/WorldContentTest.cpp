@@ -7,16 +7,10 @@
 #include "game/world/LocationPlan.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldTestSupport.h"
+#include "support/ContentErrorsText.h"
 
 namespace dw::test {
 namespace {
-
-std::string Joined(const ContentErrors& errors) {
-    std::string out;
-    for (const ContentError& e : errors)
-        out += e.ToString() + "\n";
-    return out;
-}
 
 TEST(WorldContentTest, TheAuthoredContentLoadsWithoutErrors) {
     WorldGenContent authored = AuthoredContent();
