@@ -16,10 +16,18 @@ add_executable(dustward_soundgen ${soundgen_sources})
 target_compile_options(dustward_soundgen PRIVATE ${DUSTWARD_WARNINGS})
 target_link_libraries(dustward_soundgen PRIVATE nlohmann_json::nlohmann_json)
 
+# In a sanitizer build the generators run sanitized too; SDL's own small leaks
+# in the image writers are not ours and are suppressed by library name.
+set(generator_environment SDL_VIDEODRIVER=dummy)
+if(DUSTWARD_SANITIZE)
+    list(APPEND generator_environment
+        LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/tools.supp:print_suppressions=0)
+endif()
+
 set(art_stamp ${DUSTWARD_ASSET_DIR}/atlas/.stamp)
 add_custom_command(
     OUTPUT ${art_stamp}
-    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy $<TARGET_FILE:dustward_artgen> --out ${DUSTWARD_ASSET_DIR}
+    COMMAND ${CMAKE_COMMAND} -E env ${generator_environment} $<TARGET_FILE:dustward_artgen> --out ${DUSTWARD_ASSET_DIR}
             --index ${DUSTWARD_ASSET_DIR}/atlas/SPRITES.md
     COMMAND ${CMAKE_COMMAND} -E touch ${art_stamp}
     DEPENDS dustward_artgen
@@ -29,7 +37,7 @@ add_custom_command(
 set(sound_stamp ${DUSTWARD_ASSET_DIR}/sounds/.stamp)
 add_custom_command(
     OUTPUT ${sound_stamp}
-    COMMAND $<TARGET_FILE:dustward_soundgen> --out ${DUSTWARD_ASSET_DIR}
+    COMMAND ${CMAKE_COMMAND} -E env ${generator_environment} $<TARGET_FILE:dustward_soundgen> --out ${DUSTWARD_ASSET_DIR}
             --index ${DUSTWARD_ASSET_DIR}/sounds/SOUNDS.md
     COMMAND ${CMAKE_COMMAND} -E touch ${sound_stamp}
     DEPENDS dustward_soundgen
