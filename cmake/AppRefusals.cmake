@@ -68,3 +68,10 @@ dustward_refusal(script_with_a_bad_line "bad_script.txt:3: no action is named \"
     --headless --new-game --script ${DUSTWARD_REFUSAL_DIR}/bad_script.txt)
 dustward_refusal(script_missing "missing: cannot read the script"
     --headless --script ${missing})
+dustward_refusal(script_that_is_a_folder "cannot read the script"
+    --headless --script ${DUSTWARD_REFUSAL_DIR})
+# Numbers no game needs would make infinite floats or runs that never end.
+file(WRITE ${DUSTWARD_REFUSAL_DIR}/endless_drag.txt "0 drag 0 0 1 1 1e39\n")
+dustward_refusal(script_with_an_endless_drag "endless_drag.txt:1: drag wants five numbers"
+    --headless --script ${DUSTWARD_REFUSAL_DIR}/endless_drag.txt)
+dustward_refusal(headless_size_zero "--size wants WxH" --headless --frames 1 --size 0x0)

@@ -1,8 +1,11 @@
+# A new game drops the save of its data folder, so each run here has a folder
+# of its own in the build tree, never the player's.
 # Scripted runs of the executable: the steps run headless after the world is
 # entered, in order, and a stats step prints the line then.
 set(DUSTWARD_SCRIPTS ${CMAKE_SOURCE_DIR}/tests/fixtures/scripts)
 add_test(NAME app.script_steps_out_of_the_house
     COMMAND dustward --headless --new-game --seed 7 --size 320x180
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/script_steps
             --script ${DUSTWARD_SCRIPTS}/walk_out_of_the_house.txt
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(app.script_steps_out_of_the_house PROPERTIES
@@ -20,6 +23,7 @@ set_tests_properties(app.script_tap_quits_from_the_title PROPERTIES
 # doorway trigger sees it leave) to a spot south of the house.
 add_test(NAME app.script_walks_through_the_door
     COMMAND dustward --headless --new-game --seed 7
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/walk_through_the_door
             --script ${DUSTWARD_SCRIPTS}/walk_through_the_door.txt
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(app.script_walks_through_the_door PROPERTIES

@@ -40,11 +40,11 @@ fi
 
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
-"$work/prefix/bin/dustward" --headless --new-game --seed 1 --stats >"$work/stdout" 2>"$work/stderr" ||
+"$work/prefix/bin/dustward" --headless --new-game --seed 1 --data-dir "$work/saves" --stats >"$work/stdout" 2>"$work/stderr" ||
     fail "the installed game exited with $?"
 last=$(tail -n 1 "$work/stdout")
 case "$last" in
-    *'"entered"'* | *'"cities"'*) ;;
+    *'"entered":1'*) ;;
     *) fail "the installed game entered no world: $last" ;;
 esac
 echo "install check: the game installed in a temporary prefix grew and entered a world${hide:+ (checkout hidden)}"

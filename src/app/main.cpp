@@ -245,8 +245,9 @@ void PrintStats(const nlohmann::json& loopKeys, bool gameRun) {
 /// Reads and checks --script; false (the file and line on stderr) when it is
 /// unreadable or a line is malformed.
 bool LoadScript(Options& opt) {
+    std::error_code ec;
     std::ifstream file(opt.script, std::ios::binary);
-    if (!file) {
+    if (!std::filesystem::is_regular_file(opt.script, ec) || !file) {
         std::fprintf(stderr, "%s: cannot read the script\n", opt.script.c_str());
         return false;
     }
@@ -458,7 +459,6 @@ int main(int argc, char** argv) {
     if (!opt.script.empty() && !LoadScript(opt)) return 1;
     if (!ResolveFolders(opt)) return 1;
 
-    if (opt.headless) return RunHeadlessMode(opt);
     dw::Vec2i size;
     if (!ParseSize(opt.size, size)) {
         std::fprintf(stderr,
@@ -467,6 +467,7 @@ int main(int argc, char** argv) {
                      kMaxSide, kMaxPixels, opt.size.c_str());
         return 1;
     }
+    if (opt.headless) return RunHeadlessMode(opt);
     if (!opt.screenshot.empty()) return RunScreenshotMode(opt, size);
     return RunWindowMode(opt, size);
 }

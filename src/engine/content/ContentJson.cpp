@@ -106,9 +106,12 @@ std::optional<Json> ParseText(std::string_view text, const std::string& fileName
         errors.push_back({fileName, "", tracker.Path(),
                           "nested deeper than " + std::to_string(kMaxNesting) + " levels"});
     } catch (const Json::parse_error& e) {
-        errors.push_back({fileName, "", "",
-                          "not valid JSON at " + LineAndColumn(text, e.byte) + ": " +
-                              WithoutExceptionTag(e.what())});
+        // The library's own text repeats the place ("parse error at line 2, column 9: ").
+        std::string what = WithoutExceptionTag(e.what());
+        if (what.starts_with("parse error at line"))
+            if (auto colon = what.find(": "); colon != std::string::npos) what.erase(0, colon + 2);
+        errors.push_back(
+            {fileName, "", "", "not valid JSON at " + LineAndColumn(text, e.byte) + ": " + what});
     } catch (const Json::exception& e) {
         // Numbers beyond a double's range end here (out_of_range 406).
         errors.push_back(

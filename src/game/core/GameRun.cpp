@@ -18,12 +18,6 @@
 
 namespace dw {
 
-namespace {
-// A new world is entered after its roads have grown and the entry's delay of a
-// few seconds has passed: far fewer frames than this.
-constexpr long long kFramesToEnterWorld = 20000;
-}  // namespace
-
 GameStart StartGameRun(Engine& engine, const GameOptions& options) {
     // A run is an application start: the static state begins at its defaults.
     ResetGameStatics();

@@ -15,6 +15,10 @@ namespace dw {
 class Engine;
 struct HeadlessRunResult;
 
+/// Frames a new world is always entered within: its roads grow and the entry's
+/// delay of a few seconds passes in far fewer.
+inline constexpr long long kFramesToEnterWorld = 20000;
+
 /// How a start went: the game runs, or its assets or its content have errors
 /// (each one logged) and it must not start.
 enum class GameStart { kStarted, kAssetsBroken, kContentBroken };

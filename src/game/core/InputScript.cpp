@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/input/Input.h"
+#include "game/core/GameRun.h"
 
 namespace dw {
 
@@ -29,10 +30,15 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
+// Times, seconds and positions beyond this mean nothing in a game (and would
+// make infinite floats of doubles, or runs that never end).
+constexpr double kLargestNumber = 1e6;
+
 std::optional<double> Number(std::string_view word) {
     double value = 0.0;
     auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
+    if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value) ||
+        std::fabs(value) > kLargestNumber)
         return std::nullopt;
     return value;
 }
@@ -278,13 +284,12 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
 }
 
 long long ScriptFrameBudget(const std::vector<ScriptStep>& steps, float frameSeconds) {
-    constexpr long long kToEnterWorld = 20000;
     double last = 0.0;
     for (const ScriptStep& s : steps)
         last = std::max(last, s.time + (s.action == ScriptAction::Drag ? s.seconds : 0.0));
     const double frames = std::ceil(last / std::max(frameSeconds, 1e-4f));
     if (frames > 1e12) return 1'000'000'000'000LL;
-    return kToEnterWorld + static_cast<long long>(frames) + 10;
+    return kFramesToEnterWorld + static_cast<long long>(frames) + 10;
 }
 
 }  // namespace dw

@@ -61,7 +61,8 @@ bool FolderContentSource::Exists(std::string_view path) const {
 }
 
 std::string FolderContentSource::Locate(std::string_view path) const {
-    return (folder_ / fs::path(std::string(path))).string();
+    std::optional<fs::path> full = Resolve(path);
+    return full ? full->string() : std::string();
 }
 
 std::string FolderContentSource::Shown(std::string_view path) const {
