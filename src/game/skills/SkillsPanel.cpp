@@ -19,6 +19,13 @@
 
 namespace dw {
 
+namespace {
+
+// More levels than any game reaches from one gain: the loop always ends.
+constexpr int kMostLevelsAtOnce = 1000;
+
+}  // namespace
+
 void SkillsPanel::SetContent(const SkillsContent& content) {
     for (std::size_t i = 0; i < AllPassiveSkills.size(); ++i)
         AllPassiveSkills[i].label = content.passiveLabels[i];
@@ -125,7 +132,10 @@ void SkillsPanel::GetGeneralXP(float XPAmount) {
     if (!std::isfinite(gained)) return;
     GeneralXp += static_cast<float>(gained);
     // Several thresholds may be crossed at once; each gives a level and a point.
-    while (GeneralXp >= CalculateMaxXPForNextLevel()) {
+    // A restored level below 1 would make every threshold 0.
+    PlayerLevel = std::max(PlayerLevel, 1);
+    for (int levels = 0; levels < kMostLevelsAtOnce && GeneralXp >= CalculateMaxXPForNextLevel();
+         ++levels) {
         GeneralXp -= CalculateMaxXPForNextLevel();
         ++PlayerLevel;
         ++SkillPointsVal;
@@ -136,7 +146,7 @@ void SkillsPanel::GetGeneralXP(float XPAmount) {
 }
 
 float SkillsPanel::CalculateMaxXPForNextLevel() const {
-    return static_cast<float>(PlayerLevel) * NEW_LEVEL_XP_STEP;
+    return static_cast<float>(std::max(PlayerLevel, 1)) * NEW_LEVEL_XP_STEP;
 }
 
 void SkillsPanel::DebugGetSkillPoint() {

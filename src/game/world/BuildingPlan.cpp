@@ -48,7 +48,6 @@ std::string Row(int r) {
 }
 
 /// Blocking thickness of a wall, world units.
-constexpr float kWallThickness = 0.12f;
 
 /// The doorway area keeps this far inside the walls, so a player outside
 /// against a wall is never in it.

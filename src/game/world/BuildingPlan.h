@@ -18,6 +18,9 @@ namespace dw {
 
 /// Side of a plan's floor cell, world units.
 inline constexpr float kCellSize = 0.5f;
+/// Walls and closed door leaves are this thick, world units (the doorway areas
+/// rely on a leaf standing half of it to each side of the wall's line).
+inline constexpr float kWallThickness = 0.12f;
 
 struct BuildingStyle {
     /// Wall material: brick, plaster, wood or concrete.

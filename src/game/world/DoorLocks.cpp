@@ -1,5 +1,7 @@
 #include "game/world/DoorLocks.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "game/world/Building.h"
 #include "game/world/Doors.h"
@@ -7,7 +9,10 @@
 namespace dw {
 
 int DoorLockChance(float DoorLockedDifficultyMod) {
-    return static_cast<int>(DoorLockedDifficultyMod * 1500.0f);
+    // Clamped first: a modifier from a file may be anything, and casting a float
+    // beyond an int is undefined. 10000 locks every lockable door.
+    if (!(DoorLockedDifficultyMod > 0.0f)) return 0;
+    return static_cast<int>(std::min(DoorLockedDifficultyMod * 1500.0f, 10000.0f));
 }
 
 bool DrawDoorLocked(Random& rng, float DoorLockedDifficultyMod) {

@@ -10,11 +10,15 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameController.h"
 #include "game/ui/GameHud.h"
+#include "game/world/BuildingPlan.h"
 #include "game/world/Doors.h"
 
 namespace dw {
 
 namespace {
+
+/// How far from a door's leaf a body must stand for the door to close on F.
+constexpr float kStandingClearance = 0.15f;
 
 Doors* DoorOf(Collider2D& collider) {
     GameObject& go = collider.gameObject();
@@ -41,6 +45,12 @@ Doors* DoorReach::NearestDoor() const {
 void DoorReach::OnDoorButtonClick() {
     Doors* door = NearestDoor();
     if (!door) return;
+    // A leaf closed on someone standing in the doorway would be built inside
+    // their body, and the physics would push them out to either side.
+    const float inDoorway = kCellSize * 0.5f + kStandingClearance;
+    if (door->IsDoorOpen &&
+        (door->transform().position() - transform().position()).LengthSqr() < inDoorway * inDoorway)
+        return;
     if (door->IsDoorOpen)
         door->OnDoorClose(false);
     else
@@ -72,10 +82,11 @@ void DoorReach::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void DoorReach::OnTriggerExit2D(Collider2D& other) {
-    if (GameController::statics.SafetyBlockerActive) return;
     Doors* door = DoorOf(other);
     if (!door) return;
     std::erase_if(inReach_, [door](const ObjectRef<Doors>& d) { return !d || d.Get() == door; });
+    // The safety block stops the reaction, not the bookkeeping of what is in reach.
+    if (GameController::statics.SafetyBlockerActive) return;
     if (GameController::statics.AutoDoors) door->OnDoorClose(false);
 }
 

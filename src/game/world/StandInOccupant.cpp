@@ -9,12 +9,6 @@
 
 namespace dw {
 
-HouseOccupant* FindHouseOccupant(GameObject* object) {
-    for (GameObject* go = object; go; go = go->parent())
-        if (auto* o = go->GetComponent<HouseOccupant>()) return o;
-    return nullptr;
-}
-
 void StandInOccupant::LateUpdate() {
     Camera* camera = gameObject().GetComponentInChildren<Camera>();
     if (!camera) return;

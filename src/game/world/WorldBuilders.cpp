@@ -46,7 +46,6 @@ constexpr int kOuterDoorOverRoofOrder = 2;
 constexpr float kOpenDoorFrame = 10.0f / 32.0f;
 
 /// A closed leaf blocks the opening with this thickness (as the walls do).
-constexpr float kDoorLeafThickness = 0.12f;
 /// The area where the player reaches a door: across the opening, and on each
 /// side of the wall line (world units).
 constexpr Vec2 kDoorReach{0.7f, 1.3f};
@@ -176,7 +175,7 @@ Doors* AddDoor(GameObject& parent, const DoorPlacement& d) {
     // closed. Both sit on the door itself: a child would be one more parent for
     // the physics to watch each step.
     go->AddComponent<BoxCollider2D>(kDoorReach)->SetTrigger(true);
-    door->Leaf = go->AddComponent<BoxCollider2D>(Vec2{kCellSize, kDoorLeafThickness});
+    door->Leaf = go->AddComponent<BoxCollider2D>(Vec2{kCellSize, kWallThickness});
     return door;
 }
 

@@ -173,6 +173,15 @@ TEST_F(SkillsPanelTest, ABigGainRaisesSeveralLevelsAndEnds) {
     EXPECT_EQ(messages.size(), 2u);
 }
 
+TEST_F(SkillsPanelTest, ARestoredLevelBelowOneGivesNoFreeLevelAndHugeGainsEnd) {
+    panel->PlayerLevel = 0;
+    panel->GetGeneralXP(5);
+    EXPECT_EQ(panel->PlayerLevel, 1);
+    EXPECT_EQ(panel->SkillPointsVal, 0);
+    panel->GetGeneralXP(3e38f);  // far more than any loop of levels could spend
+    EXPECT_GT(panel->PlayerLevel, 1);
+}
+
 struct BrokenSkill {
     const char* name;
     std::uint16_t level;

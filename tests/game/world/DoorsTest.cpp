@@ -1,6 +1,8 @@
 // Doors: the lock drawn for a new world, opening and closing, the forced lock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -55,6 +57,10 @@ TEST(DoorLockChanceTest, IsTheModifierTimes1500Truncated) {
     EXPECT_EQ(DoorLockChance(2.0f), 3000);
     EXPECT_EQ(DoorLockChance(0.0f), 0);
     EXPECT_EQ(DoorLockChance(0.3333f), 499);
+    // A modifier from a file may be anything: it never makes an undefined int.
+    EXPECT_EQ(DoorLockChance(-3.0f), 0);
+    EXPECT_EQ(DoorLockChance(std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(DoorLockChance(1e30f), 10000);
 }
 
 class DoorsTest : public SceneFixture {
