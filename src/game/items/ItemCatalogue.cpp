@@ -1,8 +1,5 @@
 #include "game/items/ItemCatalogue.h"
 
-#include "engine/core/Log.h"
-#include "platform/storage/FolderContentSource.h"
-
 namespace dw {
 
 namespace {
@@ -34,22 +31,6 @@ ItemCatalogue& ItemCatalogue::operator=(ItemCatalogue&&) noexcept = default;
 ItemCatalogue ItemCatalogue::Load(const ContentSource& source, ContentErrors& errors) {
     CatalogueSources sources = CatalogueSources::Read(source, errors);
     return Load(sources, errors);
-}
-
-ItemCatalogue ItemCatalogue::Load(const ContentSource& source, Log& log, ContentErrors& errors) {
-    const std::size_t before = errors.size();
-    ItemCatalogue catalogue = Load(source, errors);
-    LogContentErrors(
-        ContentErrors(errors.begin() + static_cast<std::ptrdiff_t>(before), errors.end()), log);
-    return catalogue;
-}
-
-ItemCatalogue ItemCatalogue::LoadFromDirectory(const std::filesystem::path& dataDir, Log& log,
-                                               ContentErrors* errorsOut) {
-    ContentErrors errors;
-    ItemCatalogue catalogue = Load(FolderContentSource(dataDir), log, errors);
-    if (errorsOut) errorsOut->insert(errorsOut->end(), errors.begin(), errors.end());
-    return catalogue;
 }
 
 const Item* ItemCatalogue::FindItem(std::string_view id) const {

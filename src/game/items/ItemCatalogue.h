@@ -97,13 +97,6 @@ public:
     /// Reads the catalogue's files from `source` and loads them; every problem
     /// is appended to `errors` (each one refuses the start).
     static ItemCatalogue Load(const ContentSource& source, ContentErrors& errors);
-    /// As Load, also writing every problem to the log as an error.
-    static ItemCatalogue Load(const ContentSource& source, Log& log, ContentErrors& errors);
-    /// A thin convenience for tools, tests and benchmarks: Load through the
-    /// platform's folder source on `dataDir`, logging every problem (and appending
-    /// them to `errorsOut` when given).
-    static ItemCatalogue LoadFromDirectory(const std::filesystem::path& dataDir, Log& log,
-                                           ContentErrors* errorsOut = nullptr);
 
     // Look-ups by ID; nullptr when absent. No copy is made (see Inventory).
     const Item* FindItem(std::string_view id) const;

@@ -6,13 +6,11 @@
 #include <set>
 
 #include "engine/content/ContentReader.h"
-#include "engine/core/Log.h"
 #include "game/world/BuildingPlan.h"
 #include "game/world/LocationPlan.h"
 #include "game/world/WorldBuilders.h"
 #include "game/world/WorldEnums.h"
 #include "game/world/WorldLegend.h"
-#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 
@@ -579,20 +577,6 @@ std::unique_ptr<WorldContent> LoadWorldContent(const ContentSource& source, std:
     WorldSources sources = WorldSources::Read(source, folder, errors);
     auto content = LoadWorldContent(sources, catalogue, errors);
     if (errors.size() > before) return nullptr;
-    return content;
-}
-
-std::unique_ptr<WorldContent> LoadWorldContentFromDirectory(const std::filesystem::path& worldDir,
-                                                            const ItemCatalogue* catalogue,
-                                                            Log& log, ContentErrors* errorsOut) {
-    // The folder's parent is the content root, so files read "data/world/...".
-    std::filesystem::path dir = worldDir.lexically_normal();
-    if (dir.filename().empty()) dir = dir.parent_path();
-    FolderContentSource source(dir.parent_path());
-    ContentErrors errors;
-    auto content = LoadWorldContent(source, dir.filename().string(), catalogue, errors);
-    LogContentErrors(errors, log);
-    if (errorsOut) *errorsOut = std::move(errors);
     return content;
 }
 

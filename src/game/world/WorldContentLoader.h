@@ -45,11 +45,4 @@ std::unique_ptr<WorldContent> LoadWorldContent(const ContentSource& source, std:
                                                const ItemCatalogue* catalogue,
                                                ContentErrors& errors);
 
-/// For tools and benchmarks: loads a data/world folder of the file system and
-/// writes every problem to the log; null on any error.
-std::unique_ptr<WorldContent> LoadWorldContentFromDirectory(const std::filesystem::path& worldDir,
-                                                            const ItemCatalogue* catalogue,
-                                                            Log& log,
-                                                            ContentErrors* errorsOut = nullptr);
-
 }  // namespace dw

@@ -18,6 +18,7 @@
 #include "game/world/WorldContentLoader.h"
 #include "game/world/WorldScene.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw {
 
@@ -39,11 +40,10 @@ WorldGenContent LoadWorldGenContent(const std::filesystem::path& dataDir, Log& l
     WorldGenContent content;
     // The items move with the struct; the world content points at their
     // templates, which the catalogue holds by pointer, so they stay put.
-    content.items = ItemCatalogue::LoadFromDirectory(dataDir, log, &content.errors);
-    ContentErrors worldErrors;
-    content.world =
-        LoadWorldContentFromDirectory(dataDir / "world", &content.items, log, &worldErrors);
-    content.errors.insert(content.errors.end(), worldErrors.begin(), worldErrors.end());
+    const FolderContentSource source(dataDir);
+    content.items = ItemCatalogue::Load(source, content.errors);
+    content.world = LoadWorldContent(source, "world", &content.items, content.errors);
+    LogContentErrors(content.errors, log);
     return content;
 }
 
