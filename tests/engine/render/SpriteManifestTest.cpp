@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextureRegistry.h"
+#include "support/ContentErrorsText.h"
 
 namespace dw {
 namespace {
@@ -24,22 +25,28 @@ std::string PageOf(const BrokenPage& c) {
     return R"({"image": "page.png", "width": 64, "height": 64, "sprites": )" + json + "}";
 }
 
-class SpriteManifestRefusal : public ::testing::TestWithParam<BrokenPage> {};
+/// One damaged page (with its image) loaded into a fresh atlas.
+class BrokenPageTest : public ::testing::TestWithParam<BrokenPage> {
+protected:
+    void SetUp() override {
+        MemoryContentSource assets("assets");
+        assets.Add("atlas/page.json", PageOf(GetParam()));
+        assets.Add("atlas/page.png", "png");
+        atlas.LoadFolder(assets, "atlas", errors);
+    }
+
+    Log log;
+    TextureRegistry textures;
+    SpriteAtlas atlas{textures, log};
+    ContentErrors errors;
+};
+
+class SpriteManifestRefusal : public BrokenPageTest {};
 
 TEST_P(SpriteManifestRefusal, IsALocatedErrorAndTheSpriteIsNotAdded) {
     const BrokenPage& c = GetParam();
-    MemoryContentSource assets("assets");
-    assets.Add("atlas/page.json", PageOf(c));
-    assets.Add("atlas/page.png", "png");
-    Log log;
-    TextureRegistry textures;
-    SpriteAtlas atlas(textures, log);
-    ContentErrors errors;
-    atlas.LoadFolder(assets, "atlas", errors);
     ASSERT_FALSE(errors.empty());
-    std::string all;
-    for (const ContentError& e : errors)
-        all += e.ToString() + "\n";
+    const std::string all = test::Joined(errors);
     EXPECT_NE(all.find(c.message), std::string::npos) << all;
     EXPECT_NE(all.find("assets/atlas/page.json"), std::string::npos) << all;
     EXPECT_EQ(atlas.TryFind("s"), nullptr) << "a refused frame is never drawn";
@@ -84,18 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BrokenPage>& info) { return info.param.name; });
 
 // The keys that only shape a sprite: reported, and the sprite keeps its default.
-class SpriteLookRefusal : public ::testing::TestWithParam<BrokenPage> {};
+class SpriteLookRefusal : public BrokenPageTest {};
 
 TEST_P(SpriteLookRefusal, IsReportedWithItsKeyPath) {
     const BrokenPage& c = GetParam();
-    MemoryContentSource assets("assets");
-    assets.Add("atlas/page.json", PageOf(c));
-    assets.Add("atlas/page.png", "png");
-    Log log;
-    TextureRegistry textures;
-    SpriteAtlas atlas(textures, log);
-    ContentErrors errors;
-    atlas.LoadFolder(assets, "atlas", errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].ToString().find(c.message), std::string::npos) << errors[0].ToString();
 }
