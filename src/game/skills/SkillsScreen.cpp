@@ -16,20 +16,16 @@
 #include "game/skills/SkillTooltip.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/ui/UiSkin.h"
 
 namespace dw {
 
 namespace {
 
-constexpr Color kLight{0.93f, 0.92f, 0.88f, 1.0f};
-constexpr Color kDim{0.72f, 0.70f, 0.64f, 1.0f};
-constexpr Color kWarm{0.98f, 0.80f, 0.42f, 1.0f};
-constexpr Color kWarning{1.0f, 0.35f, 0.3f, 1.0f};
-constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.45f};
+using namespace skin;
 
 // The window, in canvas units: it fits the 644-unit-high canvas of a wide phone.
 constexpr Vec2 kWindowSize{1180, 620};
-constexpr float kHeaderHeight = 48;
 // Passive skills: two columns of twelve rows.
 constexpr float kPassiveLeft = 20, kPassiveTop = 92, kColumnWidth = 272, kColumnGap = 24;
 constexpr float kRowHeight = 43;
@@ -38,62 +34,6 @@ constexpr int kRowsPerColumn = 12;
 constexpr float kPerksLeft = 616, kPerksWidth = 544;
 constexpr float kPerkSize = 62, kPerkGap = 12, kGroupCaption = 22, kGroupGap = 10;
 constexpr Vec2 kTooltipSize{340, 214};
-
-/// Places a widget by its top-left corner inside its parent.
-void Place(RectTransform* rt, Vec2 topLeft, Vec2 size) {
-    rt->SetFixedSize({0, 0}, size, topLeft);
-}
-
-Text* Label(GameObject& parent, const char* name, const std::string& text, Vec2 at, Vec2 size,
-            float fontSize, Color color = kLight, TextAlign align = TextAlign::Left) {
-    Text* label = CreateText(parent, name, text, fontSize);
-    Place(label->rectTransform(), at, size);
-    label->color = color;
-    label->align = align;
-    label->valign = TextVAlign::Middle;
-    label->wrap = false;
-    return label;
-}
-
-/// A bar background with a horizontal fill child; returns the fill.
-Image* Bar(GameObject& parent, const char* name, Vec2 at, Vec2 size) {
-    Image* back = CreateImage(parent, name, "ui_bar_bg");
-    back->type = Image::Type::Sliced;
-    back->raycastTarget = false;
-    Place(back->rectTransform(), at, size);
-    Image* fill = CreateImage(back->gameObject(), "Fill", "ui_bar_fill_xp");
-    fill->raycastTarget = false;
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    fill->rectTransform()->StretchToParent(2, 2, 2, 2);
-    return fill;
-}
-
-Button* SkinnedButton(GameObject& parent, const char* name, const std::string& caption,
-                      const char* sprite) {
-    Button* button = CreateButton(parent, name, caption);
-    auto* image = button->gameObject().GetComponent<Image>();
-    image->sprite = sprite;
-    image->type = Image::Type::Sliced;
-    button->transition = Selectable::Transition::ColorTint;
-    auto* text = button->gameObject().GetComponentInChildren<Text>();
-    text->color = kLight;
-    text->fontSize = 18;
-    text->bold = true;
-    text->align = TextAlign::Center;
-    text->valign = TextVAlign::Middle;
-    return button;
-}
-
-Button* IconButton(GameObject& parent, const char* name, const char* icon, Vec2 size) {
-    Button* button = CreateButton(parent, name, "");
-    auto* image = button->gameObject().GetComponent<Image>();
-    image->sprite = icon;
-    image->preserveAspect = true;
-    image->rectTransform()->sizeDelta = size;
-    return button;
-}
 
 void BuildPassiveSkills(GameObject& window, SkillsPanel& panel, const SkillsContent& content) {
     Label(window, "PassiveSkillsCaption", content.texts.passiveSkills, {kPassiveLeft, 56},
@@ -281,19 +221,8 @@ SkillsScreen* CreateSkillsScreen(Scene& scene, const SkillsContent& content) {
     GameObject& holder = shade->gameObject();
     screen->window = &holder;
 
-    Image* frame = CreateImage(holder, "Window", "ui_panel");
-    frame->type = Image::Type::Sliced;
-    frame->rectTransform()->SetFixedSize({0.5f, 0.5f}, kWindowSize);
-    GameObject& window = frame->gameObject();
-
-    Image* header = CreateImage(window, "Header", "ui_panel_header");
-    header->type = Image::Type::Sliced;
-    header->raycastTarget = false;
-    Place(header->rectTransform(), {0, 0}, {kWindowSize.x, kHeaderHeight});
-    Label(header->gameObject(), "Title", content.texts.title, {20, 0}, {400, kHeaderHeight}, 26)
-        ->bold = true;
-    Button* close = IconButton(window, "CloseButton", "ui_icon_close", {40, 40});
-    close->gameObject().GetComponent<RectTransform>()->SetFixedSize({1, 0}, {40, 40}, {-6, 4});
+    Button* close = nullptr;
+    GameObject& window = Window(holder, "Window", content.texts.title, kWindowSize, &close);
     screen->CloseButton = close;
     ObjectRef<SkillsScreen> self(screen);
     close->onClick.AddListener([self] {
