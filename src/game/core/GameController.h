@@ -38,6 +38,7 @@ class ParticleSystem;
 class Player;
 class RectTransform;
 class ReverbZone;
+class ScreenStack;
 class SkillsPanel;
 class WindZone;
 
@@ -90,6 +91,8 @@ public:
     std::unique_ptr<PlayerInventory> playerInventory;
     /// The skills screen: experience, levels and perks.
     ObjectRef<SkillsPanel> skillPanel;
+    /// The windows open over the game; Escape closes the top one.
+    ObjectRef<ScreenStack> screens;
     /// The fixed values the perks change, until the player, health and vehicle
     /// systems hold their own: each reads its value here, or is rewired to it.
     PerkTargets perkTargets;

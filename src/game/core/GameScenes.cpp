@@ -24,6 +24,7 @@
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/TitleScreen.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
@@ -83,6 +84,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto world = std::make_shared<ObjectRef<MapController>>();
     auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
     auto player = std::make_shared<ObjectRef<Player>>();
+    auto screens = std::make_shared<ObjectRef<ScreenStack>>(
+        scene.CreateGameObject("Screens")->AddComponent<ScreenStack>());
     // The map controller comes before the game controller, whose start-up grows the world.
     steps.Add([&session, &scene, view, world, player] {
         WorldSceneOptions options;
@@ -107,9 +110,10 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    steps.Add([&session, &scene, hud, world, skills, player] {
+    steps.Add([&session, &scene, hud, world, skills, player, screens] {
         *hud = CreateGameHud(scene);
         *skills = CreateSkillsScreen(scene, session.skills);
+        (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
         if (*hud && (*hud)->SkillsButton)
             (*hud)->SkillsButton->onClick.AddListener([screen = *skills] {
@@ -124,8 +128,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, player] {
+    steps.Add([&session, &scene, manager, view, hud, skills, player, screens] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
+        controller->screens = *screens;
         controller->content = &session.content;
         controller->catalogue = &session.items;
         controller->slotLayout = &session.slotLayout;

@@ -16,6 +16,7 @@
 #include "game/skills/SkillTooltip.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -181,11 +182,13 @@ void SkillsScreen::Open() {
     window->SetActive(true);
     if (tooltip) tooltip->Hide();
     if (panel) panel->RefreshSkillPanel();
+    if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { Close(); });
 }
 
 void SkillsScreen::Close() {
     if (tooltip) tooltip->Hide();
     if (window) window->SetActive(false);
+    if (ScreenStack* stack = screens.Get()) stack->Closed(this);
 }
 
 void SkillsScreen::Toggle() {
@@ -202,8 +205,7 @@ void SkillsScreen::Update() {
             Close();
         else if (!canOpen || canOpen())
             Open();
-    } else if (input.GetKeyDown(Key::Escape) && isOpen())
-        Close();
+    }
 }
 
 SkillsScreen* CreateSkillsScreen(Scene& scene, const SkillsContent& content) {

@@ -1,8 +1,8 @@
 #pragma once
 // The skills screen window over the game: the passive skills with their
 // levels and progress, the general experience, level and skill points, and
-// the perk buttons with their tooltip. K opens and closes it, Escape closes
-// it; the HUD's skills button and the close button do the same by pointer.
+// the perk buttons with their tooltip. K opens and closes it, Escape (through
+// the screen stack) closes it; the HUD's skills button and the close button do the same by pointer.
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -15,6 +15,7 @@ class Button;
 class Scene;
 class SkillTooltip;
 class SkillsPanel;
+class ScreenStack;
 struct SkillsContent;
 
 class SkillsScreen : public Component {
@@ -23,6 +24,8 @@ public:
     ObjectRef<SkillsPanel> panel;
     ObjectRef<SkillTooltip> tooltip;
     ObjectRef<Button> CloseButton;
+    /// The open windows; Escape closes the top one (may be unset in tests).
+    ObjectRef<ScreenStack> screens;
     /// Whether K may open the screen now (not while the world is still
     /// loading); always, when unset.
     std::function<bool()> canOpen;

@@ -20,6 +20,7 @@
 #include "game/skills/SkillTooltip.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
+#include "game/ui/ScreenStack.h"
 #include "platform/storage/FolderContentSource.h"
 
 namespace dw {
@@ -46,6 +47,7 @@ protected:
         scene = engine.activeScene();
         engine.eventSystem().SetScreen({1280, 720});
         screen = CreateSkillsScreen(*scene, content);
+        screen->screens = scene->CreateGameObject("Screens")->AddComponent<ScreenStack>();
         panel = screen->panel.Get();
         panel->perkTargets = &targets;
         panel->ThrowMessage = [this](std::string text, Color32 color, float delay) {
