@@ -19,6 +19,7 @@
 #include "game/core/WeatherRules.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/skills/SkillsPanel.h"
 #include "game/ui/GameHud.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldScene.h"
@@ -84,8 +85,35 @@ void GameController::CreatePlayerInventory() {
     if (!catalogue || !slotLayout) return;
     playerInventory = std::make_unique<PlayerInventory>(*catalogue, *slotLayout, playerStats,
                                                         engine().log(), engine().random());
+    WireCharacter();
     // A restored game gets its items from the save record instead.
     if (!statics.NeedToLoadGame) playerInventory->inventory().SetStartingItems();
+}
+
+void GameController::WireCharacter() {
+    Character& character = playerInventory->character();
+    character.maxWeightToCarry = [this] {
+        const SkillsPanel* skills = skillPanel.Get();
+        return perkTargets.MaxWeightToCarry + (skills ? skills->Strength.Value : 0.0f);
+    };
+    character.applyCarry = [this](const CarryState& carry) {
+        if (Player* p = player.Get()) {
+            p->SpeedModFromWeightToCarry = carry.SpeedModFromWeightToCarry;
+            p->IsOverload = carry.IsOverload;
+        }
+    };
+}
+
+void GameController::UpdateClothesWetness() {
+    if (!playerInventory) return;
+    WetnessConditions conditions;
+    if (const Player* p = player.Get()) {
+        conditions.insideHouse = p->IsInsideHouse;
+        conditions.inVehicle = p->IsUsingVehicle;
+    }
+    conditions.rainIntensity = statics.RainIntensity;
+    conditions.weatherCode = static_cast<int>(Weather);
+    playerInventory->character().UpdateClothesWetness(conditions);
 }
 
 void GameController::ResetDebugScales(Engine& engine) {
@@ -187,6 +215,9 @@ void GameController::RunWork(TickWork work) {
         case TickWork::ClockDisplay:
             ApplyClockDisplay();
             break;
+        case TickWork::ClothesWetness:
+            UpdateClothesWetness();
+            break;
         case TickWork::PowerItems:
             if (playerInventory) playerInventory->inventory().OnGameTick();
             break;
@@ -252,7 +283,6 @@ void GameController::RunWork(TickWork work) {
         // names a new one that is handled nowhere.
         case TickWork::Vehicles:
         case TickWork::PlayerMinute:
-        case TickWork::ClothesWetness:
         case TickWork::HealthSmallTick:
         case TickWork::TooltipRefresh:
         case TickWork::NearObjectsRefresh:

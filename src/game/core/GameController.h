@@ -199,6 +199,10 @@ private:
     void StartFade(CoroutineId& running, Task fade);
     void ApplyClockDisplay();
     void CreatePlayerInventory();
+    /// Joins the character screen's rules to the player and the skills.
+    void WireCharacter();
+    /// One game minute of rain (or drying) on the clothes.
+    void UpdateClothesWetness();
     /// Connects the skills panel to the perk targets, the sun and the inventory.
     void StartSkills();
     /// The world's part of the start-up: empty city lists, the player held

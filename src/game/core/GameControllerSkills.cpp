@@ -21,6 +21,8 @@ void GameController::StartSkills() {
         carry.AdditionalHoodSlotSkillActive = perkTargets.AdditionalHoodSlotSkillActive;
         carry.ClothesWeightsHalfSkillActive = perkTargets.ClothesWeightsHalfSkillActive;
         carry.BonusCarrySize = perkTargets.BonusCarrySize;
+        playerInventory->character().CalculateHeavyClothesSpeedPenalty =
+            perkTargets.CalculateHeavyClothesSpeedPenalty;
         playerInventory->UpdateInventorySystem();
     };
     panel->InitSkillPanel();

@@ -135,6 +135,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->catalogue = &session.items;
         controller->slotLayout = &session.slotLayout;
         controller->playerStats = session.items.MakePlayerStats();
+        controller->perkTargets.MaxWeightToCarry = session.player.maxWeightToCarry;
         controller->manager = manager;
         controller->hud = *hud;
         if (*skills) controller->skillPanel = (*skills)->panel;

@@ -8,8 +8,8 @@ namespace dw {
 PlayerInventory::PlayerInventory(const ItemCatalogue& catalogue, const SlotLayout& layout,
                                  PlayerStats& stats, Log& log, Random& random)
     : slots_(layout),
-      stats_(stats),
       inventory_(catalogue, slots_, *this, *this, skills_, log, random),
+      character_(slots_, inventory_, *this, skills_, stats),
       log_(log) {}
 
 int PlayerInventory::CarriedUnits() const {
@@ -22,9 +22,7 @@ int PlayerInventory::CarriedUnits() const {
 }
 
 void PlayerInventory::UpdateInventorySystem() {
-    slots_.UpdateInventoryWeight(skills_, *this);
-    slots_.UpdateStats(stats_, CalculateHeavyClothesSpeedPenalty);
-    inventory_.AmountOfItemsUpdate();
+    character_.UpdateInventorySystem();
 }
 
 void PlayerInventory::DroppingItem(std::unique_ptr<Item> item) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/items/Character.h"
 #include "game/items/CharacterStat.h"
 #include "game/items/Inventory.h"
 #include "game/items/InventorySlots.h"
@@ -23,18 +24,16 @@ public:
     PlayerInventory(const ItemCatalogue& catalogue, const SlotLayout& layout, PlayerStats& stats,
                     Log& log, Random& random);
 
-    /// The player's flag: worn clothes' speed bonuses count (on by default).
-    bool CalculateHeavyClothesSpeedPenalty = true;
-
     Inventory& inventory() { return inventory_; }
     InventorySlots& slots() { return slots_; }
     CarrySkills& skills() { return skills_; }
+    /// The drag-and-drop and refresh rules of the character screen.
+    Character& character() { return character_; }
 
     /// Units of every item in the item and equipment slots.
     int CarriedUnits() const;
 
-    /// The character screen's refresh: the load and weight, the worn stats and
-    /// the stack counts.
+    /// The character screen's refresh (Character::UpdateInventorySystem).
     void UpdateInventorySystem() override;
     // Achievements and weapon choice come with their own systems.
     void UpdateAchievementSystem() override {}
@@ -48,8 +47,8 @@ public:
 private:
     InventorySlots slots_;
     CarrySkills skills_;
-    PlayerStats& stats_;
     Inventory inventory_;
+    Character character_;
     Log& log_;
     std::vector<std::unique_ptr<Item>> dropped_;
 };

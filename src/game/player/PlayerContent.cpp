@@ -41,6 +41,7 @@ void LoadTuning(const ContentSource& source, ContentErrors& errors, PlayerConten
     root.Read("colliderRadius", out.colliderRadius, 0.01f, 2.0f);
     root.Read("mass", out.mass, 1.0f, 1000.0f);
     root.Read("footstepStride", out.footstepStride, 0.01f, 10.0f);
+    root.Read("maxWeightToCarry", out.maxWeightToCarry, 0.0f, 1000.0f);
     if (const content::Json* needs = root.Take("needs")) {
         ContentReader n(root, "needs", *needs);
         if (!n.IsObject()) return;

@@ -17,6 +17,8 @@ struct PlayerContent {
     float colliderRadius = 0.14f;
     float mass = 80.0f;
     float footstepStride = 0.26f;
+    /// Kilograms carried at full speed, before the Strength level and perks add to it.
+    float maxWeightToCarry = 20.0f;
     PlayerNeedsTuning needs;
     std::shared_ptr<const AnimatorController> bodyAnimator;
     std::shared_ptr<const AnimatorController> clothesAnimator;
