@@ -24,6 +24,7 @@ namespace dw {
 
 struct AudioClip;
 class AudioSource;
+class CharacterScreen;
 struct CoreContent;
 class Dropdown;
 class Engine;
@@ -89,6 +90,8 @@ public:
     PlayerStats playerStats;
     /// What the player carries; made at start-up (with the starting kit in a new game).
     std::unique_ptr<PlayerInventory> playerInventory;
+    /// The character screen: the inventory window with its drag and drop.
+    ObjectRef<CharacterScreen> character;
     /// The skills screen: experience, levels and perks.
     ObjectRef<SkillsPanel> skillPanel;
     /// The windows open over the game; Escape closes the top one.

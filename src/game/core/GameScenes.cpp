@@ -13,6 +13,8 @@
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
 #include "game/core/WeatherRig.h"
+#include "game/items/CharacterScreen.h"
+#include "game/items/CharacterScreenSetup.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/SlotLayout.h"
 #include "game/player/Player.h"
@@ -83,6 +85,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto hud = std::make_shared<ObjectRef<GameHud>>();
     auto world = std::make_shared<ObjectRef<MapController>>();
     auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
+    auto character = std::make_shared<ObjectRef<CharacterScreen>>();
     auto player = std::make_shared<ObjectRef<Player>>();
     auto screens = std::make_shared<ObjectRef<ScreenStack>>(
         scene.CreateGameObject("Screens")->AddComponent<ScreenStack>());
@@ -110,8 +113,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    steps.Add([&session, &scene, hud, world, skills, player, screens] {
+    steps.Add([&session, &scene, hud, world, skills, character, player, screens] {
         *hud = CreateGameHud(scene);
+        *character = BuildCharacterScreen(scene, session.slotLayout, *screens, *hud, *player);
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -128,9 +132,10 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, player, screens] {
+    steps.Add([&session, &scene, manager, view, hud, skills, character, player, screens] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->screens = *screens;
+        controller->character = *character;
         controller->content = &session.content;
         controller->catalogue = &session.items;
         controller->slotLayout = &session.slotLayout;

@@ -23,11 +23,13 @@ std::optional<EquipmentSlotLayout> ReadSlot(const content::Json& value, const st
     reader.Read("hasAmmoText", slot.hasAmmoText);
     reader.Read("storageSlots", slot.storageSlots, 0, SlotLayout::kMaxStorageSlots);
     reader.Read("hiddenStorageSlots", slot.hiddenStorageSlots, 0, SlotLayout::kMaxStorageSlots);
+    reader.Read("label", slot.label);
     reader.Finish();
     if (reader.Has("name") && slot.name.empty()) reader.Fail("name", "must not be empty");
     if (slot.hiddenStorageSlots > slot.storageSlots)
         reader.Fail("hiddenStorageSlots", "must be within 0..storageSlots");
     if (reader.failed()) return std::nullopt;
+    if (slot.label.empty()) slot.label = slot.name;
     return slot;
 }
 

@@ -20,6 +20,7 @@ struct EquipmentSlotLayout {
     bool hasAmmoText = false;
     int storageSlots = 0;        // item slots this container holds
     int hiddenStorageSlots = 0;  // of those, the last ones start hidden (unlocked by a perk)
+    std::string label;           // the caption the character screen shows; the name when empty
 };
 
 struct SlotLayout {

@@ -143,6 +143,12 @@ GameHud* CreateGameHud(Scene& scene) {
     skillsImage->preserveAspect = true;
     skillsImage->rectTransform()->SetFixedSize({1, 0}, {56, 56}, {-12, 140});
     hud->SkillsButton = skills;
+    Button* inventory = CreateButton(root, "InventoryButton", "");
+    auto* inventoryImage = inventory->gameObject().GetComponent<Image>();
+    inventoryImage->sprite = "ui_icon_inventory";
+    inventoryImage->preserveAspect = true;
+    inventoryImage->rectTransform()->SetFixedSize({1, 0}, {56, 56}, {-12, 204});
+    hud->InventoryButton = inventory;
     // The message line, low in the middle, clear of the stick and the buttons.
     Text* message =
         Label(root, "MessageText", {0.5f, 1.0f}, {720, 40}, {0, -150}, 24, TextAlign::Center);

@@ -28,6 +28,8 @@ public:
     ObjectRef<GameObject> DoorButton;
     /// Opens the skills screen (wired by the scene builder).
     ObjectRef<Button> SkillsButton;
+    /// Opens and closes the character screen (wired by the scene builder).
+    ObjectRef<Button> InventoryButton;
 
     // Readouts.
     ObjectRef<Text> GameTimeText, DayCountText, TemperatureText, WindStrengthText;

@@ -76,6 +76,29 @@ Image Ring(int size, float r, float w, Rgba c, Rgba fill) {
     return img;
 }
 
+// A standing person seen from the front, white with a darker rim so a tint
+// keeps its outline; the character screen lays the worn slots around it.
+Image FigureSilhouette() {
+    Image img(160, 360);
+    const float cx = 80;
+    Shape body =
+        Shape::Circle({cx, 34}, 26)
+            .Union(Shape::Rect(cx - 10, 54, 20, 18, 4))
+            .Union(Shape::Polygon({{cx - 42, 76}, {cx + 42, 76}, {cx + 34, 196}, {cx - 34, 196}})
+                       .Expanded(6))
+            .Union(Shape::Capsule({cx - 50, 84}, {cx - 60, 200}, 11))
+            .Union(Shape::Capsule({cx + 50, 84}, {cx + 60, 200}, 11))
+            .Union(Shape::Circle({cx - 61, 214}, 12))
+            .Union(Shape::Circle({cx + 61, 214}, 12))
+            .Union(Shape::Capsule({cx - 20, 196}, {cx - 24, 330}, 15))
+            .Union(Shape::Capsule({cx + 20, 196}, {cx + 24, 330}, 15))
+            .Union(Shape::RoundRect({cx - 30, 342}, {20, 9}, 7))
+            .Union(Shape::RoundRect({cx + 30, 342}, {20, 9}, 7));
+    Fill(img, body, Linear({0, 0}, {0, 360}, Hex(0xffffff), Hex(0xd8d8d8)));
+    Stroke(img, body, 3, Hex(0x9a9a9a));
+    return img;
+}
+
 Image JoystickBase() {
     Image img(192, 192);
     V2 c{96, 96};
@@ -236,6 +259,8 @@ void DrawUi(SpriteSet& set) {
         Sprite& s = AddUi(set, "ui_dash_needle", Needle(), "Gauge needle, pivot at its hub");
         s.pivot = {0.5f, 16.0f / 80};
     }
+    AddUi(set, "ui_figure_silhouette", FigureSilhouette(),
+          "A standing person from the front (tint it): the character screen's figure");
     const char* wounds[] = {"bruise", "light", "medium", "heavy", "deadly"};
     for (int i = 0; i < 5; ++i)
         AddUi(set, std::string("ui_wound_") + wounds[i], Wound(i),

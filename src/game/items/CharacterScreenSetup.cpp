@@ -1,0 +1,34 @@
+#include "game/items/CharacterScreenSetup.h"
+
+#include "engine/ui/Button.h"
+#include "game/core/GameController.h"
+#include "game/items/CharacterScreen.h"
+#include "game/items/PlayerInventory.h"
+#include "game/player/Player.h"
+#include "game/ui/GameHud.h"
+#include "game/world/WorldGenRun.h"
+
+namespace dw {
+
+CharacterScreen* BuildCharacterScreen(Scene& scene, const SlotLayout& layout,
+                                      ObjectRef<ScreenStack> screens, ObjectRef<GameHud> hud,
+                                      ObjectRef<Player> player) {
+    CharacterScreen* screen = CreateCharacterScreen(scene, layout);
+    screen->screens = screens;
+    screen->canOpen = [] { return WorldEntered(); };
+    screen->inventorySource = []() -> PlayerInventory* {
+        GameController* controller = GameController::instance;
+        return controller ? controller->playerInventory.get() : nullptr;
+    };
+    ObjectRef<CharacterScreen> self(screen);
+    auto toggle = [self] {
+        if (self) self->Toggle();
+    };
+    if (GameHud* h = hud.Get()) {
+        if (h->InventoryButton) h->InventoryButton->onClick.AddListener(toggle);
+    }
+    if (Player* p = player.Get()) p->keys.Bind(PlayerAction::ToggleInventory, toggle);
+    return screen;
+}
+
+}  // namespace dw
