@@ -29,3 +29,14 @@ add_test(NAME app.script_walks_through_the_door
 set_tests_properties(app.script_walks_through_the_door PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"player_inside\":1.*\n.*\"player_inside\":0,\"player_x\":142\\.7[0-9]*,\"player_y\":-104\\.3")
+# The inventory opened by Tab and used by touch: the apples dragged out of a
+# hand fall to the ground, a cap given in their place is dragged onto the head
+# (two screenshots, one mid-drag), then dragged off the head and out.
+add_test(NAME app.script_wears_a_cap
+    COMMAND dustward --headless --new-game --seed 7 --size 1280x720
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/wear_a_cap
+            --script ${DUSTWARD_SCRIPTS}/wear_a_cap.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_wears_a_cap PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"carried_units\":9,.*\"inventory_open\":1.*\nSaved script_drag_cap.png\nSaved script_cap_worn.png\n.*\"carried_units\":10,.*\n.*\"carried_units\":9,.*\"inventory_open\":1")
