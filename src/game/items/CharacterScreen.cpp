@@ -63,8 +63,12 @@ void CharacterScreen::Open() {
     ShowPage(Page::Inventory);
     if (inventory_) {
         inventory_->character().IsInventoryOpened = true;
+        // What did not fit while the screen was shut is no news now.
+        inventory_->slots().NormalizeAllInventorySizeText();
         inventory_->UpdateInventorySystem();
     }
+    for (StorageGroup& group : groups)
+        group.errorSeconds = 0.0f;
     Refresh();
     if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { Close(); });
 }
@@ -81,7 +85,7 @@ void CharacterScreen::Close() {
     for (StorageGroup& group : groups)
         group.errorSeconds = 0.0f;
     if (hideTooltip) hideTooltip();
-    if (draggableImage) draggableImage->gameObject().SetActive(false);
+    if (dragImage) dragImage->SetActive(false);
     if (CharacterPanel) CharacterPanel->SetActive(false);
     if (ScreenStack* stack = screens.Get()) stack->Closed(this);
 }
@@ -184,13 +188,13 @@ void CharacterScreen::OnSlotClick(BaseItemSlot& slot) {
 }
 
 void CharacterScreen::MoveDragImage(const PointerEventData& data) {
-    Image* image = draggableImage.Get();
-    if (!image || !inventory_) return;
+    GameObject* follower = dragImage.Get();
+    if (!follower || !inventory_) return;
     const DragImage& drag = inventory_->character().dragImage();
-    image->gameObject().SetActive(drag.visible);
+    follower->SetActive(drag.visible);
     if (!drag.visible) return;
-    image->sprite = drag.icon;
-    image->rectTransform()->SetScreenPosition(data.position);
+    if (Image* image = draggableImage.Get()) image->sprite = drag.icon;
+    follower->GetComponent<RectTransform>()->SetScreenPosition(data.position);
     if (Text* text = draggableImageText.Get()) {
         text->gameObject().SetActive(drag.textVisible);
         text->text = drag.text;
@@ -220,8 +224,7 @@ void CharacterScreen::Refresh() {
         if (Image* active = parts.activeWeapon.Get())
             active->gameObject().SetActive(slot.isActiveAsWeapon && slot.HasItem());
     }
-    if (draggableImage && !inventory_->character().dragImage().visible)
-        draggableImage->gameObject().SetActive(false);
+    if (dragImage && !inventory_->character().dragImage().visible) dragImage->SetActive(false);
     RefreshGroups();
     RefreshTexts();
 }

@@ -55,6 +55,9 @@ public:
     ObjectRef<GameObject> CharacterPanel;  // backdrop and window; active while open
     ObjectRef<GameObject> inventoryPage;
     ObjectRef<DropItemArea> dropItemArea;
+    /// What follows the pointer while dragging: a lit slot holding the
+    /// dragged item's icon (`draggableImage`) and count.
+    ObjectRef<GameObject> dragImage;
     ObjectRef<Image> draggableImage;
     ObjectRef<Text> draggableImageText;
     ObjectRef<Text> CarryWeightText;

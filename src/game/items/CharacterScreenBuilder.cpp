@@ -29,7 +29,7 @@ using namespace charlayout;
 constexpr Color kCard{1.0f, 1.0f, 1.0f, 0.55f};
 /// The figure the worn slots surround.
 constexpr Color kSilhouette{0.80f, 0.76f, 0.66f, 0.28f};
-constexpr Vec2 kDragImageSize{64, 64};
+constexpr Vec2 kDragImageSize{66, 66};
 
 Image* Card(GameObject& parent, const char* name, Vec2 at, Vec2 size, Color tint = kCard) {
     Image* card = CreateImage(parent, name, "ui_panel_light", tint);
@@ -177,17 +177,27 @@ void BuildSideColumn(GameObject& page, CharacterScreen& screen) {
 }
 
 void BuildDragImage(GameObject& root, CharacterScreen& screen) {
-    Image* image = CreateImage(root, "DraggableImage");
+    // A lit slot behind the icon keeps it readable over the slots it passes.
+    Image* back = CreateImage(root, "DragImage", "ui_slot_empty");
+    back->type = Image::Type::Sliced;
+    back->raycastTarget = false;
+    back->rectTransform()->SetFixedSize({0, 0}, kDragImageSize);
+    back->rectTransform()->pivot = {0.5f, 0.5f};
+    Image* glow = CreateImage(back->gameObject(), "Glow", "ui_slot_highlight");
+    glow->type = Image::Type::Sliced;
+    glow->raycastTarget = false;
+    glow->rectTransform()->StretchToParent();
+    Image* image = CreateImage(back->gameObject(), "DraggableImage");
     image->raycastTarget = false;
     image->preserveAspect = true;
-    image->rectTransform()->SetFixedSize({0, 0}, kDragImageSize);
-    image->rectTransform()->pivot = {0.5f, 0.5f};
-    Text* count = Label(image->gameObject(), "DraggableImageText", "", {0, kDragImageSize.y - 22},
-                        {kDragImageSize.x - 2, 22}, 18, kLight, TextAlign::Right);
+    image->rectTransform()->StretchToParent(6, 6, 6, 6);
+    Text* count = Label(back->gameObject(), "DraggableImageText", "", {0, kDragImageSize.y - 24},
+                        {kDragImageSize.x - 5, 22}, 18, kLight, TextAlign::Right);
     count->bold = true;
     count->outline = true;
     count->raycastTarget = false;
-    image->gameObject().SetActive(false);
+    back->gameObject().SetActive(false);
+    screen.dragImage = &back->gameObject();
     screen.draggableImage = image;
     screen.draggableImageText = count;
 }

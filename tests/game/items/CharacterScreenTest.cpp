@@ -114,7 +114,7 @@ TEST_F(CharacterScreenTest, AHatDraggedFromAHandOntoTheHeadIsWornWithItsIconFoll
     Frames(1);
     ASSERT_TRUE(screen->draggableImage->gameObject().activeInHierarchy());
     EXPECT_EQ(screen->draggableImage->sprite, "icon_clothes_hat");
-    const Vec2 shown = screen->draggableImage->rectTransform()->screenRect().Center();
+    const Vec2 shown = screen->dragImage->GetComponent<RectTransform>()->screenRect().Center();
     EXPECT_NEAR(shown.x, midway.x, 1.0f);
     EXPECT_NEAR(shown.y, midway.y, 1.0f);
 
@@ -125,7 +125,7 @@ TEST_F(CharacterScreenTest, AHatDraggedFromAHandOntoTheHeadIsWornWithItsIconFoll
     ASSERT_TRUE(Worn(EquipmentType::Helmet).HasItem());
     EXPECT_EQ(Worn(EquipmentType::Helmet).item()->ID, "hat");
     EXPECT_FALSE(Hand(0).HasItem());
-    EXPECT_FALSE(screen->draggableImage->gameObject().activeSelf());
+    EXPECT_FALSE(screen->dragImage->activeSelf());
 }
 
 TEST_F(CharacterScreenTest, OnlyTheBackdropTakesAnItemOutOfTheInventory) {
