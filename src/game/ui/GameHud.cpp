@@ -42,6 +42,16 @@ GameObject* Icon(GameObject& parent, const char* name, const char* sprite, Vec2 
     return &image->gameObject();
 }
 
+/// A 56-unit icon button hung from the top-right corner.
+Button* IconButton(GameObject& root, const char* name, const char* sprite, Vec2 offset) {
+    Button* button = CreateButton(root, name, "");
+    auto* image = button->gameObject().GetComponent<Image>();
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    image->rectTransform()->SetFixedSize({1, 0}, {56, 56}, offset);
+    return button;
+}
+
 }  // namespace
 
 void GameHud::SetText(const ObjectRef<Text>& label, std::string text) {
@@ -137,18 +147,8 @@ GameHud* CreateGameHud(Scene& scene) {
     hud->ShowWeatherIcon(WeatherIcon::None);
     hud->ShowWindDefense(false);
 
-    Button* skills = CreateButton(root, "SkillsButton", "");
-    auto* skillsImage = skills->gameObject().GetComponent<Image>();
-    skillsImage->sprite = "ui_icon_skills";
-    skillsImage->preserveAspect = true;
-    skillsImage->rectTransform()->SetFixedSize({1, 0}, {56, 56}, {-12, 140});
-    hud->SkillsButton = skills;
-    Button* inventory = CreateButton(root, "InventoryButton", "");
-    auto* inventoryImage = inventory->gameObject().GetComponent<Image>();
-    inventoryImage->sprite = "ui_icon_inventory";
-    inventoryImage->preserveAspect = true;
-    inventoryImage->rectTransform()->SetFixedSize({1, 0}, {56, 56}, {-12, 204});
-    hud->InventoryButton = inventory;
+    hud->SkillsButton = IconButton(root, "SkillsButton", "ui_icon_skills", {-12, 140});
+    hud->InventoryButton = IconButton(root, "InventoryButton", "ui_icon_inventory", {-12, 204});
     // The message line, low in the middle, clear of the stick and the buttons.
     Text* message =
         Label(root, "MessageText", {0.5f, 1.0f}, {720, 40}, {0, -150}, 24, TextAlign::Center);

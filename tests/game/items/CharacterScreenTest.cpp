@@ -36,25 +36,42 @@ SlotLayout GameLayout() {
     return layout;
 }
 
-class CharacterScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override { Build({1280, 720}); }
-
-    void Build(Vec2 screenSize) {
+/// The game's inventory and its character screen, open on a screen of `size`.
+struct OpenScreen {
+    explicit OpenScreen(Vec2 size) {
         engine.scenes().Register(0, "Inventory", [](Scene&, SceneSteps&) {});
         engine.scenes().LoadScene(0);
         engine.Frame(0.0f);
-        engine.eventSystem().SetScreen(screenSize);
+        engine.eventSystem().SetScreen(size);
         Scene& scene = *engine.activeScene();
         stack = scene.CreateGameObject("Screens")->AddComponent<ScreenStack>();
         screen = CreateCharacterScreen(scene, layout);
         screen->screens = stack;
         screen->inventorySource = [this] { return &player; };
-        screen->showTooltip = [this](BaseItemSlot&) { ++tooltipShows; };
-        screen->hideTooltip = [this] { ++tooltipHides; };
         player.character().maxWeightToCarry = [] { return 20.0f; };
+    }
+    void Open() {
         screen->Open();
         engine.Frame(0.02f);
+    }
+
+    Engine engine;
+    SlotLayout layout = GameLayout();
+    ItemCatalogue catalogue;
+    PlayerStats stats;
+    Log log;
+    Random random{7};
+    PlayerInventory player{catalogue, layout, stats, log, random};
+    ScreenStack* stack = nullptr;
+    CharacterScreen* screen = nullptr;
+};
+
+class CharacterScreenTest : public ::testing::Test, protected OpenScreen {
+protected:
+    CharacterScreenTest() : OpenScreen({1280, 720}) {
+        screen->showTooltip = [this](BaseItemSlot&) { ++tooltipShows; };
+        screen->hideTooltip = [this] { ++tooltipHides; };
+        Open();
     }
 
     BaseItemSlot& Hand(int k) { return *player.slots().itemSlots[static_cast<std::size_t>(k)]; }
@@ -92,15 +109,6 @@ protected:
         Frames(1);
     }
 
-    Engine engine;
-    SlotLayout layout = GameLayout();
-    ItemCatalogue catalogue;
-    PlayerStats stats;
-    Log log;
-    Random random{7};
-    PlayerInventory player{catalogue, layout, stats, log, random};
-    ScreenStack* stack = nullptr;
-    CharacterScreen* screen = nullptr;
     int tooltipShows = 0, tooltipHides = 0;
 };
 
@@ -181,17 +189,8 @@ TEST_F(CharacterScreenTest, ClosingMidDragPutsTheItemsIconBack) {
 TEST(CharacterScreenLayoutTest, EverySlotFitsTheWindowAtBothScreenSizes) {
     for (Vec2 size : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(size.x);
-        Engine engine;
-        engine.scenes().Register(0, "Inventory", [](Scene&, SceneSteps&) {});
-        engine.scenes().LoadScene(0);
-        engine.Frame(0.0f);
-        engine.eventSystem().SetScreen(size);
-        SlotLayout layout = GameLayout();
-        ItemCatalogue catalogue;
-        PlayerStats stats;
-        Log log;
-        Random random{7};
-        PlayerInventory player{catalogue, layout, stats, log, random};
+        OpenScreen open(size);
+        PlayerInventory& player = open.player;
         for (auto& slot : player.slots().equipmentSlots) {
             auto garment = MakeGarment(slot->name, slot->EquipmentType, 64, 100.0f);
             if (slot->EquipmentType != EquipmentType::None) slot->SetItem(std::move(garment));
@@ -199,10 +198,9 @@ TEST(CharacterScreenLayoutTest, EverySlotFitsTheWindowAtBothScreenSizes) {
         for (BaseItemSlot* hidden : player.slots().additionalHandSlots)
             hidden->parentActive = true;
         player.UpdateInventorySystem();
-        CharacterScreen* screen = CreateCharacterScreen(*engine.activeScene(), layout);
-        screen->Bind(player);
-        screen->Open();
-        engine.Frame(0.02f);
+        open.Open();
+        CharacterScreen* screen = open.screen;
+        const SlotLayout& layout = open.layout;
 
         const Rect window = screen->inventoryPage->GetComponent<RectTransform>()->screenRect();
         EXPECT_LE(window.x + window.w, size.x);
