@@ -149,6 +149,25 @@ TEST_F(CharacterScreenTest, OnlyTheBackdropTakesAnItemOutOfTheInventory) {
     EXPECT_EQ(player.CarriedUnits(), 0);
 }
 
+TEST_F(CharacterScreenTest, TheMouseDragsAsAFingerDoes) {
+    Hand(0).SetItem(MakeItem("rock"));
+    Input& input = engine.input();
+    const Vec2 from = At(Hand(0)), to = At(Hand(1));
+    input.SetPointerPosition(from);
+    Frames(1);
+    input.SetMouseButton(MouseButton::Left, true);
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        input.SetPointerPosition(from + (to - from) * (i / 4.0f));
+        Frames(1);
+    }
+    input.SetMouseButton(MouseButton::Left, false);
+    Frames(1);
+    EXPECT_FALSE(Hand(0).HasItem());
+    ASSERT_TRUE(Hand(1).HasItem());
+    EXPECT_EQ(Hand(1).item()->ID, "rock");
+}
+
 TEST_F(CharacterScreenTest, ATapOpensTheTooltipAndASecondTapClosesIt) {
     Hand(0).SetItem(MakeItem("rock"));
     Tap(At(Hand(0)));
