@@ -34,6 +34,7 @@ class PlayerInventory;
 struct SlotLayout;
 class Light2D;
 class Manager;
+class OnGroundSlotsPanel;
 class ParticleSystem;
 class Player;
 class RectTransform;
@@ -89,6 +90,8 @@ public:
     PlayerStats playerStats;
     /// What the player carries; made at start-up (with the starting kit in a new game).
     std::unique_ptr<PlayerInventory> playerInventory;
+    /// The panel of the items lying in the player's reach.
+    ObjectRef<OnGroundSlotsPanel> onGroundSlotsPanel;
     /// The skills screen: experience, levels and perks.
     ObjectRef<SkillsPanel> skillPanel;
     /// The windows open over the game; Escape closes the top one.

@@ -69,6 +69,7 @@ GameFigures CollectGameFigures() {
         if (const Player* p = c->player.Get()) {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
+            figures.groundItems = static_cast<int>(p->itemOnGroundList.size());
         }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
@@ -93,6 +94,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["xp"] = game->xp;
         stats["level"] = game->level;
         if (game->hasPlayer) stats["endurance"] = game->endurance;
+        if (game->hasPlayer) stats["ground_items"] = game->groundItems;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -14,11 +14,13 @@
 #include "game/core/Manager.h"
 #include "game/core/WeatherRig.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/SlotLayout.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerContent.h"
 #include "game/player/PlayerEntry.h"
+#include "game/player/PlayerPickUp.h"
 #include "game/player/PlayerSkills.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
@@ -120,6 +122,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
                 if (screen) screen->Toggle();
             });
         if (*hud && *player) BuildPlayerControls(**hud, **player);
+        if (*hud && *player) BuildGroundControls(**hud, **player);
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -138,6 +141,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->manager = manager;
         controller->hud = *hud;
         if (*skills) controller->skillPanel = (*skills)->panel;
+        if (*hud) controller->onGroundSlotsPanel = CreateHudGroundItemsPanel((*hud)->gameObject());
         controller->player = *player;
         if (Player* p = player->Get()) p->stats = &controller->playerStats;
         if (*skills) WirePlayerSkills(*player, (*skills)->panel);

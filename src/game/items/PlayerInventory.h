@@ -40,10 +40,9 @@ public:
     void UpdateAchievementSystem() override {}
     void NextWeapon() override {}
 
-    /// Until items can lie on the ground, what the player drops is kept here so
-    /// nothing is lost.
+    /// Lays the item on the ground at the game's player (see DropOnGround),
+    /// then refreshes the stack counts.
     void DroppingItem(std::unique_ptr<Item> item) override;
-    const std::vector<std::unique_ptr<Item>>& droppedItems() const { return dropped_; }
 
 private:
     InventorySlots slots_;
@@ -51,7 +50,6 @@ private:
     PlayerStats& stats_;
     Inventory inventory_;
     Log& log_;
-    std::vector<std::unique_ptr<Item>> dropped_;
 };
 
 }  // namespace dw
