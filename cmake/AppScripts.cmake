@@ -29,3 +29,13 @@ add_test(NAME app.script_walks_through_the_door
 set_tests_properties(app.script_walks_through_the_door PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"player_inside\":1.*\n.*\"player_inside\":0,\"player_x\":142\\.7[0-9]*,\"player_y\":-104\\.3")
+# Two equal items laid beside the player: E takes one (one left in reach, one
+# more unit carried), then the other; more presses find nothing to take.
+add_test(NAME app.script_picks_up_ground_items
+    COMMAND dustward --headless --new-game --seed 7
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/ground_items
+            --script ${DUSTWARD_SCRIPTS}/pick_up_ground_items.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_picks_up_ground_items PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"carried_units\":11,.*\"ground_items\":0,.*\n.*\"carried_units\":11,.*\"ground_items\":2,.*\n.*\"carried_units\":12,.*\"ground_items\":1,.*\n.*\"carried_units\":13,.*\"ground_items\":0,.*\n.*\"carried_units\":13,.*\"ground_items\":0,")

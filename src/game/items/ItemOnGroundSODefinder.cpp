@@ -24,8 +24,8 @@ namespace {
 // than a person's shoulders.
 constexpr float kLookScale = 0.8f;
 // The highlight: a soft warm disc a little larger than the item.
-constexpr float kOutlineScale = 0.75f;
-constexpr Color kOutlineColor{1.0f, 0.86f, 0.38f, 0.85f};
+constexpr float kOutlineScale = 0.85f;
+constexpr Color kOutlineColor{1.0f, 0.88f, 0.35f, 1.0f};
 // Below furniture of the "Objects" layer, above the floors.
 constexpr int kOutlineOrder = 0;
 constexpr int kLookOrder = 1;

@@ -112,7 +112,11 @@ void OnGroundSlotsPanel::AddItemToPanel(ItemOnGroundSODefinder& groundItem) {
     entry->DurabilityText =
         Label(row, "DurabilityText", "", {kTextLeft, y += kLineHeight}, line, kFontSize, kDim);
 
-    Button* pickUp = SkinnedButton(row, "PickUpButton", "", "ui_button_green");
+    // A hand on a green button: no caption to translate.
+    Button* pickUp = CreateButton(row, "PickUpButton", "");
+    auto* skinImage = pickUp->gameObject().GetComponent<Image>();
+    skinImage->sprite = "ui_button_green";
+    skinImage->type = Image::Type::Sliced;
     pickUp->gameObject().GetComponent<RectTransform>()->SetFixedSize(
         {1, 0}, kPickUpSize, {-8, (kEntryHeight - kPickUpSize.y) / 2});
     Image* hand = CreateImage(pickUp->gameObject(), "Icon", "ui_icon_grab");

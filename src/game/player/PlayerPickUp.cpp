@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/core/GameController.h"
 #include "game/items/ItemOnGroundSODefinder.h"
 #include "game/player/Player.h"
 #include "game/ui/GameHud.h"
-#include "game/ui/UiSkin.h"
 
 namespace dw {
 
@@ -17,6 +17,7 @@ namespace {
 constexpr Vec2 kGrabButtonSize{96, 96};
 // Bottom right, clear of the stick's half of the screen and of the message line.
 constexpr Vec2 kGrabButtonOffset{-36, -40};
+constexpr Color kDisc{0.05f, 0.06f, 0.07f, 0.6f};
 
 }  // namespace
 
@@ -42,10 +43,16 @@ void Player::CheckGrab() {
 }
 
 void BuildGroundControls(GameHud& hud, Player& player) {
-    Button* grab =
-        skin::IconButton(hud.gameObject(), "GrabButton", "ui_icon_grab", kGrabButtonSize);
-    grab->gameObject().GetComponent<RectTransform>()->SetFixedSize({1, 1}, kGrabButtonSize,
-                                                                   kGrabButtonOffset);
+    // A hand on a dark disc, readable over grass, floors and snow alike.
+    Button* grab = CreateButton(hud.gameObject(), "GrabButton", "");
+    auto* disc = grab->gameObject().GetComponent<Image>();
+    disc->sprite = "ui_circle";
+    disc->color = kDisc;
+    disc->rectTransform()->SetFixedSize({1, 1}, kGrabButtonSize, kGrabButtonOffset);
+    Image* hand = CreateImage(grab->gameObject(), "Icon", "ui_icon_grab");
+    hand->raycastTarget = false;
+    hand->preserveAspect = true;
+    hand->rectTransform()->StretchToParent(18, 18, 18, 18);
     ObjectRef<Player> self(&player);
     grab->onClick.AddListener([self] {
         if (self) self->AddItemOrUseContainer();
