@@ -50,6 +50,8 @@ struct GameFigures {
     int itemsInCatalogue = 0;
     /// Units the player carries (the starting kit in a new game).
     int carriedUnits = 0;
+    /// Items crafted this run.
+    int crafted = 0;
     /// General experience towards the next level, and the player level.
     float xp = 0.0f;
     int level = 0;
