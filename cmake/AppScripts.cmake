@@ -39,3 +39,14 @@ add_test(NAME app.script_picks_up_ground_items
 set_tests_properties(app.script_picks_up_ground_items PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"carried_units\":11,.*\"ground_items\":0,.*\n.*\"carried_units\":11,.*\"ground_items\":2,.*\n.*\"carried_units\":12,.*\"ground_items\":1,.*\n.*\"carried_units\":13,.*\"ground_items\":0,.*\n.*\"carried_units\":13,.*\"ground_items\":0,")
+# Crafting by touch: the materials given, the craft window opened by its HUD
+# button, one Craft button tapped; the torch takes a stick and two rags (14
+# units carried become 12) and the run counts one item crafted.
+add_test(NAME app.script_crafts_a_torch_by_tap
+    COMMAND dustward --headless --new-game --seed 7 --size 1280x720
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/craft_a_torch
+            --script ${DUSTWARD_SCRIPTS}/craft_a_torch.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_crafts_a_torch_by_tap PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"carried_units\":14,[^\n]*\"crafted\":0[^\n]*\n[^\n]*\"carried_units\":12,[^\n]*\"crafted\":1")

@@ -44,6 +44,8 @@ void GameController::Start() {
 
     ResetDebugScales(engine());
     CreatePlayerInventory();
+    // Before the skills: a loaded game's crafting perk adds recipes to the panel.
+    StartCrafting();
     StartSkills();
     StartWorld();
 

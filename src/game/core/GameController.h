@@ -24,6 +24,7 @@ namespace dw {
 
 struct AudioClip;
 class AudioSource;
+class CraftPanel;
 struct CoreContent;
 class Dropdown;
 class Engine;
@@ -94,6 +95,8 @@ public:
     ObjectRef<OnGroundSlotsPanel> onGroundSlotsPanel;
     /// The skills screen: experience, levels and perks.
     ObjectRef<SkillsPanel> skillPanel;
+    /// The craft panel: known recipes and read books.
+    ObjectRef<CraftPanel> craftPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
     /// The fixed values the perks change, until the player, health and vehicle
@@ -204,6 +207,9 @@ private:
     void CreatePlayerInventory();
     /// Connects the skills panel to the perk targets, the sun and the inventory.
     void StartSkills();
+    /// Connects the craft panel to the inventory and the skills, and learns
+    /// the start recipes.
+    void StartCrafting();
     /// The world's part of the start-up: empty city lists, the player held
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();

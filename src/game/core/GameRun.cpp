@@ -8,6 +8,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
 #include "game/core/ResetGameStatics.h"
+#include "game/crafting/CraftPanel.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
@@ -62,6 +63,7 @@ GameFigures CollectGameFigures() {
         if (c->catalogue)
             figures.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());
         if (c->playerInventory) figures.carriedUnits = c->playerInventory->CarriedUnits();
+        if (const CraftPanel* craft = c->craftPanel.Get()) figures.crafted = craft->crafted;
         if (const SkillsPanel* skills = c->skillPanel.Get()) {
             figures.xp = skills->GeneralXp;
             figures.level = skills->PlayerLevel;
@@ -91,6 +93,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["rain_intensity"] = game->rainIntensity;
         stats["items_in_catalogue"] = game->itemsInCatalogue;
         stats["carried_units"] = game->carriedUnits;
+        stats["crafted"] = game->crafted;
         stats["xp"] = game->xp;
         stats["level"] = game->level;
         if (game->hasPlayer) stats["endurance"] = game->endurance;

@@ -52,6 +52,8 @@ struct GameFigures {
     int carriedUnits = 0;
     /// Ground items in the player's reach (its near list).
     int groundItems = 0;
+    /// Items crafted this run.
+    int crafted = 0;
     /// General experience towards the next level, and the player level.
     float xp = 0.0f;
     int level = 0;

@@ -13,6 +13,8 @@
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
 #include "game/core/WeatherRig.h"
+#include "game/crafting/CraftPanel.h"
+#include "game/crafting/CraftScreen.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/SlotLayout.h"
@@ -85,6 +87,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto hud = std::make_shared<ObjectRef<GameHud>>();
     auto world = std::make_shared<ObjectRef<MapController>>();
     auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
+    auto craft = std::make_shared<ObjectRef<CraftScreen>>();
     auto player = std::make_shared<ObjectRef<Player>>();
     auto screens = std::make_shared<ObjectRef<ScreenStack>>(
         scene.CreateGameObject("Screens")->AddComponent<ScreenStack>());
@@ -112,8 +115,11 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    steps.Add([&session, &scene, hud, world, skills, player, screens] {
+    steps.Add([&session, &scene, hud, world, skills, craft, player, screens] {
         *hud = CreateGameHud(scene);
+        *craft = CreateCraftScreen(scene);
+        (*craft)->screens = *screens;
+        if (*hud) AddCraftHudButton(**hud, **craft);
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -131,7 +137,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, player, screens] {
+    steps.Add([&session, &scene, manager, view, hud, skills, craft, player, screens] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->screens = *screens;
         controller->content = &session.content;
@@ -142,6 +148,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->hud = *hud;
         if (*skills) controller->skillPanel = (*skills)->panel;
         if (*hud) controller->onGroundSlotsPanel = CreateHudGroundItemsPanel((*hud)->gameObject());
+        if (*craft) controller->craftPanel = (*craft)->panel;
         controller->player = *player;
         if (Player* p = player->Get()) p->stats = &controller->playerStats;
         if (*skills) WirePlayerSkills(*player, (*skills)->panel);

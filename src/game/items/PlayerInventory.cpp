@@ -29,6 +29,7 @@ void PlayerInventory::UpdateInventorySystem() {
     slots_.UpdateInventoryWeight(skills_, *this);
     slots_.UpdateStats(stats_, CalculateHeavyClothesSpeedPenalty);
     inventory_.AmountOfItemsUpdate();
+    if (updateCraftPanel) updateCraftPanel();
 }
 
 void PlayerInventory::DroppingItem(std::unique_ptr<Item> item) {

@@ -2,6 +2,7 @@
 // Everything the player carries, put together for the game controller: the
 // slots built from the layout, the carrying skills, the worn stats and the
 // inventory service, with the refresh that follows every change.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     /// The player's flag: worn clothes' speed bonuses count (on by default).
     bool CalculateHeavyClothesSpeedPenalty = true;
+    /// The craft panel's refresh, run after every other part of the update.
+    std::function<void()> updateCraftPanel;
 
     Inventory& inventory() { return inventory_; }
     InventorySlots& slots() { return slots_; }
