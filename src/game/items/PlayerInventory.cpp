@@ -25,6 +25,7 @@ void PlayerInventory::UpdateInventorySystem() {
     slots_.UpdateInventoryWeight(skills_, *this);
     slots_.UpdateStats(stats_, CalculateHeavyClothesSpeedPenalty);
     inventory_.AmountOfItemsUpdate();
+    if (updateClothAnimations) updateClothAnimations();
 }
 
 void PlayerInventory::DroppingItem(std::unique_ptr<Item> item) {

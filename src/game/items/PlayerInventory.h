@@ -2,6 +2,7 @@
 // Everything the player carries, put together for the game controller: the
 // slots built from the layout, the carrying skills, the worn stats and the
 // inventory service, with the refresh that follows every change.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     /// The player's flag: worn clothes' speed bonuses count (on by default).
     bool CalculateHeavyClothesSpeedPenalty = true;
+    /// The worn sprites on the player figure, redrawn last by every refresh.
+    std::function<void()> updateClothAnimations;
 
     Inventory& inventory() { return inventory_; }
     InventorySlots& slots() { return slots_; }
