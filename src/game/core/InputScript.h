@@ -28,6 +28,7 @@ enum class ScriptAction : std::uint8_t {
     Give,
     Teleport,
     Time,
+    Wear,
 };
 
 struct ScriptStep {
@@ -70,6 +71,7 @@ struct ScriptHooks {
     std::function<void(const std::string& id, int count)> give;
     std::function<void(Vec2 position)> teleport;
     std::function<void(int hour, int minute)> setTime;
+    std::function<void(const std::string& id)> wear;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

@@ -12,6 +12,7 @@
 #include "game/items/Item.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
+#include "game/player/WornDebug.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldGenRun.h"
 
@@ -35,6 +36,12 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
             std::min(count, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
         if (!game->playerInventory->inventory().AddItem(*copy))
             log.Error("Script: " + id + " did not fit in the inventory");
+    };
+    hooks.wear = [&log](const std::string& id) {
+        GameController* game = GameController::instance;
+        const Item* item = game && game->catalogue ? game->catalogue->FindItem(id) : nullptr;
+        if (!item || !game->playerInventory || !PutOn(*game->playerInventory, *item))
+            log.Error("Script: nothing to wear with the ID " + id);
     };
     hooks.teleport = [&log](Vec2 position) {
         MapController* map = MapController::instance;

@@ -26,16 +26,17 @@ bool KnownLayer(const std::string& layer) {
 }
 
 /// The fields renderers and objects share: a unique name, a clothes layer, an order.
+/// False (recorded) when the name is missing or taken; the other fields are read anyway.
 bool ReadPlaced(ContentReader& r, std::set<std::string>& names, std::string& name,
                 std::string& layer, int& order) {
-    if (!r.Require("name") || !r.Read("name", name)) return false;
-    if (name.empty()) return r.Fail("name", "must not be empty");
-    if (!names.insert(name).second) return r.Fail("name", "\"" + name + "\" is named twice");
+    bool ok = r.Require("name") && r.Read("name", name);
+    if (ok && name.empty()) ok = r.Fail("name", "must not be empty");
+    if (ok && !names.insert(name).second) ok = r.Fail("name", "\"" + name + "\" is named twice");
     r.Require("layer");
     if (r.Read("layer", layer) && r.Has("layer") && !KnownLayer(layer))
         r.Fail("layer", "unknown clothes layer \"" + layer + "\"");
     r.Read("order", order, 1, kMostOrder);
-    return true;
+    return ok;
 }
 
 void CheckSprite(ContentReader& r, std::string_view key, const std::string& sprite,
@@ -47,7 +48,7 @@ void CheckSprite(ContentReader& r, std::string_view key, const std::string& spri
 std::optional<WornRendererSpec> ReadRenderer(ContentReader& r, std::set<std::string>& names,
                                              const WornSpriteNames& sprites) {
     WornRendererSpec spec;
-    if (!ReadPlaced(r, names, spec.name, spec.layer, spec.order)) return std::nullopt;
+    ReadPlaced(r, names, spec.name, spec.layer, spec.order);
     r.Read("sprite", spec.sprite);
     r.Read("frames", spec.frames);
     if (spec.sprite.empty() == spec.frames.empty())
@@ -67,7 +68,7 @@ std::optional<WornRendererSpec> ReadRenderer(ContentReader& r, std::set<std::str
 std::optional<WornObjectSpec> ReadObject(ContentReader& r, std::set<std::string>& names,
                                          const WornSpriteNames& sprites) {
     WornObjectSpec spec;
-    if (!ReadPlaced(r, names, spec.name, spec.layer, spec.order)) return std::nullopt;
+    ReadPlaced(r, names, spec.name, spec.layer, spec.order);
     r.Read("offset", spec.offset);
     if (std::abs(spec.offset.x) > kMostOffset || std::abs(spec.offset.y) > kMostOffset)
         r.Fail("offset", "must be within " + std::to_string(kMostOffset) + " units");
@@ -180,7 +181,9 @@ void ReadSlots(ContentReader& top, const ItemCatalogue& items, const SlotLayout&
 
 WornSpriteNames WornSpriteNamesOf(const SpriteAtlas& atlas, const AnimatorController* walk) {
     WornSpriteNames names;
-    names.exists = [&atlas](const std::string& name) { return atlas.TryFind(name) != nullptr; };
+    // Without any sprites loaded (a run without assets) the names go unchecked.
+    if (atlas.Count() > 0)
+        names.exists = [&atlas](const std::string& name) { return atlas.TryFind(name) != nullptr; };
     if (walk)
         for (const AnimatorState& state : walk->states)
             for (const std::string& frame : state.clip.frames)

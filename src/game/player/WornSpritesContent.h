@@ -78,8 +78,8 @@ struct WornSpriteNames {
     std::vector<std::string> walkFrames;
 };
 
-/// The atlas's sprites, and every frame of `walk`'s clips (none without it).
-/// `atlas` must outlive the result.
+/// The atlas's sprites (unchecked while it holds none), and every frame of
+/// `walk`'s clips (none without it). `atlas` must outlive the result.
 WornSpriteNames WornSpriteNamesOf(const SpriteAtlas& atlas, const AnimatorController* walk);
 
 WornSpritesContent ParseWornSprites(const ContentFile& file, const ItemCatalogue& items,

@@ -30,7 +30,7 @@ struct Figure {
     bool vest = false;
     bool boils = false;  // the bomber's glowing swellings
     bool hood = false;
-    bool bald = false;  // the hair is drawn on its own, so hats can hide it
+    bool bald = false;   // the hair is drawn on its own, so hats can hide it
     float headTilt = 0;  // sideways head offset (zombies loll)
     unsigned seed = 1;
 };

@@ -21,7 +21,8 @@ void AddOverlay(SpriteSet& set, const std::string& name, Image img, const std::s
                 bool shadow) {
     // Torso pieces lie on the body, whose own shadow already falls on the ground.
     if (shadow) CastShadow(img, 1.5f, 1, 0.35f);
-    AddWorld(set, kPage, name, std::move(img), kCentre, meaning + " (overlay on the player frames)");
+    AddWorld(set, kPage, name, std::move(img), kCentre,
+             meaning + " (overlay on the player frames)");
 }
 
 Paint ClothOf(Rgba base, unsigned seed, float grain = 0.14f) {
@@ -84,8 +85,8 @@ Image DrawTorso(const Garment& g, unsigned seed) {
             Fill(img, torso.Intersect(Shape::Rect(kCentre.x - rx, kCentre.y + y, 2 * rx, 1.6f)),
                  Hex(0xd8dcd6));
     if (g.collar)
-        FillOutlined(img, Shape::Arc(kHead, kHeadR + 1.6f, 2.4f, 20, 160),
-                     Shade(g.color, 0.78f), pal::kOutline, 0.9f);
+        FillOutlined(img, Shape::Arc(kHead, kHeadR + 1.6f, 2.4f, 20, 160), Shade(g.color, 0.78f),
+                     pal::kOutline, 0.9f);
     if (g.hood) {
         const V2 h = kHead + V2{0, 7.2f};
         FillOutlined(img, Shape::Ellipse(h, 6.4f, 3.8f), Dome(h, 7, Shade(g.color, 0.85f), 0.5f),
@@ -136,8 +137,17 @@ void AddGarments(SpriteSet& set) {
     const Rgba reflectiveTan = Hex(0x9a8a5a);
     std::vector<Garment> garments = {
         {"tshirt_white", "White t-shirt", Hex(0xd8d6cf), {}, Sleeves::Short},
-        {"tank_top", "Black tank top", Hex(0x34343a), {}, Sleeves::None, 0, false, false, false,
-         false, true},
+        {"tank_top",
+         "Black tank top",
+         Hex(0x34343a),
+         {},
+         Sleeves::None,
+         0,
+         false,
+         false,
+         false,
+         false,
+         true},
         {"thermal", "Thermal undershirt", Hex(0xb9b0a0), ClothOf(Hex(0xb9b0a0), 21, 0.3f)},
         {"tshirt_olive", "Olive t-shirt", pal::kOlive, {}, Sleeves::Short},
         {"flannel", "Flannel shirt, red check", Hex(0x9b3a36),
@@ -145,21 +155,35 @@ void AddGarments(SpriteSet& set) {
         {"office_shirt", "Office shirt", Hex(0xc9d4e0), {}, Sleeves::Long, 0.2f, true},
         {"hoodie", "Hoodie", Hex(0x6a6e78), {}, Sleeves::Long, 0.6f, false, true},
         {"police_shirt", "Police shirt", Hex(0x2c3c5c), {}, Sleeves::Long, 0.3f, true},
-        {"sweater", "Wool sweater", Hex(0xcdbf9e), ClothOf(Hex(0xcdbf9e), 23, 0.35f),
-         Sleeves::Long, 0.8f},
+        {"sweater", "Wool sweater", Hex(0xcdbf9e), ClothOf(Hex(0xcdbf9e), 23, 0.35f), Sleeves::Long,
+         0.8f},
         {"coat_denim", "Denim jacket", pal::kDenim, {}, Sleeves::Long, 1.0f, true},
         {"coat_leather", "Leather jacket", Hex(0x3a2a22), ClothOf(Hex(0x3a2a22), 25, 0.05f),
          Sleeves::Long, 1.0f, true},
         {"raincoat", "Yellow raincoat", Hex(0xd8b02a), ClothOf(Hex(0xd8b02a), 26, 0.05f),
          Sleeves::Long, 1.4f, false, true},
         {"windbreaker", "Teal windbreaker", Hex(0x2f7a7a), {}, Sleeves::Long, 1.0f, true},
-        {"parka", "Winter parka with a fur hood", Hex(0x3d4a3a), {}, Sleeves::Long, 2.2f, false,
-         true, true},
-        {"coat_firefighter", "Firefighter coat", reflectiveTan, {}, Sleeves::Long, 1.8f, true,
-         false, false, true},
-        {"coat_military_woodland", "Military jacket, woodland",
-         pal::kOlive, CamoOf(pal::kOlive, Hex(0x6e5c3c), Hex(0x2e3a24), 27), Sleeves::Long, 1.2f,
+        {"parka",
+         "Winter parka with a fur hood",
+         Hex(0x3d4a3a),
+         {},
+         Sleeves::Long,
+         2.2f,
+         false,
+         true,
          true},
+        {"coat_firefighter",
+         "Firefighter coat",
+         reflectiveTan,
+         {},
+         Sleeves::Long,
+         1.8f,
+         true,
+         false,
+         false,
+         true},
+        {"coat_military_woodland", "Military jacket, woodland", pal::kOlive,
+         CamoOf(pal::kOlive, Hex(0x6e5c3c), Hex(0x2e3a24), 27), Sleeves::Long, 1.2f, true},
         {"coat_military_desert", "Military jacket, desert", Hex(0xc8b48a),
          CamoOf(Hex(0xc8b48a), Hex(0xa08a5e), Hex(0x7a6a4a), 28), Sleeves::Long, 1.2f, true},
     };
@@ -173,15 +197,13 @@ void AddVests(SpriteSet& set) {
     auto vest = [&](Rgba c, Detail detail, const std::string& name, const std::string& meaning) {
         Image img(kSize, kSize);
         const float rx = kShoulderRx + 2.4f, ry = kShoulderRy + 1.4f;
-        Shape body = Shape::Ellipse(kCentre, rx - 1, ry - 0.5f)
-                         .Intersect(Shape::Rect(kCentre.x - rx * 0.65f, kCentre.y - ry,
-                                                rx * 1.3f, ry * 2));
-        FillOutlined(img, body, Grain(Dome(kCentre, rx, c, 0.4f), 2.5f, 0.2f, 7), pal::kOutline,
-                     1);
+        Shape body =
+            Shape::Ellipse(kCentre, rx - 1, ry - 0.5f)
+                .Intersect(Shape::Rect(kCentre.x - rx * 0.65f, kCentre.y - ry, rx * 1.3f, ry * 2));
+        FillOutlined(img, body, Grain(Dome(kCentre, rx, c, 0.4f), 2.5f, 0.2f, 7), pal::kOutline, 1);
         switch (detail) {
             case Detail::Plates:
-                Stroke(img, Shape::Rect(kCentre.x - 6, kCentre.y - 4, 12, 8, 2), 1,
-                       Shade(c, 0.6f));
+                Stroke(img, Shape::Rect(kCentre.x - 6, kCentre.y - 4, 12, 8, 2), 1, Shade(c, 0.6f));
                 break;
             case Detail::Pouches:
                 for (int i = 0; i < 3; ++i)
@@ -190,7 +212,8 @@ void AddVests(SpriteSet& set) {
                 break;
             case Detail::Stripes:
                 for (float y : {1.5f, 5.0f})
-                    Fill(img, body.Intersect(Shape::Rect(kCentre.x - rx, kCentre.y + y, 2 * rx, 1.5f)),
+                    Fill(img,
+                         body.Intersect(Shape::Rect(kCentre.x - rx, kCentre.y + y, 2 * rx, 1.5f)),
                          Hex(0xd8dcd6));
                 break;
         }
@@ -267,7 +290,8 @@ void AddHeadwear(SpriteSet& set) {
     {
         // The hair hats hide: the back of the head.
         Image img(kSize, kSize);
-        Shape hair = Shape::Circle(head, kHeadR).Intersect(Shape::Circle(head + V2{0, 3.4f}, kHeadR + 0.4f));
+        Shape hair =
+            Shape::Circle(head, kHeadR).Intersect(Shape::Circle(head + V2{0, 3.4f}, kHeadR + 0.4f));
         Fill(img, hair, Grain(Dome(head, kHeadR, pal::kHairDark, 0.5f), 1.2f, 0.2f, 12, 1, 0.4f));
         AddWorld(set, kPage, "player_hair", std::move(img), kCentre,
                  "Player's hair, hidden under hats (overlay on the player frames)");
@@ -353,8 +377,8 @@ void AddFaceGear(SpriteSet& set) {
         FillOutlined(img, Shape::Ellipse(head + V2{0, -5.2f}, 5.4f, 2.8f),
                      Dome(head + V2{0, -5}, 5, Hex(0xa02a2a), 0.4f), pal::kOutline, 0.9f);
         strap(img, 30, 1.0f, Hex(0xa02a2a));
-        FillOutlined(img, Shape::Circle(head + V2{0, kHeadR}, 1.6f), Hex(0x8a2222),
-                     pal::kOutline, 0.8f);
+        FillOutlined(img, Shape::Circle(head + V2{0, kHeadR}, 1.6f), Hex(0x8a2222), pal::kOutline,
+                     0.8f);
         add("bandana", std::move(img), "Bandana over the face, knotted behind");
     }
     {
@@ -374,7 +398,8 @@ void AddBags(SpriteSet& set) {
     };
     auto straps = [&](Image& img, Rgba c) {
         for (int side = -1; side <= 1; side += 2)
-            Fill(img, Shape::Capsule(kCentre + V2{side * 8.5f, 6}, kCentre + V2{side * 9.5f, -6}, 1.1f),
+            Fill(img,
+                 Shape::Capsule(kCentre + V2{side * 8.5f, 6}, kCentre + V2{side * 9.5f, -6}, 1.1f),
                  Shade(c, 0.55f));
     };
     auto pack = [&](Rgba c, float w, float h) {
@@ -404,14 +429,12 @@ void AddBags(SpriteSet& set) {
                      Grain(Dome(b, 14, Hex(0x2a3a5a), 0.45f), 2, 0.15f, 8), pal::kOutline, 1.2f);
         Fill(img, Shape::Capsule(b + V2{-10, -0.5f}, b + V2{10, -0.5f}, 0.5f),
              WithAlpha(pal::kOutline, 0.5f));
-        Fill(img, Shape::Capsule(kCentre + V2{-9, 7}, kCentre + V2{9, -7}, 1.0f),
-             Hex(0x1a2436));
+        Fill(img, Shape::Capsule(kCentre + V2{-9, 7}, kCentre + V2{9, -7}, 1.0f), Hex(0x1a2436));
         add("bag_duffel", std::move(img), "Duffel bag across the back");
     }
     {
         Image img(kSize, kSize);
-        Fill(img, Shape::Capsule(kCentre + V2{-9, 7}, kCentre + V2{8, -6}, 1.0f),
-             Hex(0x3a2a20));
+        Fill(img, Shape::Capsule(kCentre + V2{-9, 7}, kCentre + V2{8, -6}, 1.0f), Hex(0x3a2a20));
         const V2 b = kCentre + V2{-7, kShoulderRy + 1.5f};
         FillOutlined(img, Shape::RoundRect(b, {5.5f, 3.5f}, 2.2f),
                      Grain(Dome(b, 7, pal::kLeather, 0.45f), 2, 0.15f, 9), pal::kOutline, 1.1f);
