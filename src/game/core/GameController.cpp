@@ -19,6 +19,7 @@
 #include "game/core/WeatherRules.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/player/WornSprites.h"
 #include "game/ui/GameHud.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldScene.h"
@@ -86,6 +87,8 @@ void GameController::CreatePlayerInventory() {
     if (!catalogue || !slotLayout) return;
     playerInventory = std::make_unique<PlayerInventory>(*catalogue, *slotLayout, playerStats,
                                                         engine().log(), engine().random());
+    playerInventory->updateClothAnimations =
+        ClothAnimationsUpdater(player, playerInventory->slots());
     // A restored game gets its items from the save record instead.
     if (!statics.NeedToLoadGame) playerInventory->inventory().SetStartingItems();
 }

@@ -24,6 +24,8 @@
 #include "game/player/PlayerEntry.h"
 #include "game/player/PlayerPickUp.h"
 #include "game/player/PlayerSkills.h"
+#include "game/player/WornSprites.h"
+#include "game/player/WornSpritesContent.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
@@ -53,6 +55,7 @@ struct GameSession {
     SkillsContent skills;
     std::unique_ptr<WorldContent> world;
     PlayerContent player;
+    WornSpritesContent worn;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -98,6 +101,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         options.standInPlayer = false;
         WorldSceneParts parts = BuildWorldScene(scene, options);
         PlayerParts built = BuildPlayer(scene, session.player);
+        BuildWornSprites(*built.player, session.worn, session.slotLayout,
+                         session.player.bodyAnimator);
         parts.map->player = &built.player->gameObject();
         *view = built.camera;
         *world = parts.map;
@@ -173,6 +178,10 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->skills = SkillsContent::Load(source, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
+    session->worn = LoadWornSprites(source, session->items, session->slotLayout,
+                                    WornSpriteNamesOf(engine.render().sprites(),
+                                                      session->player.bodyAnimator.get()),
+                                    errors);
     if (const std::size_t count = LogContentErrors(errors, engine.log());
         count > 0 || !session->world) {
         engine.log().Errorf("The game's content has {} error(s); refusing to start", count);

@@ -136,6 +136,12 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         if (!point(3, step.from)) return "spawn wants two numbers, DX and DY";
         return args == 4 ? units(5) : std::string{};
     }
+    if (action == "wear") {
+        if (auto e = wants(1, 1, "\"wear ID\""); !e.empty()) return e;
+        step.action = ScriptAction::Wear;
+        step.text = std::string(w[2]);
+        return {};
+    }
     if (action == "teleport") {
         if (auto e = wants(2, 2, "\"teleport X Y\" (world units)"); !e.empty()) return e;
         step.action = ScriptAction::Teleport;
@@ -284,6 +290,9 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::Give:
             if (hooks_.give) hooks_.give(step.text, step.count);
+            break;
+        case ScriptAction::Wear:
+            if (hooks_.wear) hooks_.wear(step.text);
             break;
         case ScriptAction::Teleport:
             if (hooks_.teleport) hooks_.teleport(step.from);

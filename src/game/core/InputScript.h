@@ -29,6 +29,7 @@ enum class ScriptAction : std::uint8_t {
     Teleport,
     Time,
     Spawn,
+    Wear,
 };
 
 struct ScriptStep {
@@ -74,6 +75,7 @@ struct ScriptHooks {
     std::function<void(int hour, int minute)> setTime;
     /// Lays `count` of the item `id` on the ground at the player plus `offset`.
     std::function<void(const std::string& id, Vec2 offset, int count)> spawn;
+    std::function<void(const std::string& id)> wear;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

@@ -14,6 +14,7 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/player/WornDebug.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldGenRun.h"
 
@@ -58,6 +59,12 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         }
         if (std::unique_ptr<Item> copy = ScriptItem(log, id, count))
             DropOnGround(std::move(copy), game->player->gameObject(), offset);
+    };
+    hooks.wear = [&log](const std::string& id) {
+        GameController* game = GameController::instance;
+        const Item* item = game && game->catalogue ? game->catalogue->FindItem(id) : nullptr;
+        if (!item || !game->playerInventory || !PutOn(*game->playerInventory, *item))
+            log.Error("Script: nothing to wear with the ID " + id);
     };
     hooks.teleport = [&log](Vec2 position) {
         MapController* map = MapController::instance;

@@ -30,6 +30,7 @@ void PlayerInventory::UpdateInventorySystem() {
     slots_.UpdateStats(stats_, CalculateHeavyClothesSpeedPenalty);
     inventory_.AmountOfItemsUpdate();
     if (updateCraftPanel) updateCraftPanel();
+    if (updateClothAnimations) updateClothAnimations();
 }
 
 void PlayerInventory::DroppingItem(std::unique_ptr<Item> item) {

@@ -26,8 +26,10 @@ public:
 
     /// The player's flag: worn clothes' speed bonuses count (on by default).
     bool CalculateHeavyClothesSpeedPenalty = true;
-    /// The craft panel's refresh, run after every other part of the update.
+    /// The craft panel's refresh, run after the slots, stats and counts.
     std::function<void()> updateCraftPanel;
+    /// The worn sprites on the player figure, redrawn last by every refresh.
+    std::function<void()> updateClothAnimations;
 
     Inventory& inventory() { return inventory_; }
     InventorySlots& slots() { return slots_; }
