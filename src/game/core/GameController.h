@@ -19,6 +19,7 @@
 #include "game/core/WorldTick.h"
 #include "game/items/CharacterStat.h"
 #include "game/skills/PerkTargets.h"
+#include "game/ui/Vignettes.h"
 
 namespace dw {
 
@@ -28,6 +29,8 @@ struct CoreContent;
 class Dropdown;
 class Engine;
 class GameHud;
+class HudBars;
+class InvMap;
 class GameObject;
 class ItemCatalogue;
 class PlayerInventory;
@@ -93,6 +96,12 @@ public:
     ObjectRef<SkillsPanel> skillPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
+    /// The need bars with their trend arrows, the vignettes and the map page.
+    ObjectRef<HudBars> hudBars;
+    ObjectRef<Vignettes> vignettes;
+    ObjectRef<InvMap> invMap;
+    /// How cold or hot the player has grown (the cold and heat vignettes).
+    TemperatureFeel temperatureFeel;
     /// The fixed values the perks change, until the player, health and vehicle
     /// systems hold their own: each reads its value here, or is rewired to it.
     PerkTargets perkTargets;
@@ -205,6 +214,8 @@ private:
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();
     void ApplyDayNightIcon();
+    /// The HUD's part of the player's minute: need trends and the vignettes.
+    void PlayerMinuteHud();
     ShelterState Shelter() const;
     float NightVisionCoef() const;
     /// General experience from time survived (nothing without a skills panel).

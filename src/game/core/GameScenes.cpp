@@ -23,9 +23,12 @@
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/HudBars.h"
+#include "game/ui/InvMap.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/TitleScreen.h"
+#include "game/ui/Vignettes.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
@@ -39,6 +42,24 @@ namespace dw {
 namespace {
 
 constexpr const char* kSaveFile = "Save";
+
+/// Once the world exists: paint it on the map page and put the player's dot on it.
+void ShowWorldOnMap(const ObjectRef<Player>& player) {
+    GameController* c = GameController::instance;
+    InvMap* map = c ? c->invMap.Get() : nullptr;
+    if (!map) return;
+    map->RedrawInvMap();
+    if (const Player* p = player.Get()) map->UpdatePlayerPoint(p->transform().position());
+}
+
+/// The player's dot follows each moving frame (the map page may be built later).
+void FollowPlayerOnMap(const ObjectRef<Player>& player) {
+    if (Player* p = player.Get())
+        p->onMoved = [](Vec2 position) {
+            GameController* c = GameController::instance;
+            if (InvMap* map = c ? c->invMap.Get() : nullptr) map->UpdatePlayerPoint(position);
+        };
+}
 
 // What the scene builders share for the life of the application.
 struct GameSession {
@@ -107,11 +128,16 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         const bool overview = session.options.mapOverview;
         map->onWorldEntered = [map, camera, entering, overview] {
             if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());
+            ShowWorldOnMap(entering);
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    steps.Add([&session, &scene, hud, world, skills, player, screens] {
+    auto bars = std::make_shared<ObjectRef<HudBars>>();
+    auto vignettes = std::make_shared<ObjectRef<Vignettes>>();
+    steps.Add([&session, &scene, hud, world, skills, player, screens, bars, vignettes] {
         *hud = CreateGameHud(scene);
+        *vignettes = CreateVignettes(scene);
+        if (*player) (*player)->BlackVignette = (*vignettes)->BlackVignette;
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -119,7 +145,10 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             (*hud)->SkillsButton->onClick.AddListener([screen = *skills] {
                 if (screen) screen->Toggle();
             });
-        if (*hud && *player) BuildPlayerControls(**hud, **player);
+        if (*hud && *player) {
+            *bars = CreateHudBars(**hud, **player);
+            BuildPlayerControls(**hud, **player);
+        }
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -128,9 +157,12 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, player, screens] {
+    steps.Add([&session, &scene, manager, view, hud, skills, player, screens, bars, vignettes] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->screens = *screens;
+        controller->hudBars = *bars;
+        controller->vignettes = *vignettes;
+        FollowPlayerOnMap(*player);
         controller->content = &session.content;
         controller->catalogue = &session.items;
         controller->slotLayout = &session.slotLayout;
