@@ -40,7 +40,8 @@ public:
         laidOut_ = {r.w, r.h};
         const float room = r.w - kLegendWidth - 3 * kPad;
         const float side = std::max(64.0f, std::min(r.h - 2 * kPad - kNorthHeight, room));
-        const float left = kPad + std::max(0.0f, (room - side) / 2);
+        // The map and its legend side by side, the pair centred.
+        const float left = std::max(kPad, (r.w - side - kPad - kLegendWidth) / 2);
         const float top = kPad + kNorthHeight;
         skin::Place(frame.Get(), {left, top}, {side, side});
         const float scale = (side - 2 * kFrameBorder) / kMapSide;
@@ -98,6 +99,19 @@ InvMap* CreateInvMap(GameObject& parent) {
     auto* raw = mapObject.AddComponent<RawImage>();
     raw->raycastTarget = false;
     layout->map = mapImage;
+
+    // Faint squares an eighth of the map wide, under the marks and the dot.
+    constexpr int kGridSquares = 8;
+    constexpr Color kGridLine{0.0f, 0.0f, 0.0f, 0.1f};
+    for (int k = 1; k < kGridSquares; ++k) {
+        const float at = kMapSide * static_cast<float>(k) / kGridSquares;
+        Image* across = CreateImage(mapObject, "GridLine", {}, kGridLine);
+        across->raycastTarget = false;
+        skin::Place(across->rectTransform(), {0, at - 1}, {kMapSide, 2});
+        Image* down = CreateImage(mapObject, "GridLine", {}, kGridLine);
+        down->raycastTarget = false;
+        skin::Place(down->rectTransform(), {at - 1, 0}, {2, kMapSide});
+    }
 
     auto* map = page.AddComponent<InvMap>();
     map->InvMapMaterial = raw;
