@@ -48,6 +48,7 @@ void GameController::Start() {
     CreatePlayerInventory();
     StartSkills();
     StartWorld();
+    StartHud();
 
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
         SunLight->intensity = kDarknessSunIntensity;

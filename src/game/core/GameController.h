@@ -102,6 +102,8 @@ public:
     ObjectRef<InvMap> invMap;
     /// How cold or hot the player has grown (the cold and heat vignettes).
     TemperatureFeel temperatureFeel;
+    /// Once the world exists: paints it on the map page and puts the player's dot on it.
+    void ShowWorldOnMap();
     /// The fixed values the perks change, until the player, health and vehicle
     /// systems hold their own: each reads its value here, or is rewired to it.
     PerkTargets perkTargets;
@@ -216,6 +218,9 @@ private:
     void ApplyDayNightIcon();
     /// The HUD's part of the player's minute: need trends and the vignettes.
     void PlayerMinuteHud();
+    /// Finds the need bars and vignettes the scene built (unless wired already)
+    /// and lets the player's dot on the map follow the player.
+    void StartHud();
     ShelterState Shelter() const;
     float NightVisionCoef() const;
     /// General experience from time survived (nothing without a skills panel).

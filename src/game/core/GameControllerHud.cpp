@@ -1,9 +1,12 @@
-// The game controller's side of the HUD: what the player's minute shows on the
-// need bars and the vignettes until the needs tick owns them.
+// The game controller's side of the HUD: the need bars, vignettes and map page
+// it reaches, and what the player's minute shows on them until the needs tick
+// owns them.
+#include "engine/scene/Scene.h"
 #include "game/core/GameController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerNeeds.h"
 #include "game/ui/HudBars.h"
+#include "game/ui/InvMap.h"
 #include "game/ui/Vignettes.h"
 
 namespace dw {
@@ -12,6 +15,23 @@ namespace {
 /// Below this tiredness the sleep vignette closes in.
 constexpr float kSleepVignetteTiredness = 255.0f;
 }  // namespace
+
+void GameController::StartHud() {
+    if (!hudBars) hudBars = scene().FindObjectOfType<HudBars>();
+    if (!vignettes) vignettes = scene().FindObjectOfType<Vignettes>();
+    // The map page may be built after this start-up: look it up each time.
+    if (Player* p = player.Get())
+        p->onMoved = [this](Vec2 position) {
+            if (InvMap* map = invMap.Get()) map->UpdatePlayerPoint(position);
+        };
+}
+
+void GameController::ShowWorldOnMap() {
+    InvMap* map = invMap.Get();
+    if (!map) return;
+    map->RedrawInvMap();
+    if (const Player* p = player.Get()) map->UpdatePlayerPoint(p->transform().position());
+}
 
 void GameController::PlayerMinuteHud() {
     if (HudBars* bars = hudBars.Get()) bars->UpdateNeedsTrends();

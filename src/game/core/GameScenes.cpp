@@ -23,12 +23,10 @@
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
-#include "game/ui/HudBars.h"
-#include "game/ui/InvMap.h"
+#include "game/ui/HudOverlays.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/TitleScreen.h"
-#include "game/ui/Vignettes.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
@@ -42,24 +40,6 @@ namespace dw {
 namespace {
 
 constexpr const char* kSaveFile = "Save";
-
-/// Once the world exists: paint it on the map page and put the player's dot on it.
-void ShowWorldOnMap(const ObjectRef<Player>& player) {
-    GameController* c = GameController::instance;
-    InvMap* map = c ? c->invMap.Get() : nullptr;
-    if (!map) return;
-    map->RedrawInvMap();
-    if (const Player* p = player.Get()) map->UpdatePlayerPoint(p->transform().position());
-}
-
-/// The player's dot follows each moving frame (the map page may be built later).
-void FollowPlayerOnMap(const ObjectRef<Player>& player) {
-    if (Player* p = player.Get())
-        p->onMoved = [](Vec2 position) {
-            GameController* c = GameController::instance;
-            if (InvMap* map = c ? c->invMap.Get() : nullptr) map->UpdatePlayerPoint(position);
-        };
-}
 
 // What the scene builders share for the life of the application.
 struct GameSession {
@@ -128,16 +108,12 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         const bool overview = session.options.mapOverview;
         map->onWorldEntered = [map, camera, entering, overview] {
             if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());
-            ShowWorldOnMap(entering);
+            if (GameController* c = GameController::instance) c->ShowWorldOnMap();
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    auto bars = std::make_shared<ObjectRef<HudBars>>();
-    auto vignettes = std::make_shared<ObjectRef<Vignettes>>();
-    steps.Add([&session, &scene, hud, world, skills, player, screens, bars, vignettes] {
+    steps.Add([&session, &scene, hud, world, skills, player, screens] {
         *hud = CreateGameHud(scene);
-        *vignettes = CreateVignettes(scene);
-        if (*player) (*player)->BlackVignette = (*vignettes)->BlackVignette;
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -145,10 +121,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             (*hud)->SkillsButton->onClick.AddListener([screen = *skills] {
                 if (screen) screen->Toggle();
             });
-        if (*hud && *player) {
-            *bars = CreateHudBars(**hud, **player);
-            BuildPlayerControls(**hud, **player);
-        }
+        // Before the player's controls, which take its black vignette.
+        if (*hud && *player) BuildHudOverlays(scene, **hud, **player);
+        if (*hud && *player) BuildPlayerControls(**hud, **player);
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -157,12 +132,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, player, screens, bars, vignettes] {
+    steps.Add([&session, &scene, manager, view, hud, skills, player, screens] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->screens = *screens;
-        controller->hudBars = *bars;
-        controller->vignettes = *vignettes;
-        FollowPlayerOnMap(*player);
         controller->content = &session.content;
         controller->catalogue = &session.items;
         controller->slotLayout = &session.slotLayout;
