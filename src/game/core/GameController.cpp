@@ -21,6 +21,8 @@
 #include "game/player/Player.h"
 #include "game/player/WornSprites.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/HudBars.h"
+#include "game/ui/InvMap.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldScene.h"
 
@@ -49,6 +51,7 @@ void GameController::Start() {
     StartCrafting();
     StartSkills();
     StartWorld();
+    StartHud();
 
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
         SunLight->intensity = kDarknessSunIntensity;
@@ -252,19 +255,26 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PowerCut:
             DisableLightSupply();
             break;
+        // The needs tick and the health system's small tick join these two.
+        case TickWork::PlayerMinute:
+            PlayerMinuteHud();
+            break;
+        case TickWork::HealthSmallTick:
+            if (hudBars) hudBars->UpdateHealthTrend();
+            break;
+        case TickWork::MapSigns:
+            if (invMap) invMap->UpdateMapSigns();
+            break;
         // Not built yet: planned in their place, run nothing until their
         // subsystems exist. Every work is listed (no default), so the compiler
         // names a new one that is handled nowhere.
         case TickWork::Vehicles:
-        case TickWork::PlayerMinute:
         case TickWork::ClothesWetness:
-        case TickWork::HealthSmallTick:
         case TickWork::TooltipRefresh:
         case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
         case TickWork::RecalcZombies:
         case TickWork::AirDrop:
-        case TickWork::MapSigns:
         case TickWork::HealthBigTick:
         case TickWork::SleepEstimate:
         case TickWork::LoadAds:

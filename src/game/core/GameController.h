@@ -19,6 +19,7 @@
 #include "game/core/WorldTick.h"
 #include "game/items/CharacterStat.h"
 #include "game/skills/PerkTargets.h"
+#include "game/ui/Vignettes.h"
 
 namespace dw {
 
@@ -29,6 +30,8 @@ struct CoreContent;
 class Dropdown;
 class Engine;
 class GameHud;
+class HudBars;
+class InvMap;
 class GameObject;
 class ItemCatalogue;
 class PlayerInventory;
@@ -99,6 +102,14 @@ public:
     ObjectRef<CraftPanel> craftPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
+    /// The need bars with their trend arrows, the vignettes and the map page.
+    ObjectRef<HudBars> hudBars;
+    ObjectRef<Vignettes> vignettes;
+    ObjectRef<InvMap> invMap;
+    /// How cold or hot the player has grown (the cold and heat vignettes).
+    TemperatureFeel temperatureFeel;
+    /// Once the world exists: paints it on the map page and puts the player's dot on it.
+    void ShowWorldOnMap();
     /// The fixed values the perks change, until the player, health and vehicle
     /// systems hold their own: each reads its value here, or is rewired to it.
     PerkTargets perkTargets;
@@ -214,6 +225,11 @@ private:
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();
     void ApplyDayNightIcon();
+    /// The HUD's part of the player's minute: need trends and the vignettes.
+    void PlayerMinuteHud();
+    /// Finds the need bars and vignettes the scene built (unless wired already)
+    /// and lets the player's dot on the map follow the player.
+    void StartHud();
     ShelterState Shelter() const;
     float NightVisionCoef() const;
     /// General experience from time survived (nothing without a skills panel).

@@ -29,6 +29,7 @@
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/HudOverlays.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/TitleScreen.h"
@@ -117,6 +118,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         const bool overview = session.options.mapOverview;
         map->onWorldEntered = [map, camera, entering, overview] {
             if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());
+            if (GameController* c = GameController::instance) c->ShowWorldOnMap();
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
@@ -132,6 +134,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             (*hud)->SkillsButton->onClick.AddListener([screen = *skills] {
                 if (screen) screen->Toggle();
             });
+        // Before the player's controls, which take its black vignette.
+        if (*hud && *player) BuildHudOverlays(scene, **hud, **player);
         if (*hud && *player) BuildPlayerControls(**hud, **player);
         if (*hud && *player) BuildGroundControls(**hud, **player);
         // The cover stays over the world while its roads grow.
