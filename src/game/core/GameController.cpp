@@ -17,7 +17,9 @@
 #include "game/core/CoreContent.h"
 #include "game/core/Utils.h"
 #include "game/core/WeatherRules.h"
+#include "game/items/ItemTooltip.h"
 #include "game/items/PlayerInventory.h"
+#include "game/items/TooltipWiring.h"
 #include "game/player/Player.h"
 #include "game/ui/GameHud.h"
 #include "game/world/MapController.h"
@@ -86,6 +88,7 @@ void GameController::CreatePlayerInventory() {
                                                         engine().log(), engine().random());
     // A restored game gets its items from the save record instead.
     if (!statics.NeedToLoadGame) playerInventory->inventory().SetStartingItems();
+    ConnectItemTooltip(*this);
 }
 
 void GameController::ResetDebugScales(Engine& engine) {
@@ -190,6 +193,9 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PowerItems:
             if (playerInventory) playerInventory->inventory().OnGameTick();
             break;
+        case TickWork::TooltipRefresh:
+            if (tooltip) tooltip->FixedTooltipUpdate();
+            break;
         case TickWork::FoodTick:
             if (playerInventory) playerInventory->inventory().OnGameHour();
             break;
@@ -254,7 +260,6 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PlayerMinute:
         case TickWork::ClothesWetness:
         case TickWork::HealthSmallTick:
-        case TickWork::TooltipRefresh:
         case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
         case TickWork::RecalcZombies:

@@ -29,7 +29,9 @@ class Dropdown;
 class Engine;
 class GameHud;
 class GameObject;
+class CommonItemsPanel;
 class ItemCatalogue;
+class ItemTooltip;
 class PlayerInventory;
 struct SlotLayout;
 class Light2D;
@@ -91,6 +93,9 @@ public:
     std::unique_ptr<PlayerInventory> playerInventory;
     /// The skills screen: experience, levels and perks.
     ObjectRef<SkillsPanel> skillPanel;
+    /// The item tooltip and the chooser it opens (pour over, insert a power source).
+    ObjectRef<ItemTooltip> tooltip;
+    ObjectRef<CommonItemsPanel> commonItemsPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
     /// The fixed values the perks change, until the player, health and vehicle

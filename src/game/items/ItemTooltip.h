@@ -62,6 +62,8 @@ public:
     Inventory* inventory = nullptr;
     InventoryHooks* inventoryHooks = nullptr;
     PlayerConsumption* consumption = nullptr;
+    /// Keeps `consumption` alive when the tooltip made it for the player.
+    std::shared_ptr<PlayerConsumption> ownedConsumption;
     ObjectRef<CommonItemsPanel> commonItemsPanel;
     /// The player's message line ("Too far from car").
     std::function<void(const std::string&, Color)> throwMessage;
