@@ -85,6 +85,8 @@ void CommonItemsPanel::CheckInventoryOnLiquidContainer(BaseItemSlot& ReferenceSl
 void CommonItemsPanel::ShowBlocks(BaseItemSlot& reference, const std::vector<BaseItemSlot*>& slots,
                                   bool liquid) {
     DeleteAllBlocks();
+    // Open first: the blocks are built inside a live window.
+    if (window) window->SetActive(true);
     if (TextToDisplay) TextToDisplay->text = liquid ? pourTitle : powerTitle;
     for (BaseItemSlot* slot : slots) {
         auto block = std::make_unique<Block>();
@@ -96,7 +98,6 @@ void CommonItemsPanel::ShowBlocks(BaseItemSlot& reference, const std::vector<Bas
     }
     if (SpawnBlockTransform)
         if (auto* list = SpawnBlockTransform->GetComponent<ListLayout>()) list->Arrange();
-    if (window) window->SetActive(true);
 }
 
 void CommonItemsPanel::BuildBlock(Block& block) {
