@@ -26,7 +26,7 @@ namespace {
 using namespace skin;
 
 // Sizes in the tooltip canvas' design units (1920×1080).
-constexpr float kWidth = 440, kPad = 18, kInner = kWidth - 2 * kPad, kGap = 4;
+constexpr float kWidth = 400, kPad = 18, kInner = kWidth - 2 * kPad, kGap = 4;
 constexpr float kLine = 32, kTwoLines = 60, kNameHeight = 44;
 constexpr float kButtonRow = 60, kButtonHeight = 52, kButtonGap = 10;
 constexpr float kFont = 24, kNameFont = 30, kCaptionFont = 22;
@@ -603,12 +603,12 @@ ItemTooltip* CreateItemTooltip(Scene& scene) {
         for (Image* mark : {w->approve, w->disapprove}) {
             mark->preserveAspect = true;
             mark->raycastTarget = false;
-            Place(mark->rectTransform(), {160, 18}, {48, 48});
+            Place(mark->rectTransform(), {100, 18}, {48, 48});
         }
         w->dismantle = ActionButton(panel, "DismantleButton", t.dismantle, *tooltip,
                                     [](ItemTooltip& x) { x.Dismantle(); });
-        Place(w->dismantle->gameObject().GetComponent<RectTransform>(), {220, 16},
-              {kInner - 220, kButtonHeight});
+        Place(w->dismantle->gameObject().GetComponent<RectTransform>(), {160, 16},
+              {kInner - 160, kButtonHeight});
     }
 
     buttonRow(w->unloadRow, go, "UnloadRow", w->rows);
