@@ -17,7 +17,9 @@
 #include "game/core/CoreContent.h"
 #include "game/core/Utils.h"
 #include "game/core/WeatherRules.h"
+#include "game/items/ItemTooltip.h"
 #include "game/items/PlayerInventory.h"
+#include "game/items/TooltipWiring.h"
 #include "game/player/Player.h"
 #include "game/player/WornSprites.h"
 #include "game/ui/GameHud.h"
@@ -94,6 +96,7 @@ void GameController::CreatePlayerInventory() {
         ClothAnimationsUpdater(player, playerInventory->slots());
     // A restored game gets its items from the save record instead.
     if (!statics.NeedToLoadGame) playerInventory->inventory().SetStartingItems();
+    ConnectItemTooltip(*this);
 }
 
 void GameController::ResetDebugScales(Engine& engine) {
@@ -198,6 +201,9 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PowerItems:
             if (playerInventory) playerInventory->inventory().OnGameTick();
             break;
+        case TickWork::TooltipRefresh:
+            if (tooltip) tooltip->FixedTooltipUpdate();
+            break;
         case TickWork::FoodTick:
             if (playerInventory) playerInventory->inventory().OnGameHour();
             break;
@@ -270,7 +276,6 @@ void GameController::RunWork(TickWork work) {
         // names a new one that is handled nowhere.
         case TickWork::Vehicles:
         case TickWork::ClothesWetness:
-        case TickWork::TooltipRefresh:
         case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
         case TickWork::RecalcZombies:

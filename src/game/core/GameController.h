@@ -33,7 +33,9 @@ class GameHud;
 class HudBars;
 class InvMap;
 class GameObject;
+class CommonItemsPanel;
 class ItemCatalogue;
+class ItemTooltip;
 class PlayerInventory;
 struct SlotLayout;
 class Light2D;
@@ -100,6 +102,9 @@ public:
     ObjectRef<SkillsPanel> skillPanel;
     /// The craft panel: known recipes and read books.
     ObjectRef<CraftPanel> craftPanel;
+    /// The item tooltip and the chooser it opens (pour over, insert a power source).
+    ObjectRef<ItemTooltip> tooltip;
+    ObjectRef<CommonItemsPanel> commonItemsPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
     /// The need bars with their trend arrows, the vignettes and the map page.

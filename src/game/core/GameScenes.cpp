@@ -18,6 +18,7 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/SlotLayout.h"
+#include "game/items/TooltipWiring.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerContent.h"
@@ -164,6 +165,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
         controller->saveExists = [s = &session] { return s->SaveExists(); };
         if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
+        BuildItemTooltip(scene, *controller);
     });
 }
 
