@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/ui/UiTree.h"
 
 namespace dw {
@@ -14,9 +15,11 @@ namespace {
 bool GraphicsHit(GameObject& go, const UiLayout& layout, Vec2 point) {
     bool inverted = false;
     Vec2 local;
+    if (!MayBe(go.componentKinds(), KindsOf<Graphic>())) return false;
     for (const auto& c : go.components()) {
-        auto* g = dynamic_cast<const Graphic*>(c.get());
-        if (!g || !g->raycastTarget || !g->enabled() || g->IsDestroyRequested()) continue;
+        if (!MayBe(c->kinds(), KindsOf<Graphic>())) continue;
+        const Graphic* g = ui_kinds::As<const Graphic>(c.get());
+        if (!g->raycastTarget || !g->enabled() || g->IsDestroyRequested()) continue;
         if (!inverted) {
             if (!layout.toScreen.IsInvertible()) return false;
             local = layout.toScreen.Inverse().Apply(point);
