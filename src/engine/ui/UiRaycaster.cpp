@@ -12,6 +12,14 @@ namespace dw {
 
 namespace {
 
+/// Whether some graphic of `go` takes the pointer (before its shape is asked).
+bool HasRaycastTarget(const GameObject& go) {
+    bool found = false;
+    ui_kinds::ForEach<const Graphic>(
+        go, [&](const Graphic& g) { found = found || (g.raycastTarget && g.enabled()); });
+    return found;
+}
+
 bool GraphicsHit(GameObject& go, const UiLayout& layout, Vec2 point) {
     bool inverted = false;
     Vec2 local;
@@ -40,6 +48,8 @@ GameObject* HitNode(GameObject& go, const UiLayout& layout, const ui_tree::Node&
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             GameObject& child = **it;
             if (!ui_tree::Visible(child)) continue;
+            // A leaf that cannot take the pointer itself (a label) needs no layout.
+            if (child.children().empty() && !HasRaycastTarget(child)) continue;
             ui_tree::Node n = ui_tree::ReadNode(child);
             if (n.group && !n.group->blocksRaycasts) continue;
             if (GameObject* hit =
