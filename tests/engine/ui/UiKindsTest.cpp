@@ -94,15 +94,19 @@ TEST_F(UiKindsTest, HitTestingFollowsGraphicsChangedAfterTheObjectWasBuilt) {
          },
          true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RectTransform* widget = CreateWidget(*root, c.what);
-        widget->SetFixedSize({0, 0}, {100, 100}, {100, 100});
-        c.change(widget->gameObject());
-        EXPECT_EQ(events().Raycast(*scene, {150, 150}), c.hit ? &widget->gameObject() : nullptr);
-        scene->Destroy(&widget->gameObject());
-        engine.Frame(0.0f);
-    }
+    // Alone, and with a label over it (a leaf is judged before its layout is made).
+    for (bool labelled : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (labelled ? ", labelled" : ""));
+            RectTransform* widget = CreateWidget(*root, c.what);
+            widget->SetFixedSize({0, 0}, {100, 100}, {100, 100});
+            if (labelled) CreateText(widget->gameObject(), "Label", "Label");
+            c.change(widget->gameObject());
+            EXPECT_EQ(events().Raycast(*scene, {150, 150}),
+                      c.hit ? &widget->gameObject() : nullptr);
+            scene->Destroy(&widget->gameObject());
+            engine.Frame(0.0f);
+        }
 }
 
 TEST_F(UiKindsTest, AGraphicSubclassFromOutsideTheEngineKeepsItsOwnHitShape) {
