@@ -55,6 +55,17 @@ void PaintInvMap(Texture& texture, const MapGrid& grid) {
     texture.Apply();
 }
 
+void PaintTreesOnInvMap(Texture& texture, const MapGrid& grid, std::span<const Vec2i> trees) {
+    const int size = grid.mapLength();
+    for (const Vec2i tree : trees) {
+        if (tree == Vec2i{0, 0}) continue;  // an attempt that placed nothing
+        const std::optional<Vec2i> cell = grid.CellOf(tree.x, tree.y);
+        if (!cell || grid.Get(*cell)) continue;
+        texture.SetPixel(cell->x, size - 1 - cell->y, TreeColor);
+    }
+    texture.Apply();
+}
+
 void InvMap::InitInvMap() {
     InitInvMap(MapController::statics.MapLength);
 }
@@ -69,6 +80,9 @@ void InvMap::InitInvMap(int mapLength) {
 
 void InvMap::RedrawInvMap() {
     RedrawInvMap(MapController::statics.MapStructures);
+    if (const MapController* map = MapController::instance; map && InvMapTexture)
+        PaintTreesOnInvMap(*InvMapTexture, MapController::statics.MapStructures,
+                           map->MapLoadedTreeChunksPos);
 }
 
 void InvMap::RedrawInvMap(const MapGrid& grid) {

@@ -5,6 +5,7 @@
 // Map-local positions run ±kMapHalfSize on both axes, +y north (up on screen).
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -35,6 +36,9 @@ inline constexpr Color32 TreeColor{0, 130, 33, 255};
 /// Paints one pixel per cell of `grid` into `texture` (which must be the grid's
 /// size): north up, so cell (i, j) is pixel (i, size − 1 − j).
 void PaintInvMap(Texture& texture, const MapGrid& grid);
+/// Trees are not kept in the grid, so the forest is painted from their
+/// positions (world units) over the cells the grid leaves empty.
+void PaintTreesOnInvMap(Texture& texture, const MapGrid& grid, std::span<const Vec2i> trees);
 
 class InvMap : public Component {
 public:

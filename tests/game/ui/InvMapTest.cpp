@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../../support/SceneFixture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureRegistry.h"
@@ -83,6 +85,20 @@ TEST_F(InvMapTest, PaintsOnePixelPerCellWithNorthAtTheTop) {
             EXPECT_EQ(texture->GetPixel(x, row), expected[row][x]) << x << ", " << row;
     // The same conversion now runs over the 3-cell map.
     EXPECT_NEAR(map->ConvertWorldPosToMapUnclamped({3, 0}).x, 355.0f, 1e-3f);
+}
+
+TEST_F(InvMapTest, TreesPaintTheForestOnlyOnEmptyCells) {
+    MapGrid grid;
+    grid.Reset(4);
+    grid.Set({0, 0}, Make("Road"));
+    Texture texture(4, 4, RoadAbsentColor);
+    PaintInvMap(texture, grid);
+    // World (x, y) lies in cell ((x + 4) div 2, (y + 4) div 2); (0, 0) marks a failed attempt.
+    const std::vector<Vec2i> trees{{-4, -4}, {2, 2}, {0, 0}};
+    PaintTreesOnInvMap(texture, grid, trees);
+    EXPECT_EQ(texture.GetPixel(0, 3), RoadPresentColor);  // the road keeps its cell
+    EXPECT_EQ(texture.GetPixel(3, 0), TreeColor);         // cell (3, 3), the north-east
+    EXPECT_EQ(texture.GetPixel(2, 1), RoadAbsentColor);   // cell (2, 2): no tree there
 }
 
 TEST_F(InvMapTest, PlayerDotStopsAtTheEdgeWhileAMarkThereIsDrawnOutside) {
