@@ -40,3 +40,24 @@ add_test(NAME app.script_wears_a_cap
 set_tests_properties(app.script_wears_a_cap PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"carried_units\":9,.*\"inventory_open\":1.*\nSaved script_drag_cap.png\nSaved script_cap_worn.png\n.*\"carried_units\":10,.*\n.*\"carried_units\":9,.*\"inventory_open\":1")
+# Two equal items laid beside the player: E takes one (one left in reach, one
+# more unit carried), then the other; more presses find nothing to take.
+add_test(NAME app.script_picks_up_ground_items
+    COMMAND dustward --headless --new-game --seed 7
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/ground_items
+            --script ${DUSTWARD_SCRIPTS}/pick_up_ground_items.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_picks_up_ground_items PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"carried_units\":11,.*\"ground_items\":0,.*\n.*\"carried_units\":11,.*\"ground_items\":2,.*\n.*\"carried_units\":12,.*\"ground_items\":1,.*\n.*\"carried_units\":13,.*\"ground_items\":0,.*\n.*\"carried_units\":13,.*\"ground_items\":0,")
+# Crafting by touch: the materials given, the craft window opened by its HUD
+# button, one Craft button tapped; the torch takes a stick and two rags (14
+# units carried become 12) and the run counts one item crafted.
+add_test(NAME app.script_crafts_a_torch_by_tap
+    COMMAND dustward --headless --new-game --seed 7 --size 1280x720
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/craft_a_torch
+            --script ${DUSTWARD_SCRIPTS}/craft_a_torch.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_crafts_a_torch_by_tap PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"carried_units\":14,[^\n]*\"crafted\":0[^\n]*\n[^\n]*\"carried_units\":12,[^\n]*\"crafted\":1")

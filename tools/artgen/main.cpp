@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     using namespace dw::art;
     SpriteSet set;
     DrawCharacters(set);
+    DrawWornGear(set);
     DrawEffects(set);
     DrawGround(set);
     DrawRoads(set);

@@ -12,10 +12,16 @@
 
 namespace dw {
 
+/// How a texture is sampled when drawn larger or smaller than its pixels.
+enum class TextureFilter { Linear, Point };
+
 /// A texture the game writes pixel by pixel (RGBA8, row 0 at the top).
 class Texture {
 public:
     Texture(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    /// Point keeps every pixel a sharp square (a map with one pixel per cell).
+    TextureFilter filter = TextureFilter::Linear;
 
     int width() const { return width_; }
     int height() const { return height_; }

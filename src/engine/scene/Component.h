@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Object.h"
 
 namespace dw {
@@ -102,6 +103,8 @@ public:
 
     /// The physics reports this component's type overrides (PhysicsCallbacks bits).
     unsigned char physicsCallbacks() const { return physicsCallbacks_; }
+    /// The marked interfaces this component's type implements (see ComponentKinds.h).
+    ComponentKinds kinds() const { return kinds_; }
 
 private:
     friend class GameObject;
@@ -111,6 +114,7 @@ private:
     bool awoken_ = false;
     unsigned char frameCallbacks_ = kCallsAll;
     unsigned char physicsCallbacks_ = kCallsAllPhysics;
+    ComponentKinds kinds_ = 0;
     // Where the scene lists it: all components, then the fixed, frame and late updaters (-1: not).
     int sceneSlots_[4] = {-1, -1, -1, -1};
     bool started_ = false;

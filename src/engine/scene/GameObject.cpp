@@ -111,13 +111,21 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, unsigned char frameCallbacks,
-                                 unsigned char physicsCallbacks) {
+                                 unsigned char physicsCallbacks, ComponentKinds kinds) {
     Component* raw = component.get();
     raw->owner_ = this;
     raw->frameCallbacks_ = frameCallbacks;
     raw->physicsCallbacks_ = physicsCallbacks;
+    raw->kinds_ = kinds;
+    componentKinds_ |= kinds;
     components_.push_back(std::move(component));
     scene_.OnComponentAdded(raw);
+}
+
+void GameObject::RecountKinds() {
+    componentKinds_ = 0;
+    for (const auto& c : components_)
+        componentKinds_ |= c->kinds_;
 }
 
 }  // namespace dw

@@ -53,23 +53,34 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        AttachComponent(std::move(component), FrameCallbacksOf<T>(), PhysicsCallbacksOf<T>());
+        AttachComponent(std::move(component), FrameCallbacksOf<T>(), PhysicsCallbacksOf<T>(),
+                        KindsOf<T>());
         return raw;
     }
+
+    /// The union of its components' kind bits (those being destroyed included
+    /// until they are freed): a bit missing here is on none of them.
+    ComponentKinds componentKinds() const { return componentKinds_; }
 
     /// First component of type T on this object (a destroyed one is skipped).
     template <typename T>
     T* GetComponent() const {
+        constexpr ComponentKinds need = KindsOf<T>();
+        if (!MayBe(componentKinds_, need)) return nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+            if (MayBe(c->kinds(), need))
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
+        constexpr ComponentKinds need = KindsOf<T>();
         std::vector<T*> out;
+        if (!MayBe(componentKinds_, need)) return out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested())
-                out.push_back(t);
+            if (MayBe(c->kinds(), need))
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested())
+                    out.push_back(t);
         return out;
     }
     /// Searches this object, then its descendants depth-first. Inactive
@@ -139,7 +150,9 @@ private:
                                                                            : kCallsCollisionExit);
     }
     void AttachComponent(std::unique_ptr<Component> component, unsigned char frameCallbacks,
-                         unsigned char physicsCallbacks);
+                         unsigned char physicsCallbacks, ComponentKinds kinds);
+    /// Recomputes componentKinds_ after components were freed.
+    void RecountKinds();
     /// Applies a change of effective activity to this subtree.
     void PropagateActivity(bool nowActive);
 
@@ -150,6 +163,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    ComponentKinds componentKinds_ = 0;
 };
 
 }  // namespace dw

@@ -195,6 +195,7 @@ void Scene::ProcessDestroyQueue(float now) {
         for (auto& ptr : owned)
             if (ptr.get() == c) graveyard.push_back(std::move(ptr));
         std::erase_if(owned, [](const std::unique_ptr<Component>& ptr) { return !ptr; });
+        c->owner_->RecountKinds();
     }
     // Children that OnDestroy put under a dying object outlive it as roots until
     // their own destruction, one frame later. Their watches leave the chain

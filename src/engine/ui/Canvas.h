@@ -6,10 +6,11 @@
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace dw {
 
-class Canvas : public Component {
+class Canvas : public Component, public KindTag<ui_kinds::kCanvas> {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 

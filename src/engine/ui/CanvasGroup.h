@@ -3,12 +3,13 @@
 // multiplies every graphic below, interactable=false disables every Selectable
 // below, blocksRaycasts=false lets the pointer through the panel.
 #include "engine/scene/Component.h"
+#include "engine/ui/UiKinds.h"
 
 namespace dw {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public KindTag<ui_kinds::kCanvasGroup> {
 public:
     /// 0..1.
     float alpha = 1.0f;

@@ -6,12 +6,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace dw {
 
 class UiDrawContext;
 
-class Graphic : public Component {
+class Graphic : public Component, public KindTag<ui_kinds::kGraphic> {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
@@ -19,7 +20,7 @@ public:
     Color tint = Color::White();
 
     /// The RectTransform on the same object, or nullptr.
-    RectTransform* rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
+    RectTransform* rectTransform() const { return ui_kinds::First<RectTransform>(gameObject()); }
     Color drawColor() const { return color * tint; }
 
     /// Appends this graphic's draws; `ctx.layout` is its widget's geometry.

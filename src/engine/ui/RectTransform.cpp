@@ -13,9 +13,9 @@ namespace {
 // A plain object between widgets passes its parent's layout through.
 UiLayout LayoutOf(const GameObject* go) {
     if (!go) return {};
-    if (const Canvas* canvas = go->GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
+    if (const Canvas* canvas = ui_kinds::First<Canvas>(*go); canvas && canvas->isRootCanvas())
         return canvas->RootLayout();
-    if (const RectTransform* rt = go->GetComponent<RectTransform>())
+    if (const RectTransform* rt = ui_kinds::First<RectTransform>(*go))
         return rt->LayoutIn(LayoutOf(go->parent()));
     return LayoutOf(go->parent());
 }
@@ -70,8 +70,18 @@ UiLayout RectTransform::LayoutIn(const UiLayout& parent) const {
     const Transform& t = gameObject().transform;
     UiLayout out;
     out.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    out.toScreen = parent.toScreen * Affine2::Translation(pivotInParent) *
-                   Affine2::ScreenRotation(t.localRotation) * Affine2::Scaling(t.localScale);
+    // Translation * ScreenRotation * Scaling in one map; most widgets are not
+    // rotated, so the trigonometry is skipped for them.
+    const float degrees = t.localRotation;
+    const Vec2 scale = t.localScale;
+    float c = 1.0f, s = 0.0f;
+    if (degrees != 0.0f) {
+        const float r = degrees * kDegToRad;
+        c = std::cos(r);
+        s = std::sin(r);
+    }
+    const Affine2 local{{c * scale.x, -s * scale.x}, {s * scale.y, c * scale.y}, pivotInParent};
+    out.toScreen = parent.toScreen * local;
     return out;
 }
 

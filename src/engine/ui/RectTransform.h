@@ -11,6 +11,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/UiKinds.h"
 
 namespace dw {
 
@@ -21,7 +22,7 @@ struct UiLayout {
     Affine2 toScreen;
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public KindTag<ui_kinds::kRectTransform> {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

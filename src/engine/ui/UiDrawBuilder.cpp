@@ -31,12 +31,11 @@ void UiDrawBuilder::Walk(const GameObject& go, const ui_tree::Node& node, const 
     if (node.group) ctx.alpha *= std::clamp(node.group->alpha, 0.0f, 1.0f);
 
     if (ctx.alpha > 0.0f) {
-        for (const auto& c : go.components()) {
-            auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (!g || !g->enabled() || g->IsDestroyRequested()) continue;
+        ui_kinds::ForEach<const Graphic>(go, [&](const Graphic& g) {
+            if (!g.enabled()) return;
             ctx.layout = layout;
-            g->Populate(ctx);
-        }
+            g.Populate(ctx);
+        });
         ui_tree::NarrowClip(node, layout, ctx.hasClip, ctx.clip);
         // Everything below a fully clipped mask is invisible: skip the subtree.
         if (!ctx.hasClip || (ctx.clip.w > 0 && ctx.clip.h > 0))

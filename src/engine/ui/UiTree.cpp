@@ -7,19 +7,22 @@ namespace dw::ui_tree {
 
 Node ReadNode(const GameObject& go) {
     Node n;
+    constexpr ComponentKinds wanted =
+        KindsOf<RectTransform>() | KindsOf<CanvasGroup>() | KindsOf<RectMask>();
+    if ((go.componentKinds() & wanted) == 0) return n;
     for (const auto& c : go.components()) {
-        if (c->IsDestroyRequested()) continue;
-        const Component* p = c.get();
-        if (!n.rect)
-            if (auto* rt = dynamic_cast<const RectTransform*>(p)) {
-                n.rect = rt;
-                continue;
-            }
+        const ComponentKinds kinds = c->kinds();
+        if ((kinds & wanted) == 0 || c->IsDestroyRequested()) continue;
+        Component* p = c.get();
+        if (!n.rect && MayBe(kinds, KindsOf<RectTransform>())) {
+            n.rect = ui_kinds::As<RectTransform>(p);
+            continue;
+        }
         if (!c->enabled()) continue;
-        if (auto* g = dynamic_cast<const CanvasGroup*>(p))
-            n.group = n.group ? n.group : g;
-        else if (auto* m = dynamic_cast<const RectMask*>(p))
-            n.mask = m;
+        if (MayBe(kinds, KindsOf<CanvasGroup>()))
+            n.group = n.group ? n.group : ui_kinds::As<CanvasGroup>(p);
+        else if (MayBe(kinds, KindsOf<RectMask>()))
+            n.mask = ui_kinds::As<RectMask>(p);
     }
     return n;
 }

@@ -17,10 +17,15 @@
 #include "game/core/CoreContent.h"
 #include "game/core/Utils.h"
 #include "game/core/WeatherRules.h"
+#include "game/items/ItemTooltip.h"
 #include "game/items/PlayerInventory.h"
+#include "game/items/TooltipWiring.h"
 #include "game/player/Player.h"
+#include "game/player/WornSprites.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/HudBars.h"
+#include "game/ui/InvMap.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldScene.h"
 
@@ -45,8 +50,11 @@ void GameController::Start() {
 
     ResetDebugScales(engine());
     CreatePlayerInventory();
+    // Before the skills: a loaded game's crafting perk adds recipes to the panel.
+    StartCrafting();
     StartSkills();
     StartWorld();
+    StartHud();
 
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
         SunLight->intensity = kDarknessSunIntensity;
@@ -88,6 +96,7 @@ void GameController::CreatePlayerInventory() {
     WireCharacter();
     // A restored game gets its items from the save record instead.
     if (!statics.NeedToLoadGame) playerInventory->inventory().SetStartingItems();
+    ConnectItemTooltip(*this);
 }
 
 void GameController::WireCharacter() {
@@ -96,6 +105,7 @@ void GameController::WireCharacter() {
         const SkillsPanel* skills = skillPanel.Get();
         return perkTargets.MaxWeightToCarry + (skills ? skills->Strength.Value : 0.0f);
     };
+    character.updateClothAnimations = ClothAnimationsUpdater(player, playerInventory->slots());
     character.applyCarry = [this](const CarryState& carry) {
         if (Player* p = player.Get()) {
             p->SpeedModFromWeightToCarry = carry.SpeedModFromWeightToCarry;
@@ -221,6 +231,9 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PowerItems:
             if (playerInventory) playerInventory->inventory().OnGameTick();
             break;
+        case TickWork::TooltipRefresh:
+            if (tooltip) tooltip->FixedTooltipUpdate();
+            break;
         case TickWork::FoodTick:
             if (playerInventory) playerInventory->inventory().OnGameHour();
             break;
@@ -278,18 +291,24 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PowerCut:
             DisableLightSupply();
             break;
+        // The needs tick and the health system's small tick join these two.
+        case TickWork::PlayerMinute:
+            PlayerMinuteHud();
+            break;
+        case TickWork::HealthSmallTick:
+            if (hudBars) hudBars->UpdateHealthTrend();
+            break;
+        case TickWork::MapSigns:
+            if (invMap) invMap->UpdateMapSigns();
+            break;
         // Not built yet: planned in their place, run nothing until their
         // subsystems exist. Every work is listed (no default), so the compiler
         // names a new one that is handled nowhere.
         case TickWork::Vehicles:
-        case TickWork::PlayerMinute:
-        case TickWork::HealthSmallTick:
-        case TickWork::TooltipRefresh:
         case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
         case TickWork::RecalcZombies:
         case TickWork::AirDrop:
-        case TickWork::MapSigns:
         case TickWork::HealthBigTick:
         case TickWork::SleepEstimate:
         case TickWork::LoadAds:

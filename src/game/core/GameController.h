@@ -19,22 +19,29 @@
 #include "game/core/WorldTick.h"
 #include "game/items/CharacterStat.h"
 #include "game/skills/PerkTargets.h"
+#include "game/ui/Vignettes.h"
 
 namespace dw {
 
 struct AudioClip;
 class AudioSource;
 class CharacterScreen;
+class CraftPanel;
 struct CoreContent;
 class Dropdown;
 class Engine;
 class GameHud;
+class HudBars;
+class InvMap;
 class GameObject;
+class CommonItemsPanel;
 class ItemCatalogue;
+class ItemTooltip;
 class PlayerInventory;
 struct SlotLayout;
 class Light2D;
 class Manager;
+class OnGroundSlotsPanel;
 class ParticleSystem;
 class Player;
 class RectTransform;
@@ -92,10 +99,25 @@ public:
     std::unique_ptr<PlayerInventory> playerInventory;
     /// The character screen: the inventory window with its drag and drop.
     ObjectRef<CharacterScreen> character;
+    /// The panel of the items lying in the player's reach.
+    ObjectRef<OnGroundSlotsPanel> onGroundSlotsPanel;
     /// The skills screen: experience, levels and perks.
     ObjectRef<SkillsPanel> skillPanel;
+    /// The craft panel: known recipes and read books.
+    ObjectRef<CraftPanel> craftPanel;
+    /// The item tooltip and the chooser it opens (pour over, insert a power source).
+    ObjectRef<ItemTooltip> tooltip;
+    ObjectRef<CommonItemsPanel> commonItemsPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
+    /// The need bars with their trend arrows, the vignettes and the map page.
+    ObjectRef<HudBars> hudBars;
+    ObjectRef<Vignettes> vignettes;
+    ObjectRef<InvMap> invMap;
+    /// How cold or hot the player has grown (the cold and heat vignettes).
+    TemperatureFeel temperatureFeel;
+    /// Once the world exists: paints it on the map page and puts the player's dot on it.
+    void ShowWorldOnMap();
     /// The fixed values the perks change, until the player, health and vehicle
     /// systems hold their own: each reads its value here, or is rewired to it.
     PerkTargets perkTargets;
@@ -208,10 +230,18 @@ private:
     void UpdateClothesWetness();
     /// Connects the skills panel to the perk targets, the sun and the inventory.
     void StartSkills();
+    /// Connects the craft panel to the inventory and the skills, and learns
+    /// the start recipes.
+    void StartCrafting();
     /// The world's part of the start-up: empty city lists, the player held
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();
     void ApplyDayNightIcon();
+    /// The HUD's part of the player's minute: need trends and the vignettes.
+    void PlayerMinuteHud();
+    /// Finds the need bars and vignettes the scene built (unless wired already)
+    /// and lets the player's dot on the map follow the player.
+    void StartHud();
     ShelterState Shelter() const;
     float NightVisionCoef() const;
     /// General experience from time survived (nothing without a skills panel).

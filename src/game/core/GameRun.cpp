@@ -9,6 +9,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/ResetGameStatics.h"
 #include "game/items/CharacterScreen.h"
+#include "game/crafting/CraftPanel.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
@@ -64,6 +65,7 @@ GameFigures CollectGameFigures() {
             figures.itemsInCatalogue = static_cast<int>(c->catalogue->AllItems().size());
         if (c->playerInventory) figures.carriedUnits = c->playerInventory->CarriedUnits();
         figures.inventoryOpen = c->character && c->character->isOpen();
+        if (const CraftPanel* craft = c->craftPanel.Get()) figures.crafted = craft->crafted;
         if (const SkillsPanel* skills = c->skillPanel.Get()) {
             figures.xp = skills->GeneralXp;
             figures.level = skills->PlayerLevel;
@@ -71,6 +73,7 @@ GameFigures CollectGameFigures() {
         if (const Player* p = c->player.Get()) {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
+            figures.groundItems = static_cast<int>(p->itemOnGroundList.size());
         }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
@@ -93,9 +96,11 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["items_in_catalogue"] = game->itemsInCatalogue;
         stats["carried_units"] = game->carriedUnits;
         stats["inventory_open"] = game->inventoryOpen ? 1 : 0;
+        stats["crafted"] = game->crafted;
         stats["xp"] = game->xp;
         stats["level"] = game->level;
         if (game->hasPlayer) stats["endurance"] = game->endurance;
+        if (game->hasPlayer) stats["ground_items"] = game->groundItems;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -51,6 +51,10 @@ struct GameFigures {
     /// Units the player carries (the starting kit in a new game).
     int carriedUnits = 0;
     bool inventoryOpen = false;
+    /// Ground items in the player's reach (its near list).
+    int groundItems = 0;
+    /// Items crafted this run.
+    int crafted = 0;
     /// General experience towards the next level, and the player level.
     float xp = 0.0f;
     int level = 0;

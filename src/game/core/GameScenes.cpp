@@ -13,18 +13,26 @@
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
 #include "game/core/WeatherRig.h"
+#include "game/crafting/CraftPanel.h"
+#include "game/crafting/CraftScreen.h"
 #include "game/items/CharacterScreen.h"
 #include "game/items/CharacterScreenSetup.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/SlotLayout.h"
+#include "game/items/TooltipWiring.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerContent.h"
 #include "game/player/PlayerEntry.h"
+#include "game/player/PlayerPickUp.h"
 #include "game/player/PlayerSkills.h"
+#include "game/player/WornSprites.h"
+#include "game/player/WornSpritesContent.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/HudOverlays.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/TitleScreen.h"
@@ -51,6 +59,7 @@ struct GameSession {
     SkillsContent skills;
     std::unique_ptr<WorldContent> world;
     PlayerContent player;
+    WornSpritesContent worn;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -86,6 +95,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto world = std::make_shared<ObjectRef<MapController>>();
     auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
     auto character = std::make_shared<ObjectRef<CharacterScreen>>();
+    auto craft = std::make_shared<ObjectRef<CraftScreen>>();
     auto player = std::make_shared<ObjectRef<Player>>();
     auto screens = std::make_shared<ObjectRef<ScreenStack>>(
         scene.CreateGameObject("Screens")->AddComponent<ScreenStack>());
@@ -96,6 +106,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         options.standInPlayer = false;
         WorldSceneParts parts = BuildWorldScene(scene, options);
         PlayerParts built = BuildPlayer(scene, session.player);
+        BuildWornSprites(*built.player, session.worn, session.slotLayout,
+                         session.player.bodyAnimator);
         parts.map->player = &built.player->gameObject();
         *view = built.camera;
         *world = parts.map;
@@ -110,12 +122,16 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         const bool overview = session.options.mapOverview;
         map->onWorldEntered = [map, camera, entering, overview] {
             if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());
+            if (GameController* c = GameController::instance) c->ShowWorldOnMap();
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    steps.Add([&session, &scene, hud, world, skills, character, player, screens] {
+    steps.Add([&session, &scene, hud, world, skills, character, craft, player, screens] {
         *hud = CreateGameHud(scene);
         *character = BuildCharacterScreen(scene, session.slotLayout, *screens, *hud, *player);
+        *craft = CreateCraftScreen(scene);
+        (*craft)->screens = *screens;
+        if (*hud) AddCraftHudButton(**hud, **craft);
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -123,7 +139,10 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             (*hud)->SkillsButton->onClick.AddListener([screen = *skills] {
                 if (screen) screen->Toggle();
             });
+        // Before the player's controls, which take its black vignette.
+        if (*hud && *player) BuildHudOverlays(scene, **hud, **player);
         if (*hud && *player) BuildPlayerControls(**hud, **player);
+        if (*hud && *player) BuildGroundControls(**hud, **player);
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -132,7 +151,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, character, player, screens] {
+    steps.Add([&session, &scene, manager, view, hud, skills, character, craft, player, screens] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->screens = *screens;
         controller->character = *character;
@@ -144,12 +163,15 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->manager = manager;
         controller->hud = *hud;
         if (*skills) controller->skillPanel = (*skills)->panel;
+        if (*hud) controller->onGroundSlotsPanel = CreateHudGroundItemsPanel((*hud)->gameObject());
+        if (*craft) controller->craftPanel = (*craft)->panel;
         controller->player = *player;
         if (Player* p = player->Get()) p->stats = &controller->playerStats;
         if (*skills) WirePlayerSkills(*player, (*skills)->panel);
         controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
         controller->saveExists = [s = &session] { return s->SaveExists(); };
         if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
+        BuildItemTooltip(scene, *controller);
     });
 }
 
@@ -168,6 +190,10 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->skills = SkillsContent::Load(source, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
+    session->worn = LoadWornSprites(source, session->items, session->slotLayout,
+                                    WornSpriteNamesOf(engine.render().sprites(),
+                                                      session->player.bodyAnimator.get()),
+                                    errors);
     if (const std::size_t count = LogContentErrors(errors, engine.log());
         count > 0 || !session->world) {
         engine.log().Errorf("The game's content has {} error(s); refusing to start", count);

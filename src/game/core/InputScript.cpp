@@ -113,16 +113,33 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         step.action = action == "stats" ? ScriptAction::Stats : ScriptAction::Quit;
         return {};
     }
+    auto units = [&](std::size_t at) -> std::string {
+        auto n = Whole(w[at]);
+        if (!n || *n < 1)
+            return std::string(action) + " wants a whole number of units from 1, not " +
+                   Quoted(w[at]);
+        step.count = *n;
+        return {};
+    };
     if (action == "give") {
         if (auto e = wants(1, 2, "\"give ID [N]\""); !e.empty()) return e;
         step.action = ScriptAction::Give;
         step.text = std::string(w[2]);
-        if (args == 2) {
-            auto n = Whole(w[3]);
-            if (!n || *n < 1)
-                return "give wants a whole number of units from 1, not " + Quoted(w[3]);
-            step.count = *n;
-        }
+        return args == 2 ? units(3) : std::string{};
+    }
+    if (action == "spawn") {
+        if (auto e = wants(3, 4, "\"spawn ID DX DY [N]\" (world units from the player)");
+            !e.empty())
+            return e;
+        step.action = ScriptAction::Spawn;
+        step.text = std::string(w[2]);
+        if (!point(3, step.from)) return "spawn wants two numbers, DX and DY";
+        return args == 4 ? units(5) : std::string{};
+    }
+    if (action == "wear") {
+        if (auto e = wants(1, 1, "\"wear ID\""); !e.empty()) return e;
+        step.action = ScriptAction::Wear;
+        step.text = std::string(w[2]);
         return {};
     }
     if (action == "teleport") {
@@ -148,7 +165,7 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         return {};
     }
     return "no action is named " + Quoted(action) +
-           " (key, tap, drag, screenshot, stats, quit, give, teleport, time)";
+           " (key, tap, drag, screenshot, stats, quit, give, spawn, teleport, time)";
 }
 
 }  // namespace
@@ -274,11 +291,17 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
         case ScriptAction::Give:
             if (hooks_.give) hooks_.give(step.text, step.count);
             break;
+        case ScriptAction::Wear:
+            if (hooks_.wear) hooks_.wear(step.text);
+            break;
         case ScriptAction::Teleport:
             if (hooks_.teleport) hooks_.teleport(step.from);
             break;
         case ScriptAction::Time:
             if (hooks_.setTime) hooks_.setTime(step.hour, step.minute);
+            break;
+        case ScriptAction::Spawn:
+            if (hooks_.spawn) hooks_.spawn(step.text, step.from, step.count);
             break;
     }
 }

@@ -28,6 +28,8 @@ enum class ScriptAction : std::uint8_t {
     Give,
     Teleport,
     Time,
+    Spawn,
+    Wear,
 };
 
 struct ScriptStep {
@@ -36,13 +38,14 @@ struct ScriptStep {
     /// The line of the file it came from, from 1.
     int line = 0;
     Key key = Key::Unknown;
-    /// Tap: `from`; drag: `from` to `to`; teleport: `from` in world units.
+    /// Tap: `from`; drag: `from` to `to`; teleport: `from` in world units;
+    /// spawn: `from`, world units from the player.
     Vec2 from, to;
     /// Drag duration.
     float seconds = 0.0f;
     /// Screenshot path or item ID.
     std::string text;
-    /// Units to give.
+    /// Units to give or spawn.
     int count = 1;
     int hour = 0, minute = 0;
 };
@@ -70,6 +73,9 @@ struct ScriptHooks {
     std::function<void(const std::string& id, int count)> give;
     std::function<void(Vec2 position)> teleport;
     std::function<void(int hour, int minute)> setTime;
+    /// Lays `count` of the item `id` on the ground at the player plus `offset`.
+    std::function<void(const std::string& id, Vec2 offset, int count)> spawn;
+    std::function<void(const std::string& id)> wear;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

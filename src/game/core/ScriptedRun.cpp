@@ -9,32 +9,62 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
+#include "game/items/GroundDrop.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
+#include "game/player/Player.h"
+#include "game/player/WornDebug.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldGenRun.h"
 
 namespace dw {
 
+namespace {
+
+/// A copy of the item `id` with `count` units, or null (logged) when there is
+/// no game catalogue or no such item.
+std::unique_ptr<Item> ScriptItem(Log& log, const std::string& id, int count) {
+    GameController* game = GameController::instance;
+    const Item* item = game && game->catalogue ? game->catalogue->FindItem(id) : nullptr;
+    if (!item) {
+        log.Error("Script: no item has the ID " + id);
+        return nullptr;
+    }
+    std::unique_ptr<Item> copy = item->Clone();
+    copy->Amount = static_cast<std::int16_t>(
+        std::min(count, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
+    return copy;
+}
+
+}  // namespace
+
 void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
     Log& log = engine.log();
     hooks.give = [&log](const std::string& id, int count) {
         GameController* game = GameController::instance;
-        if (!game || !game->catalogue || !game->playerInventory) {
+        if (!game || !game->playerInventory) {
             log.Error("Script: no game to give " + id + " to");
             return;
         }
-        const Item* item = game->catalogue->FindItem(id);
-        if (!item) {
-            log.Error("Script: no item has the ID " + id);
+        std::unique_ptr<Item> copy = ScriptItem(log, id, count);
+        if (copy && !game->playerInventory->inventory().AddItem(*copy))
+            log.Error("Script: " + id + " did not fit in the inventory");
+    };
+    hooks.spawn = [&log](const std::string& id, Vec2 offset, int count) {
+        GameController* game = GameController::instance;
+        if (!game || !game->player) {
+            log.Error("Script: no player to spawn " + id + " beside");
             return;
         }
-        std::unique_ptr<Item> copy = item->Clone();
-        copy->Amount = static_cast<std::int16_t>(
-            std::min(count, static_cast<int>(std::numeric_limits<std::int16_t>::max())));
-        if (!game->playerInventory->inventory().AddItem(*copy))
-            log.Error("Script: " + id + " did not fit in the inventory");
+        if (std::unique_ptr<Item> copy = ScriptItem(log, id, count))
+            DropOnGround(std::move(copy), game->player->gameObject(), offset);
+    };
+    hooks.wear = [&log](const std::string& id) {
+        GameController* game = GameController::instance;
+        const Item* item = game && game->catalogue ? game->catalogue->FindItem(id) : nullptr;
+        if (!item || !game->playerInventory || !PutOn(*game->playerInventory, *item))
+            log.Error("Script: nothing to wear with the ID " + id);
     };
     hooks.teleport = [&log](Vec2 position) {
         MapController* map = MapController::instance;

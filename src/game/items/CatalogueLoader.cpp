@@ -5,7 +5,10 @@
 #include <charconv>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/content/ContentReader.h"
+#include "game/crafting/CraftLimits.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/ItemJson.h"
 #include "game/items/ItemRules.h"
@@ -558,13 +561,37 @@ struct ItemCatalogue::Loader {
         for (const PendingRecipe& p : pendingRecipes) {
             if (p.recipe->Results.empty())
                 Fail(p.file, p.entry, "Results", "a recipe must make something");
+            CheckRecipeFitsBlock(p);
         }
+        CheckBooksFitShelf();
         if (!kitsFile.empty() && cat.kits_.empty()) {
             Fail(kitsFile, "", "StartingItems", "there must be at least one starting kit");
         }
         if (!liquidsFile.empty() && !cat.Gasoline()) {
             Fail(liquidsFile, "", "liquids",
                  std::string("the fuel liquid \"") + kFuelLiquidId + "\" must be defined");
+        }
+    }
+
+    // A recipe block shows a fixed number of slots.
+    void CheckRecipeFitsBlock(const PendingRecipe& p) {
+        if (p.recipe->Materials.size() > kRecipeInputSlots)
+            Fail(p.file, p.entry, "Materials",
+                 fmt::format("a recipe block shows at most {} materials", kRecipeInputSlots));
+        if (p.recipe->Results.size() > kRecipeOutputSlots)
+            Fail(p.file, p.entry, "Results",
+                 fmt::format("a recipe block shows at most {} results", kRecipeOutputSlots));
+    }
+
+    // Every kind of book read is kept on the shelf (and in the save); a book
+    // beyond its slots would teach its recipes without being remembered.
+    void CheckBooksFitShelf() {
+        std::size_t books = 0;
+        for (const PendingItem& p : pendingItems) {
+            if (!As<RecipeBook>(p.item) || ++books <= kLearnedBooksSlots) continue;
+            Fail(p.file, p.entry, "class",
+                 fmt::format("recipe book {} of at most {}: the shelf of read books is full", books,
+                             kLearnedBooksSlots));
         }
     }
 

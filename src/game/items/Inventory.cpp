@@ -198,7 +198,13 @@ void Inventory::SplitItem(BaseItemSlot& slot) {
 }
 
 void Inventory::Dismantle(BaseItemSlot& baseItemSlot) {
-    if (!baseItemSlot.HasItem()) return;
+    // Only a unit of an item slot can be taken (and so its contents released).
+    if (!baseItemSlot.HasItem() || baseItemSlot.IsEquipmentSlot()) return;
+    // A stack shares one round list and one source: they leave the stack, once.
+    if (auto* weapon = As<RangeWeapon>(baseItemSlot.item())) UnloadWeapon(*weapon);
+    if (auto* device = AsExactly<PowerConsumableItem>(baseItemSlot.item())) {
+        if (device->PowerItem) RemoveEnergySource(*device);
+    }
     std::unique_ptr<Item> source = baseItemSlot.item()->Clone();
     if (!RemoveItemBySlot(baseItemSlot, true, 1)) return;
     const float durability = source->Durability;
@@ -209,6 +215,21 @@ void Inventory::Dismantle(BaseItemSlot& baseItemSlot) {
             std::clamp(random_.Range(durability - 4.0f, durability + 4.0f), 1.0f, 100.0f);
         AddItem(*copy, {.endDrop = true, .CanEquip = true});
     }
+}
+
+void Inventory::UnloadWeapon(RangeWeapon& weapon) {
+    // The list leaves the weapon before the adds, which refresh the screens.
+    std::vector<std::shared_ptr<const AmmoItem>> rounds = std::move(weapon.WeaponAmmo);
+    weapon.WeaponAmmo.clear();
+    for (const auto& round : rounds)
+        if (round) AddItem(*round, {.endDrop = true, .CanEquip = true});
+    hooks_.UpdateInventorySystem();
+}
+
+void Inventory::RemoveEnergySource(PowerConsumableItem& device) {
+    std::unique_ptr<PowerSourceItem> source = std::move(device.PowerItem);
+    if (source) AddItem(*source, {.endDrop = true, .CanEquip = true});
+    hooks_.UpdateInventorySystem();
 }
 
 void Inventory::SetStartingItems() {

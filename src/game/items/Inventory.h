@@ -104,9 +104,17 @@ public:
     /// elsewhere (stacking allowed, never equipped, dropped if nothing fits).
     /// A single unit is not split.
     void SplitItem(BaseItemSlot& slot);
-    /// Takes one unit apart: each part arrives as a copy within 4 points of the
-    /// source's durability (1..100), equipped if possible, dropped if no room.
+    /// Takes one unit of an item slot apart: each part arrives as a copy within
+    /// 4 points of the source's durability (1..100), equipped if possible,
+    /// dropped if no room. Loaded rounds and an inserted power source come back
+    /// to the inventory first, so taking a thing apart never loses or doubles them.
     void Dismantle(BaseItemSlot& baseItemSlot);
+    /// Each loaded round, in order, comes back as a copy (equipped if possible,
+    /// dropped if no room); the weapon is left empty.
+    void UnloadWeapon(RangeWeapon& weapon);
+    /// The inserted source comes back to the inventory (dropped if no room) and
+    /// the device is left without one.
+    void RemoveEnergySource(PowerConsumableItem& device);
     /// Gives one of the starting kits, chosen at random.
     void SetStartingItems();
     /// Stack counts: shown for more than one unit, hidden otherwise.

@@ -1,7 +1,11 @@
 #include "game/items/PlayerInventory.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameController.h"
+#include "game/items/GroundDrop.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/player/Player.h"
 
 namespace dw {
 
@@ -26,9 +30,18 @@ void PlayerInventory::UpdateInventorySystem() {
 }
 
 void PlayerInventory::DroppingItem(std::unique_ptr<Item> item) {
-    if (!item) return;
-    log_.Infof("{} x{} left the inventory", item->Name, item->Amount);
-    dropped_.push_back(std::move(item));
+    if (!item) {
+        log_.Error("Dropped item is null");
+        return;
+    }
+    GameController* game = GameController::instance;
+    Player* player = game ? game->player.Get() : nullptr;
+    if (!player) {
+        log_.Errorf("{} x{} was dropped with no player to drop it at", item->Name, item->Amount);
+        return;
+    }
+    DropOnGround(std::move(item), player->gameObject());
+    inventory_.AmountOfItemsUpdate();
 }
 
 }  // namespace dw

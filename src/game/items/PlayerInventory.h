@@ -2,6 +2,7 @@
 // Everything the player carries, put together for the game controller: the
 // slots built from the layout, the carrying skills, the worn stats and the
 // inventory service, with the refresh that follows every change.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,10 +40,9 @@ public:
     void UpdateAchievementSystem() override {}
     void NextWeapon() override {}
 
-    /// Until items can lie on the ground, what the player drops is kept here so
-    /// nothing is lost.
+    /// Lays the item on the ground at the game's player (see DropOnGround),
+    /// then refreshes the stack counts.
     void DroppingItem(std::unique_ptr<Item> item) override;
-    const std::vector<std::unique_ptr<Item>>& droppedItems() const { return dropped_; }
 
 private:
     InventorySlots slots_;
@@ -50,7 +50,6 @@ private:
     Inventory inventory_;
     Character character_;
     Log& log_;
-    std::vector<std::unique_ptr<Item>> dropped_;
 };
 
 }  // namespace dw

@@ -13,6 +13,8 @@ void ClothesAnim::SetFacing(Vec2 dir) {
 
 void ClothesAnim::SetMoving(bool moving) {
     if (Animator* a = anim.Get()) a->SetBool("IsMoving", moving);
+    for (auto& garment : garments)
+        if (Animator* a = garment.Get()) a->SetBool("IsMoving", moving);
 }
 
 }  // namespace dw

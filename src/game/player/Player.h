@@ -21,12 +21,14 @@
 namespace dw {
 
 class Animator;
+class Button;
 class Camera;
 class ClothesAnim;
 class Footsteps;
 class GameObject;
 class Image;
 class InterpolatedView;
+class ItemOnGroundSODefinder;
 class MessageLine;
 class PlayerJoystick;
 class Rigidbody2D;
@@ -122,7 +124,22 @@ public:
     /// The achievement statistic KmRun grows by this (v / 10000 a moving step).
     std::function<void(float)> addKmRun;
 
+    /// Ground items in reach, in the order they came; the ground items keep it
+    /// (see ItemOnGroundSODefinder). The first one is what E and the grab button take.
+    std::vector<ObjectRef<ItemOnGroundSODefinder>> itemOnGroundList;
+    /// The HUD's grab button (see BuildGroundControls).
+    ObjectRef<Button> GrabButton;
+
     float Endurance() const { return needs.EnduranceSlider.value; }
+
+    // Picking up (PlayerPickUp.cpp).
+    /// The first ground item of the near list still lying there, or null.
+    ItemOnGroundSODefinder* FirstItemOnGround() const;
+    /// E and the grab button: takes the first ground item in reach into the
+    /// inventory, or says "Inventory is full". Nothing under the safety block.
+    void AddItemOrUseContainer();
+    /// The grab button is interactable exactly while something is in reach.
+    void CheckGrab();
 
     /// Once, from the game controller's start-up: mute until the world is
     /// entered, WakeUpPlayer, ResetScoping.

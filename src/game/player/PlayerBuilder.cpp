@@ -118,11 +118,14 @@ void BuildPlayerControls(GameHud& hud, Player& player) {
     GameObject& canvas = hud.gameObject();
 
     // Exhaustion darkens the edges of the view; under everything else of the HUD.
-    Image* vignette = CreateImage(canvas, "BlackVignette", "ui_vignette", Color(0, 0, 0, 0));
-    vignette->raycastTarget = false;
-    vignette->rectTransform()->StretchToParent();
-    vignette->gameObject().SetActive(false);
-    player.BlackVignette = vignette;
+    // A scene with the vignettes canvas hands its black one in beforehand.
+    if (!player.BlackVignette) {
+        Image* vignette = CreateImage(canvas, "BlackVignette", "ui_vignette", Color(0, 0, 0, 0));
+        vignette->raycastTarget = false;
+        vignette->rectTransform()->StretchToParent();
+        vignette->gameObject().SetActive(false);
+        player.BlackVignette = vignette;
+    }
 
     // The left half of the screen takes the thumb; the stick appears where it lands.
     Image* area = CreateImage(canvas, "JoystickArea", {}, Color(1, 1, 1, 0));

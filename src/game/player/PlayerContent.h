@@ -13,6 +13,7 @@ class AnimatorController;
 class ContentSource;
 
 struct PlayerContent {
+    /// The body's sprite prefix: the plain base the worn overlays go over.
     std::string outfit = "player_";
     float colliderRadius = 0.14f;
     float mass = 80.0f;

@@ -26,6 +26,8 @@ public:
     std::vector<ObjectRef<GameObject>> OnlyDebugButtons;
     ObjectRef<GameObject> DebugButton;
     ObjectRef<GameObject> DoorButton;
+    /// Picks up what lies in reach (built with the player's ground controls).
+    ObjectRef<Button> GrabButton;
     /// Opens the skills screen (wired by the scene builder).
     ObjectRef<Button> SkillsButton;
     /// Opens and closes the character screen (wired by the scene builder).

@@ -44,7 +44,8 @@ Button* SkinnedButton(GameObject& parent, const char* name, const std::string& c
     image->sprite = sprite;
     image->type = Image::Type::Sliced;
     button->transition = Selectable::Transition::ColorTint;
-    auto* text = button->gameObject().GetComponentInChildren<Text>();
+    // Also under a window that is built closed.
+    auto* text = button->gameObject().GetComponentInChildren<Text>(true);
     text->color = kLight;
     text->fontSize = 18;
     text->bold = true;

@@ -59,6 +59,9 @@ std::optional<SDL_Texture*> SdlTextures::Find(const TextureRegistry& registry, T
                 slot.failed = true;
                 return std::nullopt;
             }
+            SDL_SetTextureScaleMode(slot.texture.get(), src.filter == TextureFilter::Point
+                                                            ? SDL_ScaleModeNearest
+                                                            : SDL_ScaleModeLinear);
             slot.version = 0;
         }
         if (slot.version != src.version()) {

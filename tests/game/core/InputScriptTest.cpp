@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ScreenshotNotPng", "0 screenshot a.jpg\n", 1, ".png"},
                       BadLine{"StatsWithArguments", "0 stats now\n", 1, "stats wants no arguments"},
                       BadLine{"GiveNoUnits", "0 give abc 0\n", 1, "from 1"},
+                      BadLine{"SpawnWithoutOffset", "0 spawn abc 1\n", 1, "spawn ID DX DY [N]"},
+                      BadLine{"SpawnFarBeyondTheWorld", "0 spawn abc 1e9 0\n", 1, "DX and DY"},
+                      BadLine{"SpawnNoUnits", "0 spawn abc 1 0 -2\n", 1, "spawn wants a whole"},
                       BadLine{"TimeOutOfTheDay", "0 time 24:00\n", 1, "HH:MM"},
                       BadLine{"TimeWithoutColon", "0 time 1200\n", 1, "HH:MM"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -181,12 +184,18 @@ TEST(ScriptPlayerTest, StepsBeyondTheInputModelGoToTheirHooks) {
     hooks.setTime = [&](int h, int m) {
         calls.push_back("time " + std::to_string(h) + ":" + std::to_string(m));
     };
+    hooks.spawn = [&](const std::string& id, Vec2 at, int n) {
+        calls.push_back("spawn " + id + " " + std::to_string(int(at.x)) + "," +
+                        std::to_string(int(at.y)) + " " + std::to_string(n));
+    };
     const ScriptParse p = ParseInputScript(
-        "0 screenshot a.png\n0 stats\n0 give x\n0 teleport 7 1\n0 time 6:30\n0 quit\n", TestKeys);
+        "0 screenshot a.png\n0 stats\n0 give x\n0 teleport 7 1\n0 time 6:30\n"
+        "0 spawn y -2 3 4\n0 quit\n",
+        TestKeys);
     ScriptPlayer player(p.steps, hooks);
     player.AfterFrame(input, 0.0f, true);
     EXPECT_EQ(calls, (std::vector<std::string>{"shot a.png", "stats", "give x 1", "teleport 7",
-                                               "time 6:30", "quit"}));
+                                               "time 6:30", "spawn y -2,3 4", "quit"}));
 }
 
 // ---- A scripted run of the game ----

@@ -4,13 +4,14 @@
 
 #include "Common.h"
 #include "Drawers.h"
+#include "FigureGeometry.h"
 
 namespace dw::art {
 
 namespace {
 
-constexpr int kSize = 64;
-constexpr V2 kCentre{32, 36};  // the body's centre, also the sprite pivot
+constexpr int kSize = figure::kSize;
+constexpr V2 kCentre = figure::kCentre;
 
 enum class Arms { Swing, Melee, Gun, Reach, Attack };
 
@@ -29,6 +30,7 @@ struct Figure {
     bool vest = false;
     bool boils = false;  // the bomber's glowing swellings
     bool hood = false;
+    bool bald = false;   // the hair is drawn on its own, so hats can hide it
     float headTilt = 0;  // sideways head offset (zombies loll)
     unsigned seed = 1;
 };
@@ -90,6 +92,10 @@ void DrawHead(Image& img, V2 c, const Figure& f) {
         return;
     }
     // Hair covers the back of the head; the face shows at the front (up).
+    if (f.bald) {
+        Fill(img, Shape::Ellipse(c + V2{0, -f.headR + 1.2f}, 1.3f, 1.0f), Shade(f.skin, 0.8f));
+        return;
+    }
     Shape hair = head.Intersect(Shape::Circle(c + V2{0, 3.4f}, f.headR + 0.4f));
     if (f.zombie) hair = hair.Intersect(Blob(c + V2{1, 2}, f.headR * 0.9f, 0.45f, f.seed + 3, 5));
     Fill(img, hair, Grain(Dome(c, f.headR, f.hair, 0.5f), 1.2f, 0.2f, f.seed + 11, 1, 0.4f));
@@ -112,8 +118,7 @@ void DrawWounds(Image& img, const Figure& f) {
 
 Image DrawFigure(const Figure& f, Arms arms, int frame) {
     Image img(kSize, kSize);
-    const float swing[4] = {0, 1, 0, -1};
-    float s = swing[frame & 3];
+    float s = figure::StrideOf(frame);
     V2 c = kCentre;
     if (arms == Arms::Attack) c = c + V2{0, -2.0f * (frame & 1)};
 
@@ -126,25 +131,24 @@ Image DrawFigure(const Figure& f, Arms arms, int frame) {
                      pal::kOutline, 1.1f);
     }
 
-    V2 lShoulder = c + V2{-f.rx + 3.5f, -0.5f}, rShoulder = c + V2{f.rx - 3.5f, -0.5f};
-    float armSwing = f.zombie ? 3 : 8;
+    const figure::ArmPose pose = arms == Arms::Gun ? figure::ArmPose::Gun : figure::ArmPose::Swing;
+    const figure::ArmPair limbs = figure::ArmsOf(pose, frame, c, f.rx, f.zombie ? 3 : 8);
+    const V2 lShoulder = limbs.left.shoulder, rShoulder = limbs.right.shoulder;
     switch (arms) {
         case Arms::Swing:
-            DrawArm(img, lShoulder, c + V2{-f.rx - 0.5f, -1 - s * armSwing}, f);
-            DrawArm(img, rShoulder, c + V2{f.rx + 0.5f, -1 + s * armSwing}, f);
+            DrawArm(img, lShoulder, limbs.left.hand, f);
+            DrawArm(img, rShoulder, limbs.right.hand, f);
             break;
         case Arms::Melee:
             DrawArm(img, lShoulder, c + V2{-f.rx + 0.5f, -1 - s * 5}, f);
             DrawArm(img, rShoulder, c + V2{f.rx - 4.5f, -11}, f);
             DrawMeleeWeapon(img, c + V2{f.rx - 4.5f, -11});
             break;
-        case Arms::Gun: {
-            V2 grip = c + V2{1.5f, -8};
-            DrawGun(img, grip);
-            DrawArm(img, rShoulder, grip + V2{1.5f, 1}, f);
-            DrawArm(img, lShoulder, grip + V2{-1, -9}, f);
+        case Arms::Gun:
+            DrawGun(img, figure::GunGrip(c));
+            DrawArm(img, rShoulder, limbs.right.hand, f);
+            DrawArm(img, lShoulder, limbs.left.hand, f);
             break;
-        }
         case Arms::Reach:
         case Arms::Attack: {
             float reach = arms == Arms::Attack ? (frame & 1 ? 20 : 15) : 14;
@@ -211,6 +215,7 @@ Image DrawBody(const Figure& f) {
              Shade(pal::kOlive, 0.8f));
     if (f.zombie) DrawWounds(img, f);
     g.headTilt = 0;
+    g.bald = false;
     DrawHead(img, c + V2{2, -17}, g);
     Fill(img, Blob(c + V2{-3, -3}, 3, 0.4f, f.seed + 4), WithAlpha(pal::kBloodBright, 0.9f));
     CastShadow(img, 1.5f, 1, 0.35f);
@@ -242,74 +247,6 @@ void AddFigureSet(SpriteSet& set, const std::string& base, const Figure& f, bool
     AddWorld(set, "characters", base + "_dead", DrawBody(f), {40, 42}, who + " dead body, lying");
 }
 
-/// Worn gear drawn alone on the player's canvas, to lay over any player frame.
-void AddWornGear(SpriteSet& set) {
-    const V2 head = kCentre + V2{0, -1.5f};
-    const float rx = 15, ry = 8.5f;
-    auto add = [&](const std::string& name, Image img, const std::string& meaning) {
-        CastShadow(img, 1.5f, 1, 0.35f);
-        AddWorld(set, "characters", "worn_" + name, std::move(img), kCentre,
-                 meaning + " (overlay on the player frames)");
-    };
-    auto hat = [&](Rgba c, float grow, bool brim) {
-        Image img(kSize, kSize);
-        if (brim)
-            FillOutlined(img, Shape::Ellipse(head + V2{0, -6}, 5.5f, 3.5f), Shade(c, 0.85f),
-                         pal::kOutline, 1.1f);
-        FillOutlined(img, Shape::Circle(head + V2{0, 0.8f}, 7 + grow),
-                     Grain(Dome(head, 8, c, 0.55f), 2, 0.15f, 3), pal::kOutline, 1.3f);
-        return img;
-    };
-    add("helmet_military", hat(pal::kOlive, 1.3f, false), "Military helmet");
-    add("cap", hat(Hex(0x3a5a8a), 0.3f, true), "Baseball cap, peak forward");
-    add("beanie", hat(Hex(0x8a3a30), 0.5f, false), "Beanie");
-    {
-        Image img(kSize, kSize);
-        for (int side = -1; side <= 1; side += 2)
-            FillOutlined(img, Shape::Circle(head + V2{side * 3.0f, -6}, 2.4f), pal::kMetalDark,
-                         pal::kOutline, 1);
-        Fill(img, Shape::Rect(head.x - 7, head.y - 2, 14, 2), Hex(0x1a1a1a));
-        add("nvg", std::move(img), "Night-vision goggles");
-    }
-    {
-        Image img(kSize, kSize);
-        FillOutlined(img, Shape::Ellipse(head + V2{0, -6}, 4.5f, 3), Hex(0x3a3e40), pal::kOutline,
-                     1);
-        Fill(img, Shape::Rect(head.x - 7, head.y - 1, 14, 1.5f), Hex(0x1a1a1a));
-        add("gas_mask", std::move(img), "Gas mask filter and straps");
-    }
-    auto pack = [&](Rgba c, float w, float h, const std::string& name, const std::string& meaning) {
-        Image img(kSize, kSize);
-        V2 b = kCentre + V2{0, ry + h * 0.3f};
-        FillOutlined(img, Shape::RoundRect(b, {w, h}, 3),
-                     Grain(Dome(b, w + h, c, 0.4f), 2, 0.15f, 5), pal::kOutline, 1.2f);
-        Fill(img, Shape::Rect(b.x - w + 2, b.y - 1, 2 * w - 4, 1.2f), Shade(c, 0.6f));
-        add(name, std::move(img), meaning);
-    };
-    pack(Hex(0x3a6a8a), 7, 4.5f, "backpack_small", "Small backpack");
-    pack(Hex(0x4a5a3a), 10, 6.5f, "backpack_large", "Large backpack");
-    pack(pal::kOlive, 12, 8, "backpack_military", "Big military backpack");
-    auto vest = [&](Rgba c, bool plates, const std::string& name, const std::string& meaning) {
-        Image img(kSize, kSize);
-        Shape torso =
-            Shape::Ellipse(kCentre, rx - 1, ry - 0.5f)
-                .Intersect(Shape::Rect(kCentre.x - rx * 0.65f, kCentre.y - ry, rx * 1.3f, ry * 2));
-        FillOutlined(img, torso, Grain(Dome(kCentre, rx, c, 0.4f), 2.5f, 0.2f, 7), pal::kOutline,
-                     1);
-        if (plates)
-            Stroke(img, Shape::Rect(kCentre.x - 6, kCentre.y - 4, 12, 8, 2), 1, Shade(c, 0.6f));
-        else
-            for (int i = 0; i < 3; ++i)
-                Fill(img, Shape::Rect(kCentre.x - 7 + i * 5.0f, kCentre.y + 1, 4, 4, 0.8f),
-                     Shade(c, 0.7f));
-        // The head stays on top of a vest.
-        Erase(img, Shape::Circle(head, 8.6f));
-        add(name, std::move(img), meaning);
-    };
-    vest(Hex(0x6a6a4a), false, "vest_tactical", "Tactical vest");
-    vest(Hex(0x3a3e34), true, "armor_heavy", "Heavy body armour");
-}
-
 }  // namespace
 
 void DrawCharacters(SpriteSet& set) {
@@ -333,6 +270,16 @@ void DrawCharacters(SpriteSet& set) {
     red.hood = false;
     red.seed = 3;
     AddFigureSet(set, "player_red", red, true, false, "Player variant (red hoodie)");
+
+    // The base the worn garments go over: a grey singlet, bare arms, the hair apart.
+    Figure plain = player;
+    plain.backpack = false;
+    plain.top = Hex(0x8e8a80);
+    plain.sleeve = plain.skin;
+    plain.bald = true;
+    plain.seed = 4;
+    AddFigureSet(set, "player_plain", plain, true, false,
+                 "Player base under the worn overlays (singlet, no hair)");
 
     Figure walker;
     walker.zombie = true;
@@ -380,7 +327,6 @@ void DrawCharacters(SpriteSet& set) {
     soldier.seed = 15;
     AddFigureSet(set, "zombie_soldier", soldier, false, true,
                  "Soldier zombie (helmet and vest, armoured)");
-    AddWornGear(set);
 }
 
 }  // namespace dw::art

@@ -6,6 +6,7 @@
 namespace dw::art {
 
 void DrawCharacters(SpriteSet& set);  // page "characters": player, zombies, bodies
+void DrawWornGear(SpriteSet& set);   // page "characters": worn overlays, hair, lamp beam
 void DrawEffects(SpriteSet& set);     // page "characters": blood, shells, flashes, particles
 void DrawGround(SpriteSet& set);      // page "ground": seamless ground tiles
 void DrawRoads(SpriteSet& set);       // page "ground": road pieces and curbs

@@ -189,6 +189,17 @@ Image RawMeat() {
     return img;
 }
 
+Image CookedMeat() {
+    Image img = BlankIcon();
+    // The raw steak's shape, browned, with grill marks across it.
+    Shape steak = Blob({30, 34}, 20, 0.18f, 4, 5);
+    FillOutlined(img, steak, Dome({26, 28}, 24, Hex(0x8a4a26), 0.45f), kIconLine, 1.6f);
+    Stroke(img, Blob({30, 34}, 15, 0.18f, 4, 5), 1.6f, Hex(0xc88a50));
+    for (int i = 0; i < 3; ++i)
+        Fill(img, Shape::Capsule({16.0f + i * 10, 44}, {28.0f + i * 10, 24}, 1.4f), Hex(0x3a1e10));
+    return img;
+}
+
 Image Eggs() {
     Image img = BlankIcon();
     Rgba pulp = Hex(0xa8a49a);
@@ -437,6 +448,7 @@ void DrawFoodIcons(SpriteSet& set) {
     AddIcon(set, "icon_food_bread", Bread(), "Loaf of bread");
     AddIcon(set, "icon_food_cheese", Cheese(), "Cheese wedge");
     AddIcon(set, "icon_food_raw_meat", RawMeat(), "Raw meat");
+    AddIcon(set, "icon_food_cooked_meat", CookedMeat(), "Cooked meat with grill marks");
     AddIcon(set, "icon_food_eggs", Eggs(), "Box of eggs");
     AddIcon(set, "icon_food_sandwich", Sandwich(), "Sandwich");
     AddIcon(set, "icon_food_canned_beans", CanIcon(Hex(0xb8482a), "BEANS", Hex(0xf8e8c0), 30, 40),

@@ -29,6 +29,19 @@ Image Multitool() {
     return img;
 }
 
+Image Torch() {
+    Image img = BlankIcon();
+    // A stick with rags wound round its head, burning.
+    FillOutlined(img, Shape::Capsule({22, 56}, {38, 24}, 3.2f),
+                 Linear({20, 0}, {40, 0}, pal::kWoodLight, pal::kWoodDark), kIconLine, 1.4f);
+    FillOutlined(img, Shape::RoundRect({39, 22}, {8, 6}, 3).Rotated({39, 22}, -62),
+                 Linear({32, 16}, {46, 28}, Hex(0xd8c8a0), Hex(0x8a7a5a)), kIconLine, 1.3f);
+    Fill(img, Shape::Ellipse({42, 12}, 8, 11),
+         Radial({42, 15}, 11, Hex(0xffd060, 0.95f), Hex(0xe04010, 0.55f)), 1.5f);
+    Fill(img, Shape::Ellipse({42, 15}, 3.5f, 6), Hex(0xfff4c0, 0.95f), 1);
+    return img;
+}
+
 Image SewingKit() {
     Image img = BlankIcon();
     // An open round tin: spools of thread, a needle and a thimble inside.
@@ -179,6 +192,7 @@ void DrawToolIcons(SpriteSet& set) {
     AddIcon(set, "icon_tool_multitool", Multitool(), "Multitool (blade and saw folded out)");
     AddIcon(set, "icon_tool_sewing_kit", SewingKit(), "Sewing kit (tin of spools and a needle)");
     AddIcon(set, "icon_tool_lighter", Lighter(), "Lighter");
+    AddIcon(set, "icon_tool_torch", Torch(), "Torch: a stick wound with burning rags");
     AddIcon(set, "icon_tool_matches", Matches(), "Box of matches");
     AddIcon(set, "icon_tool_can_opener", CanOpener(), "Can opener");
     AddIcon(set, "icon_tool_wrench_set", WrenchSet(), "Socket wrench set in a case");

@@ -386,6 +386,10 @@ void DrawUiIcons(SpriteSet& set) {
                 .Union(Shape::Capsule({10, 30}, {54, 30}, 2))
                 .Union(Shape::Capsule({12, 48}, {52, 48}, 2))),
       "Debug (bug)");
+    g("endurance",
+      Glyph(Shape::Polygon({{38, 4}, {14, 36}, {30, 36}, {24, 60}, {50, 24}, {34, 24}}),
+            Hex(0xf0c848)),
+      "Endurance (lightning bolt)");
     AddUi(set, "ui_weather_cloudy", Weather(0), "Weather: cloudy");
     AddUi(set, "ui_weather_very_cloudy", Weather(1), "Weather: very cloudy");
     AddUi(set, "ui_weather_rain_light", Weather(2), "Weather: light rain");

@@ -1,0 +1,34 @@
+// The game controller's side of crafting: the panel crafts from the player's
+// inventory, is refreshed by every inventory update, gains recipes from the
+// crafting perk and experience for read books, and knows the start recipes.
+#include "game/core/GameController.h"
+#include "game/crafting/CraftPanel.h"
+#include "game/items/ItemCatalogue.h"
+#include "game/items/PlayerInventory.h"
+#include "game/skills/SkillsPanel.h"
+
+namespace dw {
+
+void GameController::StartCrafting() {
+    CraftPanel* panel = craftPanel.Get();
+    if (!panel) return;
+    if (playerInventory) {
+        panel->inventory = &playerInventory->inventory();
+        ObjectRef<CraftPanel> target(panel);
+        playerInventory->character().updateCraftPan = [target] {
+            if (target) target->UpdateCraftPan();
+        };
+    }
+    panel->GetGeneralXP = [this](float amount) { GainExperience(amount); };
+    if (SkillsPanel* skills = skillPanel.Get(); skills && catalogue) {
+        const ItemCatalogue* items = catalogue;
+        ObjectRef<CraftPanel> target(panel);
+        skills->AddCraftingRecipes = [target, items] {
+            if (target) target->AddRecipes(items->CraftingRecipes());
+        };
+    }
+    if (catalogue) panel->StartRecipes = catalogue->StartRecipes();
+    panel->InitStartRecipes();
+}
+
+}  // namespace dw

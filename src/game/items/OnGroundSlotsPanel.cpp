@@ -1,0 +1,209 @@
+#include "game/items/OnGroundSlotsPanel.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ListLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/items/Item.h"
+#include "game/items/ItemOnGroundSODefinder.h"
+#include "game/items/Rounding.h"
+#include "game/items/SlotWidget.h"
+#include "game/ui/UiSkin.h"
+
+namespace dw {
+
+namespace {
+
+using namespace skin;
+
+constexpr float kCaptionHeight = 34;
+constexpr float kEntryHeight = 86;
+constexpr float kSlotSize = 66;
+constexpr float kTextLeft = 84;
+constexpr float kLineHeight = 18;
+constexpr float kFontSize = 14;
+constexpr Vec2 kPickUpSize{64, 52};
+// The HUD's column: at the right, below the clock, left of the skills button and
+// above the grab button.
+constexpr Vec2 kHudColumnSize{340, 300};
+constexpr Vec2 kHudColumnOffset{-80, 140};
+
+}  // namespace
+
+GroundItemTexts DescribeGroundItem(const Item& item) {
+    GroundItemTexts texts;
+    texts.weight =
+        fmt::format("Weight:{}Kg", FormatRounded(double(item.ItemWeight) * item.Amount, 3));
+    if (item.ItemSize == kHandsOnlySize)
+        texts.size = "Can be held only in hands";
+    else
+        texts.size = fmt::format("Size:{}L", FormatRounded(double(item.ItemSize) * item.Amount, 3));
+    texts.amount = fmt::format("Amount:{}", item.Amount);
+    texts.durability = fmt::format("Durability:{}%", FormatRounded(item.Durability, 1));
+    return texts;
+}
+
+void OnGroundItemSlot::Init(ItemOnGroundSODefinder& groundItem) {
+    ground = &groundItem;
+    if (ItemImage) {
+        ItemImage->slot = &groundItem.slot;
+        ItemImage->Refresh();
+    }
+    const Item* item = groundItem.item();
+    if (!item) return;
+    const GroundItemTexts texts = DescribeGroundItem(*item);
+    if (WeightText) WeightText->text = texts.weight;
+    if (SizeText) SizeText->text = texts.size;
+    if (AmountText) AmountText->text = texts.amount;
+    if (DurabilityText) DurabilityText->text = texts.durability;
+}
+
+void OnGroundItemSlot::AddItemToInvFromButton() {
+    if (panel && panel->hideTooltip) panel->hideTooltip();
+    if (ItemOnGroundSODefinder* item = ground.Get()) {
+        // On success the ground object leaves the player's reach, which takes
+        // this entry away with it.
+        item->PickUp();
+        return;
+    }
+    if (panel) panel->RemoveEntry(*this);
+}
+
+void OnGroundSlotsPanel::Init() {
+    for (const ObjectRef<OnGroundItemSlot>& entry : GrItemSlots)
+        if (entry) scene().Destroy(&entry->gameObject());
+    GrItemSlots.clear();
+    ShowEmptyText();
+}
+
+OnGroundItemSlot* OnGroundSlotsPanel::EntryFor(const ItemOnGroundSODefinder& groundItem) const {
+    for (const ObjectRef<OnGroundItemSlot>& entry : GrItemSlots)
+        if (entry && entry->ground == &groundItem) return entry.Get();
+    return nullptr;
+}
+
+void OnGroundSlotsPanel::AddItemToPanel(ItemOnGroundSODefinder& groundItem) {
+    if (!content || EntryFor(groundItem)) return;
+    GameObject& list = content->gameObject();
+    Image* background = CreateImage(list, "GroundItemSlot", "ui_panel_light");
+    background->type = Image::Type::Sliced;
+    background->rectTransform()->sizeDelta = {0, kEntryHeight};
+    GameObject& row = background->gameObject();
+    auto* entry = row.AddComponent<OnGroundItemSlot>();
+    entry->panel = this;
+
+    entry->ItemImage = CreateSlotWidget(row, "ItemImage", {8, (kEntryHeight - kSlotSize) / 2},
+                                        {kSlotSize, kSlotSize}, nullptr);
+    const Vec2 line{150, kLineHeight};
+    float y = (kEntryHeight - 4 * kLineHeight) / 2;
+    entry->WeightText = Label(row, "WeightText", "", {kTextLeft, y}, line, kFontSize);
+    entry->SizeText = Label(row, "SizeText", "", {kTextLeft, y += kLineHeight}, line, kFontSize);
+    entry->AmountText =
+        Label(row, "AmountText", "", {kTextLeft, y += kLineHeight}, line, kFontSize);
+    entry->DurabilityText =
+        Label(row, "DurabilityText", "", {kTextLeft, y += kLineHeight}, line, kFontSize, kDim);
+
+    // A hand on a green button: no caption to translate.
+    Button* pickUp = CreateButton(row, "PickUpButton", "");
+    auto* skinImage = pickUp->gameObject().GetComponent<Image>();
+    skinImage->sprite = "ui_button_green";
+    skinImage->type = Image::Type::Sliced;
+    pickUp->gameObject().GetComponent<RectTransform>()->SetFixedSize(
+        {1, 0}, kPickUpSize, {-8, (kEntryHeight - kPickUpSize.y) / 2});
+    Image* hand = CreateImage(pickUp->gameObject(), "Icon", "ui_icon_grab");
+    hand->raycastTarget = false;
+    hand->preserveAspect = true;
+    hand->rectTransform()->StretchToParent(10, 6, 10, 6);
+    ObjectRef<OnGroundItemSlot> self(entry);
+    pickUp->onClick.AddListener([self] {
+        if (self) self->AddItemToInvFromButton();
+    });
+    entry->PickUpButton = pickUp;
+
+    entry->Init(groundItem);
+    GrItemSlots.emplace_back(entry);
+    ShowEmptyText();
+}
+
+void OnGroundSlotsPanel::RemoveItemFromPanel(const ItemOnGroundSODefinder& groundItem) {
+    if (OnGroundItemSlot* entry = EntryFor(groundItem)) RemoveEntry(*entry);
+}
+
+void OnGroundSlotsPanel::RemoveEntry(OnGroundItemSlot& entry) {
+    std::erase_if(GrItemSlots, [&entry](const ObjectRef<OnGroundItemSlot>& e) {
+        return !e || e.Get() == &entry;
+    });
+    // Its pointer bookkeeping stops now, its widget goes at the frame's end.
+    entry.ground = nullptr;
+    entry.gameObject().SetActive(false);
+    scene().Destroy(&entry.gameObject());
+    if (scroll) scroll->Clamp();
+    ShowEmptyText();
+}
+
+void OnGroundSlotsPanel::ShowEmptyText() {
+    if (emptyText) emptyText->SetActive(GrItemSlots.empty());
+    if (hideWhileEmpty) hideWhileEmpty->SetActive(!GrItemSlots.empty());
+}
+
+OnGroundSlotsPanel* CreateGroundItemsPanel(GameObject& parent) {
+    Image* frame = CreateImage(parent, "OnGroundSlotsPanel", "ui_panel");
+    frame->type = Image::Type::Sliced;
+    frame->rectTransform()->StretchToParent();
+    GameObject& go = frame->gameObject();
+    auto* panel = go.AddComponent<OnGroundSlotsPanel>();
+
+    Image* header = CreateImage(go, "Header", "ui_panel_header");
+    header->type = Image::Type::Sliced;
+    header->raycastTarget = false;
+    RectTransform* headerRect = header->rectTransform();
+    headerRect->StretchToParent();
+    headerRect->anchorMax.y = 0;
+    headerRect->sizeDelta.y = kCaptionHeight;
+    headerRect->pivot = {0.5f, 0};
+    Image* grab = CreateImage(header->gameObject(), "Icon", "ui_icon_grab");
+    grab->raycastTarget = false;
+    grab->preserveAspect = true;
+    Place(grab->rectTransform(), {8, 3}, {28, 28});
+    Label(header->gameObject(), "Caption", "On the ground", {42, 0}, {240, kCaptionHeight}, 18)
+        ->bold = true;
+
+    ScrollView* scroll = CreateScrollView(go, "GroundItemsList");
+    scroll->gameObject().GetComponent<Image>()->color = Color::Clear();
+    scroll->gameObject().GetComponent<RectTransform>()->StretchToParent(6, kCaptionHeight + 6, 6,
+                                                                        6);
+    if (auto* layout = scroll->content->gameObject().GetComponent<ListLayout>()) {
+        layout->spacing = 6;
+        layout->paddingBottom = 6;
+    }
+    panel->scroll = scroll;
+    panel->content = scroll->content;
+
+    Text* empty = CreateText(go, "NothingInReach", "Nothing lies in reach", 16);
+    empty->color = kDim;
+    empty->raycastTarget = false;
+    empty->rectTransform()->StretchToParent(12, kCaptionHeight + 12, 12, 12);
+    empty->valign = TextVAlign::Top;
+    panel->emptyText = &empty->gameObject();
+    return panel;
+}
+
+OnGroundSlotsPanel* CreateHudGroundItemsPanel(GameObject& hud) {
+    RectTransform* column = CreateWidget(hud, "GroundItemsColumn");
+    column->SetFixedSize({1, 0}, kHudColumnSize, kHudColumnOffset);
+    OnGroundSlotsPanel* panel = CreateGroundItemsPanel(column->gameObject());
+    panel->hideWhileEmpty = &column->gameObject();
+    column->gameObject().SetActive(false);
+    return panel;
+}
+
+}  // namespace dw

@@ -1,0 +1,42 @@
+#include "game/items/TooltipWiring.h"
+
+#include "game/core/GameController.h"
+#include "game/items/CommonItemsPanel.h"
+#include "game/items/ItemTooltip.h"
+#include "game/items/PlayerInventory.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerConsumption.h"
+
+namespace dw {
+
+void BuildItemTooltip(Scene& scene, GameController& controller) {
+    ItemTooltip* tooltip = CreateItemTooltip(scene);
+    CommonItemsPanel* panel = CreateCommonItemsPanel(scene);
+    tooltip->commonItemsPanel = panel;
+    controller.tooltip = tooltip;
+    controller.commonItemsPanel = panel;
+}
+
+void ConnectItemTooltip(GameController& controller) {
+    ItemTooltip* tooltip = controller.tooltip.Get();
+    PlayerInventory* carried = controller.playerInventory.get();
+    if (!tooltip || !carried) return;
+    tooltip->inventory = &carried->inventory();
+    tooltip->inventoryHooks = carried;
+    if (CommonItemsPanel* panel = controller.commonItemsPanel.Get()) {
+        panel->inventory = &carried->inventory();
+        panel->inventoryHooks = carried;
+    }
+    Player* player = controller.player.Get();
+    if (!player) return;
+    tooltip->ownedConsumption =
+        std::make_shared<PlayerConsumption>(player->needs, carried->inventory(), *carried);
+    tooltip->consumption = tooltip->ownedConsumption.get();
+    ObjectRef<Player> who(player);
+    tooltip->throwMessage = [who](const std::string& text, Color color) {
+        if (Player* p = who.Get()) p->ThrowMessage(text, color);
+    };
+    tooltip->playerInVehicle = [who] { return who && who->IsUsingVehicle; };
+}
+
+}  // namespace dw
