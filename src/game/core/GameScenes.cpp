@@ -132,6 +132,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         *craft = CreateCraftScreen(scene);
         (*craft)->screens = *screens;
         if (*hud) AddCraftHudButton(**hud, **craft);
+        (*character)->openCraft = [screen = *craft] {
+            if (screen) screen->Toggle();
+        };
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -190,10 +193,9 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->skills = SkillsContent::Load(source, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
-    session->worn = LoadWornSprites(source, session->items, session->slotLayout,
-                                    WornSpriteNamesOf(engine.render().sprites(),
-                                                      session->player.bodyAnimator.get()),
-                                    errors);
+    session->worn = LoadWornSprites(
+        source, session->items, session->slotLayout,
+        WornSpriteNamesOf(engine.render().sprites(), session->player.bodyAnimator.get()), errors);
     if (const std::size_t count = LogContentErrors(errors, engine.log());
         count > 0 || !session->world) {
         engine.log().Errorf("The game's content has {} error(s); refusing to start", count);

@@ -106,6 +106,12 @@ void CharacterScreen::ShowPage(Page page) {
     if (page != Page::Inventory && hideTooltip) hideTooltip();
 }
 
+void CharacterScreen::OpenCraft() {
+    if (inventory_) inventory_->slots().ResetTooltipInteraction();
+    if (hideTooltip) hideTooltip();
+    if (openCraft) openCraft();
+}
+
 // ---- binding ---------------------------------------------------------------
 
 void CharacterScreen::Bind(PlayerInventory& inventory) {

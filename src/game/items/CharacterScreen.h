@@ -95,6 +95,8 @@ public:
     void Close();
     void Toggle();
     void ShowPage(Page page);
+    /// The craft button: the tooltip closes, the craft panel opens over this.
+    void OpenCraft();
     Page page() const { return page_; }
 
     /// Joins the widgets to the inventory's slots and the pointer to its rules.

@@ -84,7 +84,7 @@ void BuildInfoColumn(GameObject& page, CharacterScreen& screen) {
           {kInfoWidth, 52});
     ObjectRef<CharacterScreen> self(&screen);
     craft->onClick.AddListener([self] {
-        if (self && self->openCraft) self->openCraft();
+        if (self) self->OpenCraft();
     });
     screen.CraftButton = craft;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameController.h"
 #include "game/items/CharacterScreen.h"
+#include "game/items/ItemTooltip.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/ui/GameHud.h"
@@ -19,6 +20,17 @@ CharacterScreen* BuildCharacterScreen(Scene& scene, const SlotLayout& layout,
     screen->inventorySource = []() -> PlayerInventory* {
         GameController* controller = GameController::instance;
         return controller ? controller->playerInventory.get() : nullptr;
+    };
+    // The tooltip is the controller's, made after this screen.
+    screen->showTooltip = [](BaseItemSlot& slot) {
+        GameController* controller = GameController::instance;
+        if (ItemTooltip* tooltip = controller ? controller->tooltip.Get() : nullptr)
+            tooltip->ShowTT(slot, true, 0.0f);
+    };
+    screen->hideTooltip = [] {
+        GameController* controller = GameController::instance;
+        if (ItemTooltip* tooltip = controller ? controller->tooltip.Get() : nullptr)
+            tooltip->HideTT();
     };
     ObjectRef<CharacterScreen> self(screen);
     auto toggle = [self] {
