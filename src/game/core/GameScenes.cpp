@@ -33,6 +33,7 @@
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/HudOverlays.h"
+#include "game/ui/InvMap.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/TitleScreen.h"
@@ -166,7 +167,12 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->manager = manager;
         controller->hud = *hud;
         if (*skills) controller->skillPanel = (*skills)->panel;
-        if (*hud) controller->onGroundSlotsPanel = CreateHudGroundItemsPanel((*hud)->gameObject());
+        // The ground items and the map are pages of the character screen.
+        if (CharacterScreen* screen = character->Get()) {
+            if (GameObject* side = screen->sidePanel.Get())
+                controller->onGroundSlotsPanel = CreateGroundItemsPanel(*side);
+            if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
+        }
         if (*craft) controller->craftPanel = (*craft)->panel;
         controller->player = *player;
         if (Player* p = player->Get()) p->stats = &controller->playerStats;

@@ -169,10 +169,9 @@ void BuildStorage(GameObject& page, CharacterScreen& screen, const SlotLayout& l
 void BuildSideColumn(GameObject& page, CharacterScreen& screen) {
     GameObject& side =
         Card(page, "SideColumn", {kSideLeft, kTop}, {kSideWidth, kBottom - kTop})->gameObject();
-    Label(side, "SideCaption", "On the ground", {10, 4}, {kSideWidth - 20, 24}, 15, kWarm)->bold =
-        true;
+    // The ground-items panel that fills it brings its own caption.
     RectTransform* panel = CreateWidget(side, "SidePanel");
-    panel->StretchToParent(0, 30, 0, 0);
+    panel->StretchToParent();
     screen.sidePanel = &panel->gameObject();
 }
 

@@ -26,16 +26,14 @@ namespace {
 using namespace skin;
 
 constexpr float kCaptionHeight = 34;
-constexpr float kEntryHeight = 86;
-constexpr float kSlotSize = 66;
-constexpr float kTextLeft = 84;
-constexpr float kLineHeight = 18;
-constexpr float kFontSize = 14;
-constexpr Vec2 kPickUpSize{64, 52};
-// The HUD's column: at the right, below the clock, left of the skills button and
-// above the grab button.
-constexpr Vec2 kHudColumnSize{340, 300};
-constexpr Vec2 kHudColumnOffset{-80, 140};
+// An entry fits the inventory's narrow side column: the item and its pick-up
+// button stacked at the left, its figures beside them.
+constexpr float kEntryHeight = 104;
+constexpr float kSlotSize = 52;
+constexpr float kTextLeft = 66;
+constexpr float kLineHeight = 17;
+constexpr float kFontSize = 12.5f;
+constexpr Vec2 kPickUpSize{52, 36};
 
 }  // namespace
 
@@ -101,10 +99,10 @@ void OnGroundSlotsPanel::AddItemToPanel(ItemOnGroundSODefinder& groundItem) {
     auto* entry = row.AddComponent<OnGroundItemSlot>();
     entry->panel = this;
 
-    entry->ItemImage = CreateSlotWidget(row, "ItemImage", {8, (kEntryHeight - kSlotSize) / 2},
-                                        {kSlotSize, kSlotSize}, nullptr);
-    const Vec2 line{150, kLineHeight};
-    float y = (kEntryHeight - 4 * kLineHeight) / 2;
+    entry->ItemImage =
+        CreateSlotWidget(row, "ItemImage", {6, 6}, {kSlotSize, kSlotSize}, nullptr);
+    const Vec2 line{200, kLineHeight};
+    float y = 10;
     entry->WeightText = Label(row, "WeightText", "", {kTextLeft, y}, line, kFontSize);
     entry->SizeText = Label(row, "SizeText", "", {kTextLeft, y += kLineHeight}, line, kFontSize);
     entry->AmountText =
@@ -117,12 +115,11 @@ void OnGroundSlotsPanel::AddItemToPanel(ItemOnGroundSODefinder& groundItem) {
     auto* skinImage = pickUp->gameObject().GetComponent<Image>();
     skinImage->sprite = "ui_button_green";
     skinImage->type = Image::Type::Sliced;
-    pickUp->gameObject().GetComponent<RectTransform>()->SetFixedSize(
-        {1, 0}, kPickUpSize, {-8, (kEntryHeight - kPickUpSize.y) / 2});
+    Place(pickUp->gameObject().GetComponent<RectTransform>(), {6, kSlotSize + 10}, kPickUpSize);
     Image* hand = CreateImage(pickUp->gameObject(), "Icon", "ui_icon_grab");
     hand->raycastTarget = false;
     hand->preserveAspect = true;
-    hand->rectTransform()->StretchToParent(10, 6, 10, 6);
+    hand->rectTransform()->StretchToParent(10, 4, 10, 4);
     ObjectRef<OnGroundItemSlot> self(entry);
     pickUp->onClick.AddListener([self] {
         if (self) self->AddItemToInvFromButton();
@@ -152,7 +149,6 @@ void OnGroundSlotsPanel::RemoveEntry(OnGroundItemSlot& entry) {
 
 void OnGroundSlotsPanel::ShowEmptyText() {
     if (emptyText) emptyText->SetActive(GrItemSlots.empty());
-    if (hideWhileEmpty) hideWhileEmpty->SetActive(!GrItemSlots.empty());
 }
 
 OnGroundSlotsPanel* CreateGroundItemsPanel(GameObject& parent) {
@@ -174,7 +170,7 @@ OnGroundSlotsPanel* CreateGroundItemsPanel(GameObject& parent) {
     grab->raycastTarget = false;
     grab->preserveAspect = true;
     Place(grab->rectTransform(), {8, 3}, {28, 28});
-    Label(header->gameObject(), "Caption", "On the ground", {42, 0}, {240, kCaptionHeight}, 18)
+    Label(header->gameObject(), "Caption", "On the ground", {42, 0}, {240, kCaptionHeight}, 17)
         ->bold = true;
 
     ScrollView* scroll = CreateScrollView(go, "GroundItemsList");
@@ -194,15 +190,6 @@ OnGroundSlotsPanel* CreateGroundItemsPanel(GameObject& parent) {
     empty->rectTransform()->StretchToParent(12, kCaptionHeight + 12, 12, 12);
     empty->valign = TextVAlign::Top;
     panel->emptyText = &empty->gameObject();
-    return panel;
-}
-
-OnGroundSlotsPanel* CreateHudGroundItemsPanel(GameObject& hud) {
-    RectTransform* column = CreateWidget(hud, "GroundItemsColumn");
-    column->SetFixedSize({1, 0}, kHudColumnSize, kHudColumnOffset);
-    OnGroundSlotsPanel* panel = CreateGroundItemsPanel(column->gameObject());
-    panel->hideWhileEmpty = &column->gameObject();
-    column->gameObject().SetActive(false);
     return panel;
 }
 

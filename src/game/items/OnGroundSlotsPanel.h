@@ -59,8 +59,6 @@ public:
     ObjectRef<ScrollView> scroll;
     /// Shown while no item is in reach.
     ObjectRef<GameObject> emptyText;
-    /// When set, shown only while something is in reach (a panel on the HUD).
-    ObjectRef<GameObject> hideWhileEmpty;
     /// The item tooltip's HideTT, when there is a tooltip.
     std::function<void()> hideTooltip;
 
@@ -84,9 +82,5 @@ private:
 /// widget): a caption, a scrolling list of entries and the text for nothing
 /// in reach.
 OnGroundSlotsPanel* CreateGroundItemsPanel(GameObject& parent);
-
-/// The panel on its own on the HUD canvas `hud`: a column at the right edge,
-/// shown only while something lies in reach.
-OnGroundSlotsPanel* CreateHudGroundItemsPanel(GameObject& hud);
 
 }  // namespace dw

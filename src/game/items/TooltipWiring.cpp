@@ -3,6 +3,7 @@
 #include "game/core/GameController.h"
 #include "game/items/CommonItemsPanel.h"
 #include "game/items/ItemTooltip.h"
+#include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerConsumption.h"
@@ -26,6 +27,12 @@ void ConnectItemTooltip(GameController& controller) {
     if (CommonItemsPanel* panel = controller.commonItemsPanel.Get()) {
         panel->inventory = &carried->inventory();
         panel->inventoryHooks = carried;
+    }
+    if (OnGroundSlotsPanel* ground = controller.onGroundSlotsPanel.Get()) {
+        ObjectRef<ItemTooltip> shown(tooltip);
+        ground->hideTooltip = [shown] {
+            if (shown) shown->HideTT();
+        };
     }
     Player* player = controller.player.Get();
     if (!player) return;
