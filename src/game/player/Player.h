@@ -32,6 +32,7 @@ class ItemOnGroundSODefinder;
 class MessageLine;
 class PlayerJoystick;
 class Rigidbody2D;
+class ZombieAI;
 struct PlayerStats;
 
 class Player : public Component, public HouseOccupant {
@@ -92,7 +93,11 @@ public:
     ObjectRef<GameObject> CameraHandler;
     ObjectRef<Camera> cam;
 
-    // Combat state this part only keeps (weapons and zombies come later).
+    // Combat.
+    /// The zombies in reach of the zombie locator, in the order they came.
+    std::vector<ObjectRef<ZombieAI>> AIList;
+    /// The zombie aimed at, or none.
+    ObjectRef<ZombieAI> AITarget;
     bool IsRangeWeaponActive = false;
     float AttackSpeed = 1.2f;
     float AttackTimeParam = 0.0f;
