@@ -271,8 +271,8 @@ void Player::FixedUpdate() {
         if (Rigidbody2D* body = rb.Get())
             body->SetVelocity(IsSleepingBlockActive ? Vec2{} : moveDir * v);
     }
-    // Targeting: with no zombie in reach there is nothing to aim at or scope.
-    if (IsScoping) ResetScoping();
+    UpdateTargeting();
+    AutomaticMelee();
 }
 
 void Player::FollowCamera() {

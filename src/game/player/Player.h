@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/player/KeyBindings.h"
+#include "game/player/PlayerCombatLink.h"
 #include "game/player/PlayerNeeds.h"
 #include "game/player/PlayerSkillLink.h"
 #include "game/world/HouseOccupant.h"
@@ -24,6 +25,7 @@ class Animator;
 class Button;
 class Camera;
 class ClothesAnim;
+class EquipmentSlots;
 class Footsteps;
 class GameObject;
 class Image;
@@ -101,6 +103,14 @@ public:
     bool IsRangeWeaponActive = false;
     float AttackSpeed = 1.2f;
     float AttackTimeParam = 0.0f;
+    /// Unarmed damage range.
+    Vec2 DeafaultDamage{7.0f, 11.0f};
+    /// Zombies notice the player within this squared distance (a shot raises it a while).
+    float MaxSeeDistSquared = 18.0f;
+    /// False only while the debug invisibility is on.
+    bool IsPlayerVisibleForAI = true;
+    /// What melee reaches: the weapon slots, the gloves, the skills and the hands.
+    PlayerCombatLink combat;
 
     // Parts of the player's object tree (set by BuildPlayer).
     ObjectRef<Animator> anim;
@@ -170,6 +180,15 @@ public:
     /// The message line: `text` in `color`, after `delayInSeconds` when positive.
     void ThrowMessage(std::string text, Color color, float delayInSeconds = 0.0f);
 
+    // Aiming and melee (PlayerCombat.cpp).
+    /// AIList → AITarget: the nearest listed zombie, highlighted for the weapon in hand.
+    void UpdateTargeting();
+    /// Hits the target each 1 / AttackSpeed seconds while it is within reach and sees the player.
+    void AutomaticMelee();
+    /// One blow with the weapon in hand (ranged weapons hit with their own
+    /// melee values) or the bare hands.
+    void PlayerAttack(ZombieAI& zombie);
+
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
@@ -184,6 +203,10 @@ private:
     void FollowCamera();
     void RotateBreath(Vec2 dir);
 };
+
+/// The weapon slot in use: the one marked active, else the melee slot; null
+/// without an inventory.
+EquipmentSlots* PlayerActiveWeaponSlot(const Player& player);
 
 /// Eases a camera size: size + (target − size) × clamp01(dt × 4).
 float EaseCameraSize(float size, float target, float deltaTime);
