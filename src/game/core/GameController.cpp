@@ -55,6 +55,7 @@ void GameController::Start() {
     StartSkills();
     StartWorld();
     StartHud();
+    StartZombies();
 
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
         SunLight->intensity = kDarknessSunIntensity;
@@ -301,13 +302,15 @@ void GameController::RunWork(TickWork work) {
         case TickWork::MapSigns:
             if (invMap) invMap->UpdateMapSigns();
             break;
+        case TickWork::RecalcZombies:
+            RecalculateZombieState();
+            break;
         // Not built yet: planned in their place, run nothing until their
         // subsystems exist. Every work is listed (no default), so the compiler
         // names a new one that is handled nowhere.
         case TickWork::Vehicles:
         case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
-        case TickWork::RecalcZombies:
         case TickWork::AirDrop:
         case TickWork::HealthBigTick:
         case TickWork::SleepEstimate:

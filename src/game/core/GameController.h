@@ -15,9 +15,11 @@
 #include "game/core/DailyTemperature.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameStatics.h"
+#include "game/core/SurvivalStatistics.h"
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
 #include "game/items/CharacterStat.h"
+#include "game/player/ZombieWorld.h"
 #include "game/skills/PerkTargets.h"
 #include "game/ui/Vignettes.h"
 
@@ -49,6 +51,8 @@ class ReverbZone;
 class ScreenStack;
 class SkillsPanel;
 class WindZone;
+class ZombieAI;
+class ZombieKinds;
 
 class GameController : public Component, public GameConstants {
 public:
@@ -123,6 +127,18 @@ public:
     PerkTargets perkTargets;
     /// The global 2D light.
     ObjectRef<Light2D> SunLight;
+
+    // Zombies (GameControllerZombies.cpp).
+    /// The player's counters for this game (kills, items found).
+    SurvivalStatistics statistics;
+    /// The live zombies (AllAI) and what they reach of the game.
+    ZombieWorld zombies;
+    /// The zombie kinds (AllAITypes), from data/; may be missing.
+    const ZombieKinds* AllAITypes = nullptr;
+    /// A zombie of kind `kind` at `at` under the map container; null for no such kind.
+    ZombieAI* SpawnZombie(int kind, Vec2 at);
+    /// Zombies near the player are active, the others inactive objects.
+    void RecalculateZombieState();
 
     // Audio: the music, the weather loops and their clips.
     ObjectRef<AudioSource> MusicHandler;
@@ -242,6 +258,8 @@ private:
     /// Finds the need bars and vignettes the scene built (unless wired already)
     /// and lets the player's dot on the map follow the player.
     void StartHud();
+    /// Joins the zombies to the player, the inventory, the skills and the loot.
+    void StartZombies();
     ShelterState Shelter() const;
     float NightVisionCoef() const;
     /// General experience from time survived (nothing without a skills panel).

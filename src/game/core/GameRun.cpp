@@ -8,11 +8,12 @@
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
 #include "game/core/ResetGameStatics.h"
-#include "game/items/CharacterScreen.h"
 #include "game/crafting/CraftPanel.h"
+#include "game/items/CharacterScreen.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/player/ZombieAI.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -70,6 +71,8 @@ GameFigures CollectGameFigures() {
             figures.xp = skills->GeneralXp;
             figures.level = skills->PlayerLevel;
         }
+        figures.zombiesActive = CountActiveZombies(c->zombies);
+        figures.zombiesKilled = c->statistics.ZombiesKilled;
         if (const Player* p = c->player.Get()) {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
@@ -101,6 +104,8 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["level"] = game->level;
         if (game->hasPlayer) stats["endurance"] = game->endurance;
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
+        stats["zombies_active"] = game->zombiesActive;
+        stats["zombies_killed"] = game->zombiesKilled;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -53,6 +53,9 @@ struct GameFigures {
     bool inventoryOpen = false;
     /// Ground items in the player's reach (its near list).
     int groundItems = 0;
+    /// Live zombies whose objects are active, and the kills of this game.
+    int zombiesActive = 0;
+    int zombiesKilled = 0;
     /// Items crafted this run.
     int crafted = 0;
     /// General experience towards the next level, and the player level.

@@ -29,6 +29,7 @@
 #include "game/player/PlayerSkills.h"
 #include "game/player/WornSprites.h"
 #include "game/player/WornSpritesContent.h"
+#include "game/player/ZombieKinds.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
 #include "game/ui/GameHud.h"
@@ -61,6 +62,7 @@ struct GameSession {
     std::unique_ptr<WorldContent> world;
     PlayerContent player;
     WornSpritesContent worn;
+    ZombieKinds zombieKinds;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -162,6 +164,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->content = &session.content;
         controller->catalogue = &session.items;
         controller->slotLayout = &session.slotLayout;
+        controller->AllAITypes = &session.zombieKinds;
         controller->playerStats = session.items.MakePlayerStats();
         controller->perkTargets.MaxWeightToCarry = session.player.maxWeightToCarry;
         controller->manager = manager;
@@ -199,6 +202,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->skills = SkillsContent::Load(source, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
+    session->zombieKinds = ZombieKinds::Load(source, engine, &session->items, errors);
     session->worn = LoadWornSprites(
         source, session->items, session->slotLayout,
         WornSpriteNamesOf(engine.render().sprites(), session->player.bodyAnimator.get()), errors);

@@ -127,6 +127,16 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         step.text = std::string(w[2]);
         return args == 2 ? units(3) : std::string{};
     }
+    if (action == "spawn" && args >= 1 && w[2] == "zombie") {
+        if (auto e =
+                wants(4, 4, "\"spawn zombie KIND|random DX DY\" (world units from the player)");
+            !e.empty())
+            return e;
+        step.action = ScriptAction::SpawnZombie;
+        step.text = std::string(w[3]);
+        if (!point(4, step.from)) return "spawn zombie wants two numbers, DX and DY";
+        return {};
+    }
     if (action == "spawn") {
         if (auto e = wants(3, 4, "\"spawn ID DX DY [N]\" (world units from the player)");
             !e.empty())
@@ -302,6 +312,9 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::Spawn:
             if (hooks_.spawn) hooks_.spawn(step.text, step.from, step.count);
+            break;
+        case ScriptAction::SpawnZombie:
+            if (hooks_.spawnZombie) hooks_.spawnZombie(step.text, step.from);
             break;
     }
 }

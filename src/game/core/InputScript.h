@@ -30,6 +30,7 @@ enum class ScriptAction : std::uint8_t {
     Time,
     Spawn,
     Wear,
+    SpawnZombie,
 };
 
 struct ScriptStep {
@@ -76,6 +77,8 @@ struct ScriptHooks {
     /// Lays `count` of the item `id` on the ground at the player plus `offset`.
     std::function<void(const std::string& id, Vec2 offset, int count)> spawn;
     std::function<void(const std::string& id)> wear;
+    /// A zombie of the kind (or a random kind for "random") near the player plus `offset`.
+    std::function<void(const std::string& kind, Vec2 offset)> spawnZombie;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

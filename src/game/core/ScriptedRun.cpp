@@ -15,6 +15,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/WornDebug.h"
+#include "game/player/ZombieSpawning.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldGenRun.h"
 
@@ -59,6 +60,15 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         }
         if (std::unique_ptr<Item> copy = ScriptItem(log, id, count))
             DropOnGround(std::move(copy), game->player->gameObject(), offset);
+    };
+    hooks.spawnZombie = [&log](const std::string& kind, Vec2 offset) {
+        GameController* game = GameController::instance;
+        if (!game || !game->player || !game->AllAITypes) {
+            log.Error("Script: no game to spawn a zombie in");
+            return;
+        }
+        if (!SpawnZombieNearPlayer(*game, kind, offset))
+            log.Error("Script: no zombie kind is called " + kind);
     };
     hooks.wear = [&log](const std::string& id) {
         GameController* game = GameController::instance;

@@ -413,6 +413,14 @@ void ZombieAI::OnTriggerExit2D(Collider2D& other) {
     SpeedMod *= 2.0f;
 }
 
+int CountActiveZombies(const ZombieWorld& world) {
+    int count = 0;
+    for (const ObjectRef<ZombieAI>& z : world.AllAI)
+        if (const ZombieAI* zombie = z.Get())
+            count += zombie->IsAlive() && zombie->gameObject().activeInHierarchy();
+    return count;
+}
+
 Vec2 ZombieAI::AimPoint() const {
     if (const GameObject* target = BulletTarget.Get()) return target->transform.position();
     return gameObject().transform.position();

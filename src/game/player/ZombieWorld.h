@@ -63,4 +63,7 @@ struct ZombieWorld {
     std::function<void()> refreshAchievements;
 };
 
+/// The listed zombies that are alive and whose objects are active.
+int CountActiveZombies(const ZombieWorld& world);
+
 }  // namespace dw

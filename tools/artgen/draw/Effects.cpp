@@ -176,6 +176,34 @@ void DrawEffects(SpriteSet& set) {
         Fill(s, Shape::Ellipse({24, 16}, 20, 12), Hex(0x000000, 0.5f), 10);
         set.Add(kPage, "shadow_blob", std::move(s), "Soft shadow under a character or item");
     }
+    // The marks under the zombie the player aims at: a solid ring for a melee
+    // target, a ring with four ticks for a ranged one.
+    {
+        Image m(64, 64);
+        V2 c{32, 32};
+        Stroke(m, Shape::Circle(c, 26), 3.5f, Hex(0xff3b2f, 0.9f));
+        Stroke(m, Shape::Circle(c, 22), 1.5f, Hex(0xffd0c0, 0.5f));
+        set.Add(kPage, "target_ring_melee", std::move(m),
+                "Ring under the zombie in melee reach the player hits");
+    }
+    {
+        Image m(64, 64);
+        V2 c{32, 32};
+        Stroke(m, Shape::Circle(c, 24), 2.5f, Hex(0xffc21a, 0.9f));
+        for (V2 d : {V2{0, 1}, V2{1, 0}, V2{0, -1}, V2{-1, 0}})
+            Fill(m, Shape::Capsule({c.x + d.x * 18, c.y + d.y * 18}, {c.x + d.x * 30, c.y + d.y * 30},
+                                   1.6f),
+                 Hex(0xffc21a, 0.95f));
+        set.Add(kPage, "target_ring_ranged", std::move(m),
+                "Sight mark on the zombie a ranged weapon aims at");
+    }
+    {
+        Image f(10, 10);
+        Fill(f, Shape::Polygon({{1, 4}, {6, 1}, {9, 5}, {5, 9}}), Hex(0x6b8a3a), 0.8f);
+        Stroke(f, Shape::Polygon({{1, 4}, {6, 1}, {9, 5}, {5, 9}}), 1.0f, Hex(0xd8ff6a, 0.8f));
+        set.Add(kPage, "zombie_fragment", std::move(f),
+                "Burst fragment flung out by an exploding zombie");
+    }
 }
 
 }  // namespace dw::art

@@ -1,0 +1,101 @@
+// The game controller's side of the zombies: what they share (the player, the
+// sight layers, the difficulty, loot, experience and counters), spawning one
+// of the kinds, and the walk that keeps only zombies near the player active.
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/core/ActivationByDistance.h"
+#include "game/core/GameController.h"
+#include "game/core/LootRoll.h"
+#include "game/items/GroundDrop.h"
+#include "game/items/Item.h"
+#include "game/items/PlayerInventory.h"
+#include "game/player/Player.h"
+#include "game/player/ZombieAI.h"
+#include "game/player/ZombieKinds.h"
+#include "game/player/ZombieLocator.h"
+#include "game/skills/SkillsPanel.h"
+
+namespace dw {
+
+namespace {
+
+/// How far the player's zombie locator reaches (world units): past the edge of
+/// the outdoor view, so a zombie can be aimed at as soon as it is seen.
+constexpr float kZombieLocatorRadius = 3.2f;
+/// A zombie's drop lands this far from it at most.
+constexpr float kDropSpread = 0.085f;
+
+}  // namespace
+
+void GameController::StartZombies() {
+    Layers& layers = scene().physics().layers();
+    zombies.ZombieVisionLayerDefault = layers.GetMask({"Player", "Vehicle", "Walls"});
+    zombies.ZombieVisionLayerIncludingWorldObjects =
+        layers.GetMask({"Walls", "WorldObjects", "Vehicle", "Trees"});
+    zombies.ZombieDamageDifficultyMod = statics.ZombieDamageDifficultyMod;
+    zombies.ZombieSpeedDifficultyMod = statics.ZombieSpeedDifficultyMod;
+    zombies.ZombieDurabilityDifficultyMod = statics.ZombieDurabilityDifficultyMod;
+    zombies.ZombieVisionDifficultyMod = statics.ZombieVisionDifficultyMod;
+    zombies.TempObjectsContainer = scene().Find("TempObjectsContainer");
+    zombies.ZombieHitSound = ZombieHitSound;
+    if (AllAITypes) zombies.VehicleZombieBloodTrace = AllAITypes->BloodTraces();
+    zombies.statistics = &statistics;
+    zombies.player = player;
+    zombies.gainExperience = [this](float amount) { GainExperience(amount); };
+    zombies.damagePlayer = [this](float damage) {
+        // The body's parts take bites once the health system is joined here;
+        // until then the hit-point bar does.
+        if (Player* p = player.Get()) p->needs.HpSlider.Add(-damage);
+    };
+    zombies.activeWeaponSlot = [this]() -> EquipmentSlots* {
+        const Player* p = player.Get();
+        return p ? PlayerActiveWeaponSlot(*p) : nullptr;
+    };
+    zombies.rollDeathDrop = [this](const std::vector<const Item*>& pool) {
+        LootRollFactors factors;
+        factors.ItemSpawnChanceMod = statics.ItemSpawnChanceMod;
+        factors.LootSpawnrateDifficultyMod = statics.LootSpawnrateDifficultyMod;
+        if (const SkillsPanel* skills = skillPanel.Get())
+            factors.searching = skills->Searching.Value;
+        factors.statistics = &statistics;
+        return CalculateLoot(pool, 0.5f, 1, 0.4f, false, factors, engine().random());
+    };
+    zombies.dropItem = [this](std::unique_ptr<Item> item, GameObject& at) {
+        Random& random = engine().random();
+        const Vec2 spread{random.Range(-kDropSpread, kDropSpread),
+                          random.Range(-kDropSpread, kDropSpread)};
+        DropOnGround(std::move(item), at, spread);
+    };
+
+    Player* p = player.Get();
+    if (!p) return;
+    if (!p->gameObject().GetComponentInChildren<ZombieLocator>(true))
+        AddZombieLocator(*p, kZombieLocatorRadius);
+    if (playerInventory) p->combat.inventory = &playerInventory->inventory();
+    p->combat.skills = skillPanel;
+}
+
+ZombieAI* GameController::SpawnZombie(int kind, Vec2 at) {
+    if (!AllAITypes) return nullptr;
+    GameObject* parent = scene().Find("MapContainer");
+    return AllAITypes->Spawn(scene(), kind, at, parent, &zombies);
+}
+
+void GameController::RecalculateZombieState() {
+    const Player* p = player.Get();
+    if (!p) return;
+    const bool riding = p->IsUsingVehicle;
+    const float threshold =
+        riding ? SQT_DISTANCE_TO_ACTIVATE_ZOMB_IN_CAR : SQT_DISTANCE_TO_ACTIVATE_ZOMB;
+    ApplyActivationByDistance(
+        zombies.AllAI, p->transform().position(), threshold,
+        [](ZombieAI& z) { return z.gameObject().transform.position(); },
+        [](ZombieAI& z, bool active) {
+            if (!active) z.StopPathfingCouroutine();
+            if (z.gameObject().activeSelf() != active) z.gameObject().SetActive(active);
+        },
+        engine().log());
+}
+
+}  // namespace dw

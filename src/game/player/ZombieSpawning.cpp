@@ -1,0 +1,36 @@
+#include "game/player/ZombieSpawning.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameController.h"
+#include "game/player/Player.h"
+#include "game/player/ZombieKinds.h"
+#include "game/player/ZombieSpawnSpot.h"
+
+namespace dw {
+
+namespace {
+
+/// Room a zombie needs to stand: its bullet catcher's radius.
+constexpr float kZombieRoom = 0.15f;
+
+}  // namespace
+
+ZombieAI* SpawnZombieNearPlayer(GameController& game, std::string_view kind, Vec2 offset) {
+    Player* player = game.player.Get();
+    if (!player || !game.AllAITypes) return nullptr;
+    const int count = static_cast<int>(game.AllAITypes->names().size());
+    const int index =
+        kind == "random" ? game.engine().random().Range(0, count) : game.AllAITypes->IndexOf(kind);
+    if (index < 0 || index >= count) return nullptr;
+    PhysicsWorld& physics = game.scene().physics();
+    const LayerMask blocking =
+        physics.layers().GetMask({"Player", "AI", "Vehicle", "Walls", "WorldObjects", "Trees"});
+    const Vec2 at =
+        NearestFreeSpot(physics, player->transform().position() + offset, kZombieRoom, blocking);
+    return game.SpawnZombie(index, at);
+}
+
+}  // namespace dw
