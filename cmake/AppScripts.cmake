@@ -61,3 +61,14 @@ add_test(NAME app.script_crafts_a_torch_by_tap
 set_tests_properties(app.script_crafts_a_torch_by_tap PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"carried_units\":14,[^\n]*\"crafted\":0[^\n]*\n[^\n]*\"carried_units\":12,[^\n]*\"crafted\":1")
+# A seeded fight by day: a baseball bat in hand, three zombies of three kinds
+# come from three sides and the automatic melee kills all three; the same
+# every run.
+add_test(NAME app.script_fights_off_three_zombies
+    COMMAND dustward --headless --new-game --seed 7
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/fight_three_zombies
+            --script ${DUSTWARD_SCRIPTS}/fight_three_zombies.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_fights_off_three_zombies PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"zombies_active\":3,\"zombies_killed\":0[^\n]*\n[^\n]*\"zombies_active\":0,\"zombies_killed\":3")

@@ -10,11 +10,13 @@
 #include "game/items/GroundDrop.h"
 #include "game/items/Item.h"
 #include "game/items/PlayerInventory.h"
+#include "game/player/DamageNumbers.h"
 #include "game/player/Player.h"
 #include "game/player/ZombieAI.h"
 #include "game/player/ZombieKinds.h"
 #include "game/player/ZombieLocator.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/ui/GameHud.h"
 
 namespace dw {
 
@@ -70,6 +72,12 @@ void GameController::StartZombies() {
 
     Player* p = player.Get();
     if (!p) return;
+    if (GameHud* h = hud.Get()) {
+        ObjectRef<DamageNumbers> numbers = CreateDamageNumbers(h->gameObject(), p->cam.Get());
+        zombies.showDamage = [numbers](GameObject& zombie, int shown) {
+            if (DamageNumbers* n = numbers.Get()) n->Show(zombie.transform.position(), shown);
+        };
+    }
     if (!p->gameObject().GetComponentInChildren<ZombieLocator>(true))
         AddZombieLocator(*p, kZombieLocatorRadius);
     if (playerInventory) p->combat.inventory = &playerInventory->inventory();
