@@ -110,7 +110,9 @@ void RegisterComponents(ComponentRegistry& registry, Engine& engine, const ItemC
             std::string sprite, layer;
             if (r.Read("sprite", sprite) && !sprite.empty()) {
                 s.sprite = render.sprites().TryFind(sprite);
-                if (!s.sprite) r.Fail("sprite", "no sprite is called \"" + sprite + "\"");
+                // Without art (no assets loaded) the game runs with nothing drawn.
+                if (!s.sprite && render.sprites().Count() > 0)
+                    r.Fail("sprite", "no sprite is called \"" + sprite + "\"");
             }
             if (r.Read("sortingLayer", layer) && !layer.empty())
                 s.SetSortingLayerId(render.sortingLayers().Id(layer));
@@ -153,7 +155,8 @@ void RegisterComponents(ComponentRegistry& registry, Engine& engine, const ItemC
             std::string clip;
             if (r.Read("DeathSound", clip) && !clip.empty()) {
                 z.DeathSound = audio.clips().TryFind(clip);
-                if (!z.DeathSound) r.Fail("DeathSound", "no sound is called \"" + clip + "\"");
+                if (!z.DeathSound && audio.clips().Count() > 0)
+                r.Fail("DeathSound", "no sound is called \"" + clip + "\"");
             }
             std::vector<std::string> categories, items;
             r.Read("DeathDropCategories", categories);
