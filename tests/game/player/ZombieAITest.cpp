@@ -161,6 +161,29 @@ TEST_F(ZombieAITest, DeathGivesOneKillItsLootAndItsBodyAndLaterHitsNothing) {
     EXPECT_FALSE(lying) << "gone after its destroy delay";
 }
 
+TEST_F(ZombieAITest, TheExplodingKindBurstsIntoSixtyFragmentsAndARunOverOneLeavesATrace) {
+    std::vector<Vec2> fragments;
+    world.fireFragment = [&](Vec2, Vec2 direction) { fragments.push_back(direction); };
+    const Prefab trace("Trace", [](GameObject&) {});
+    world.VehicleZombieBloodTrace = {&trace};
+    ZombieAI* bomber = MakeZombie({3.0f, 0.0f}, 10.0f);
+    bomber->HasDeathAnim = true;
+    bomber->GetDamage(20.0f, false, false);
+    ASSERT_EQ(fragments.size(), 60u);
+    for (Vec2 d : fragments) {
+        EXPECT_LE(std::abs(d.x), 2.0f);
+        EXPECT_LE(std::abs(d.y), 2.0f);
+    }
+    EXPECT_FLOAT_EQ(bomber->SpeedMod, 0.0f);
+
+    ObjectRef<ZombieAI> runOver = MakeZombie({6.0f, 0.0f}, 10.0f);
+    runOver->GetDamage(20.0f, false, true);
+    EXPECT_NE(scene->Find("Trace"), nullptr);
+    Steps(1);
+    EXPECT_FALSE(runOver) << "a zombie killed with a trace goes at once";
+    EXPECT_EQ(statistics.ZombiesKilled, 2);
+}
+
 TEST_F(ZombieAITest, ARestoredZombieInitialisedAgainIsListedOnce) {
     ZombieAI* zombie = MakeZombie({5.0f, 5.0f}, 40.0f, 30.0f);
     zombie->Init(12.0f, 25.0f);
