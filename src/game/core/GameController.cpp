@@ -45,6 +45,7 @@ void GameController::Start() {
     ResetDebugScales(engine());
     CreatePlayerInventory();
     StartSkills();
+    StartHealth();
     StartWorld();
 
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
@@ -235,6 +236,12 @@ void GameController::RunWork(TickWork work) {
         case TickWork::AfternoonTemperatureKey:
             RecalculateDailyTemperatureForMidday();
             break;
+        case TickWork::HealthSmallTick:
+            RunHealthTick(/*hourly=*/false);
+            break;
+        case TickWork::HealthBigTick:
+            RunHealthTick(/*hourly=*/true);
+            break;
         case TickWork::HourlyExperience:
             GainExperience(kHourlyExperience);
             break;
@@ -253,14 +260,12 @@ void GameController::RunWork(TickWork work) {
         case TickWork::Vehicles:
         case TickWork::PlayerMinute:
         case TickWork::ClothesWetness:
-        case TickWork::HealthSmallTick:
         case TickWork::TooltipRefresh:
         case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
         case TickWork::RecalcZombies:
         case TickWork::AirDrop:
         case TickWork::MapSigns:
-        case TickWork::HealthBigTick:
         case TickWork::SleepEstimate:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:

@@ -28,6 +28,7 @@ struct CoreContent;
 class Dropdown;
 class Engine;
 class GameHud;
+class HealthPanel;
 class GameObject;
 class ItemCatalogue;
 class PlayerInventory;
@@ -91,6 +92,8 @@ public:
     std::unique_ptr<PlayerInventory> playerInventory;
     /// The skills screen: experience, levels and perks.
     ObjectRef<SkillsPanel> skillPanel;
+    /// The health screen and the player's body: parts, wounds, effects, death.
+    ObjectRef<HealthPanel> healthPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
     /// The fixed values the perks change, until the player, health and vehicle
@@ -201,6 +204,11 @@ private:
     void CreatePlayerInventory();
     /// Connects the skills panel to the perk targets, the sun and the inventory.
     void StartSkills();
+    /// Connects the health panel to the player, the inventory and the perks,
+    /// and clears the figure's wound marks for the new scene.
+    void StartHealth();
+    /// The health panel's minute tick, or its hour tick.
+    void RunHealthTick(bool hourly);
     /// The world's part of the start-up: empty city lists, the player held
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();

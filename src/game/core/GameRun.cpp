@@ -8,6 +8,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
 #include "game/core/ResetGameStatics.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
@@ -66,6 +67,13 @@ GameFigures CollectGameFigures() {
             figures.xp = skills->GeneralXp;
             figures.level = skills->PlayerLevel;
         }
+        if (const HealthPanel* health = c->healthPanel.Get()) {
+            figures.hasHealth = true;
+            figures.health = health->OverallHealthPercent();
+            figures.bleeding = health->IsBleeding();
+            figures.effects = health->EffectCount();
+            figures.dead = health->dead;
+        }
         if (const Player* p = c->player.Get()) {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
@@ -93,6 +101,12 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["xp"] = game->xp;
         stats["level"] = game->level;
         if (game->hasPlayer) stats["endurance"] = game->endurance;
+        if (game->hasHealth) {
+            stats["health"] = game->health;
+            stats["bleeding"] = game->bleeding ? 1 : 0;
+            stats["effects"] = game->effects;
+            stats["dead"] = game->dead ? 1 : 0;
+        }
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -13,6 +13,9 @@
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
 #include "game/core/WeatherRig.h"
+#include "game/health/HealthContent.h"
+#include "game/health/HealthPanel.h"
+#include "game/health/HealthScreen.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/SlotLayout.h"
 #include "game/player/Player.h"
@@ -47,6 +50,7 @@ struct GameSession {
     ItemCatalogue items;
     SlotLayout slotLayout;
     SkillsContent skills;
+    HealthContent health;
     std::unique_ptr<WorldContent> world;
     PlayerContent player;
     /// The persistent data folder; null when none was given (nothing persists).
@@ -83,6 +87,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto hud = std::make_shared<ObjectRef<GameHud>>();
     auto world = std::make_shared<ObjectRef<MapController>>();
     auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
+    auto health = std::make_shared<ObjectRef<HealthPanel>>();
     auto player = std::make_shared<ObjectRef<Player>>();
     auto screens = std::make_shared<ObjectRef<ScreenStack>>(
         scene.CreateGameObject("Screens")->AddComponent<ScreenStack>());
@@ -110,8 +115,11 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    steps.Add([&session, &scene, hud, world, skills, player, screens] {
+    steps.Add([&session, &scene, hud, world, skills, health, player, screens] {
         *hud = CreateGameHud(scene);
+        *health = CreateHealthScreen(scene, session.health);
+        (*health)->canOpen = [] { return WorldEntered(); };
+        if (*hud) CreateHealthHudButton((*hud)->gameObject(), **health);
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -128,7 +136,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, player, screens] {
+    steps.Add([&session, &scene, manager, view, hud, skills, health, player, screens] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->screens = *screens;
         controller->content = &session.content;
@@ -138,6 +146,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->manager = manager;
         controller->hud = *hud;
         if (*skills) controller->skillPanel = (*skills)->panel;
+        controller->healthPanel = *health;
         controller->player = *player;
         if (Player* p = player->Get()) p->stats = &controller->playerStats;
         if (*skills) WirePlayerSkills(*player, (*skills)->panel);
@@ -160,6 +169,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->items = ItemCatalogue::Load(source, errors);
     session->slotLayout = SlotLayout::Load(source, errors);
     session->skills = SkillsContent::Load(source, errors);
+    session->health = HealthContent::Load(source, session->items, session->slotLayout, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
     if (const std::size_t count = LogContentErrors(errors, engine.log());

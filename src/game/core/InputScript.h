@@ -28,6 +28,7 @@ enum class ScriptAction : std::uint8_t {
     Give,
     Teleport,
     Time,
+    Damage,
 };
 
 struct ScriptStep {
@@ -40,8 +41,11 @@ struct ScriptStep {
     Vec2 from, to;
     /// Drag duration.
     float seconds = 0.0f;
-    /// Screenshot path or item ID.
+    /// Screenshot path, item ID, or the body part to damage ("random" for any).
     std::string text;
+    /// Damage: the hit points and the injury grade forced ("" grades the hit).
+    float amount = 0.0f;
+    std::string wound;
     /// Units to give.
     int count = 1;
     int hour = 0, minute = 0;
@@ -70,6 +74,7 @@ struct ScriptHooks {
     std::function<void(const std::string& id, int count)> give;
     std::function<void(Vec2 position)> teleport;
     std::function<void(int hour, int minute)> setTime;
+    std::function<void(const std::string& part, float amount, const std::string& wound)> damage;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

@@ -44,7 +44,8 @@ Button* SkinnedButton(GameObject& parent, const char* name, const std::string& c
     image->sprite = sprite;
     image->type = Image::Type::Sliced;
     button->transition = Selectable::Transition::ColorTint;
-    auto* text = button->gameObject().GetComponentInChildren<Text>();
+    // Its own caption, also when the button is built under a closed window.
+    auto* text = button->gameObject().GetComponentInChildren<Text>(/*includeInactive=*/true);
     text->color = kLight;
     text->fontSize = 18;
     text->bold = true;
