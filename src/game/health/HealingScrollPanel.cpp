@@ -160,7 +160,11 @@ void HealingScrollPanel::InitRow(HealingScrollItem& item) {
     item.available = inventory && CanTreatWith(*inventory, item.itemsToUseToHeal);
     if (Image* background = item.BackGround.Get())
         background->color = item.available ? CanTreat : CanNotTreat;
-    if (Button* button = item.TreatingButton.Get()) button->SetInteractable(item.available);
+    if (Button* button = item.TreatingButton.Get()) {
+        button->SetInteractable(item.available);
+        if (auto* skin = button->gameObject().GetComponent<Image>())
+            skin->sprite = item.available ? "ui_button_green" : "ui_button_disabled";
+    }
 }
 
 void HealingScrollPanel::RefreshRows() {

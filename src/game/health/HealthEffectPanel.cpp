@@ -23,6 +23,10 @@ int ClampDrawnHours(int drawn) {
     return std::clamp(drawn, 1, 255);
 }
 
+int InfectionThreshold(float immunityMod) {
+    return static_cast<int>(std::floor(HealthPanel::INFECTION_GET_CHANCE / immunityMod));
+}
+
 HealthEffectPanel::~HealthEffectPanel() {
     if (GameObject* go = row.Get()) go->scene().Destroy(go);
 }
@@ -55,9 +59,8 @@ void HealthEffectPanel::Init() {
 void HealthEffectPanel::HealthPanelSmallTick() {
     HealthPanel& panel = myBodyPart.panel();
     if (panel.CanGetInfection() && !IsInfected) {
-        const auto threshold = static_cast<int>(
-            std::floor(HealthPanel::INFECTION_GET_CHANCE /
-                       GameController::statics.PlayerImunityStrengthDifficultyMod));
+        const int threshold =
+            InfectionThreshold(GameController::statics.PlayerImunityStrengthDifficultyMod);
         if (panel.random().Range(0, 10000) < threshold) {
             IsInfected = true;
             if (Image* infection = InfectionImage.Get()) infection->gameObject().SetActive(true);

@@ -19,6 +19,9 @@ class Text;
 /// the draw is kept within 1..255 so it fits its byte without wrapping (a
 /// draw of 0 or less would otherwise last about 255 hours).
 int ClampDrawnHours(int drawn);
+/// Out of 10000, the chance per game minute that an effect becomes infected:
+/// ⌊9 ÷ the immunity modifier⌋ (4 at 2, none above 9).
+int InfectionThreshold(float immunityMod);
 
 class HealthEffectPanel {
 public:
