@@ -30,6 +30,8 @@ using namespace skin;
 constexpr Vec2 kWindowSize{1120, 604};
 constexpr Vec2 kFigureAt{20, 56};
 constexpr float kFigurePadding = 20;
+constexpr float kRimWidth = 3;
+constexpr Color kFigureRim{0.05f, 0.05f, 0.07f, 1.0f};
 constexpr float kListLeft = 400, kListTop = 132, kListRight = 20, kListBottom = 16;
 constexpr float kRowHeight = 82;
 constexpr Vec2 kHealingSize{760, 430};
@@ -44,6 +46,15 @@ void BuildFigure(GameObject& window, HealthPanel& panel, const HealthContent& co
     RectTransform* figure = CreateWidget(backdrop->gameObject(), "Figure");
     const float top = (kWindowSize.y - kFigureAt.y - 12 - content.figureSize.y) / 2;
     Place(figure, {kFigurePadding, top}, content.figureSize);
+    // A dark rim around each part sets the figure off its backdrop; all rims
+    // lie under all parts.
+    for (const BodyPartDefinition& def : content.bodyParts) {
+        Image* rim = CreateImage(figure->gameObject(), "Rim", def.shape, kFigureRim);
+        if (def.shape != "ui_circle") rim->type = Image::Type::Sliced;
+        rim->raycastTarget = false;
+        Place(rim->rectTransform(), def.at - Vec2{kRimWidth, kRimWidth},
+              def.size + Vec2{kRimWidth * 2, kRimWidth * 2});
+    }
     for (std::size_t i = 0; i < content.bodyParts.size() && i < panel.bodyParts.size(); ++i) {
         const BodyPartDefinition& def = content.bodyParts[i];
         BodyPart& part = *panel.bodyParts[i];
@@ -225,12 +236,12 @@ void HealthPanel::CreateEffectRow(HealthEffectPanel& effect) {
     icon->rectTransform()->StretchToParent(9, 9, 9, 9);
     effect.EffectIcon = icon;
 
-    effect.NameText = Label(row, "NameText", "", {84, 8}, {260, 26}, 19, kLight);
+    effect.NameText = Label(row, "NameText", "", {84, 8}, {210, 26}, 19, kLight);
     effect.NameText->bold = true;
-    effect.BodyPartText = Label(row, "BodyPartText", "", {84, 34}, {260, 20}, 15, kWarm);
-    effect.TimeToRecover = Label(row, "TimeToRecover", "", {84, 54}, {260, 20}, 15, kDim);
+    effect.BodyPartText = Label(row, "BodyPartText", "", {84, 34}, {210, 20}, 15, kWarm);
+    effect.TimeToRecover = Label(row, "TimeToRecover", "", {84, 54}, {210, 20}, 15, kDim);
     Text* description = CreateText(row, "DescriptionText", "", 14);
-    Place(description->rectTransform(), {350, 8}, {220, 66});
+    Place(description->rectTransform(), {340, 8}, {190, 66});
     description->color = kDim;
     description->align = TextAlign::Left;
     description->valign = TextVAlign::Top;
@@ -241,12 +252,12 @@ void HealthPanel::CreateEffectRow(HealthEffectPanel& effect) {
     Image* bleeding = CreateImage(row, "BleedingImage", "ui_icon_bleeding");
     bleeding->raycastTarget = false;
     bleeding->preserveAspect = true;
-    bleeding->rectTransform()->SetFixedSize({1, 0.5f}, {30, 30}, {-188, -16});
+    Place(bleeding->rectTransform(), {300, 10}, {30, 30});
     effect.BleedingImage = bleeding;
     Image* infection = CreateImage(row, "InfectionImage", "ui_icon_infection");
     infection->raycastTarget = false;
     infection->preserveAspect = true;
-    infection->rectTransform()->SetFixedSize({1, 0.5f}, {30, 30}, {-188, 16});
+    Place(infection->rectTransform(), {300, 44}, {30, 30});
     effect.InfectionImage = infection;
 
     const std::string& caption = content ? content->texts.treat : HealthTexts{}.treat;
