@@ -16,21 +16,12 @@ namespace {
 
 using content::Json;
 
-bool ReadText(ContentReader& r, const char* key, std::string& out) {
-    if (!r.Require(key)) return false;
-    std::string value;
-    if (!r.Read(key, value)) return false;
-    if (value.empty()) return r.Fail(key, "must not be empty");
-    out = std::move(value);
-    return true;
-}
-
 /// A text that keeps its default when absent; "{0}" must stay where the
 /// screens put the number.
 void ReadOptionalText(ContentReader& r, const char* key, std::string& out, bool withNumber) {
     if (!r.Has(key)) return;
     std::string value = out;
-    if (!ReadText(r, key, value)) return;
+    if (!r.ReadText(key, value)) return;
     if (withNumber && value.find("{0}") == std::string::npos) {
         r.Fail(key, "must contain {0} where the number goes");
         return;
@@ -48,7 +39,7 @@ void ReadFigure(ContentReader& part, BodyPartDefinition& def) {
     if (!part.Require("figure")) return;
     ContentReader figure(part, "figure", *part.Take("figure"));
     if (!figure.IsObject()) return;
-    ReadText(figure, "shape", def.shape);
+    figure.ReadText("shape", def.shape);
     if (figure.Require("at")) figure.Read("at", def.at);
     if (figure.Require("size") && figure.Read("size", def.size) &&
         (def.size.x <= 0 || def.size.y <= 0))
@@ -59,7 +50,7 @@ void ReadWounds(ContentReader& part, BodyPartDefinition& def) {
     part.ForEach("wounds", [&](ContentReader& mark, std::size_t) {
         WoundMarkDefinition wound;
         std::string type;
-        if (ReadText(mark, "type", type)) {
+        if (mark.ReadText("type", type)) {
             if (auto parsed = ParseWoundMark(type))
                 wound.type = *parsed;
             else
@@ -92,9 +83,9 @@ void LoadBody(ContentReader& root, const SlotLayout& slots, HealthContent& out) 
     if (root.Require("bodyParts"))
         root.ForEach("bodyParts", [&](ContentReader& part, std::size_t) {
             BodyPartDefinition def;
-            if (ReadText(part, "name", def.name) && out.FindPart(def.name) >= 0)
+            if (part.ReadText("name", def.name) && out.FindPart(def.name) >= 0)
                 part.Fail("name", fmt::format("\"{}\" is listed twice", def.name));
-            ReadText(part, "label", def.label);
+            part.ReadText("label", def.label);
             if (part.Require("MaxBodyPartHp"))
                 part.Read("MaxBodyPartHp", def.MaxBodyPartHp, 1.0f, 10000.0f);
             if (part.Require("MultiplierToColorChannel"))
@@ -135,7 +126,7 @@ void LoadBody(ContentReader& root, const SlotLayout& slots, HealthContent& out) 
     root.ForEach("hitTable", [&](ContentReader& entry, std::size_t) {
         std::string name;
         int entries = 0;
-        ReadText(entry, "part", name);
+        entry.ReadText("part", name);
         if (entry.Require("entries"))
             entry.Read("entries", entries, 1, HealthContent::kHitTableEntries);
         const int index = out.FindPart(name);
@@ -168,7 +159,7 @@ void ReadTreatments(ContentReader& effect, const ItemCatalogue& items, HealthEff
             if (!need.IsObject()) continue;
             ItemsToHealOneVariant one;
             std::string id;
-            if (ReadText(need, "item", id)) {
+            if (need.ReadText("item", id)) {
                 one.item = items.FindItem(id);
                 if (!one.item) need.Fail("item", fmt::format("no item has the ID \"{}\"", id));
             }
@@ -185,9 +176,9 @@ void LoadEffects(ContentReader& root, const ItemCatalogue& items, HealthContent&
     if (!root.Require("effects")) return;
     root.ForEach("effects", [&](ContentReader& r, std::size_t) {
         HealthEffect effect;
-        if (ReadText(r, "ID", effect.ID) && out.FindEffect(effect.ID))
+        if (r.ReadText("ID", effect.ID) && out.FindEffect(effect.ID))
             r.Fail("ID", fmt::format("\"{}\" is listed twice", effect.ID));
-        ReadText(r, "Name", effect.Name);
+        r.ReadText("Name", effect.Name);
         r.Read("Description", effect.Description);
         r.Read("IsUsingWoundSprite", effect.IsUsingWoundSprite);
         r.ReadEnum("woundType", effect.woundType, ParseWoundType);
@@ -211,7 +202,7 @@ void LoadEffects(ContentReader& root, const ItemCatalogue& items, HealthContent&
          {std::pair{"BluntInjury", &out.BluntInjury}, std::pair{"LightInjury", &out.LightInjury},
           std::pair{"MediumInjury", &out.MediumInjury}, std::pair{"HeavyInjury", &out.HeavyInjury},
           std::pair{"DeadlyInjury", &out.DeadlyInjury}}) {
-        if (!ReadText(injuries, key, *id)) continue;
+        if (!injuries.ReadText(key, *id)) continue;
         if (!out.FindEffect(*id))
             injuries.Fail(key, fmt::format("no effect has the ID \"{}\"", *id));
     }

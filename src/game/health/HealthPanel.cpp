@@ -18,6 +18,19 @@
 
 namespace dw {
 
+namespace {
+
+/// The part's effects as they are now: an effect that ends during a tick
+/// leaves the list, and the others still tick once.
+std::vector<HealthEffectPanel*> EffectsOf(BodyPart& part) {
+    std::vector<HealthEffectPanel*> effects;
+    for (auto& effect : part.AllHealthEffectsOnBodyPart)
+        effects.push_back(effect.get());
+    return effects;
+}
+
+}  // namespace
+
 void HealthPanel::SetContent(const HealthContent& health) {
     content = &health;
     bodyParts.clear();
@@ -127,11 +140,7 @@ void HealthPanel::HealthSmallTick() {
     const float regen = GameController::statics.HpRegenSpeedDifficultyMod *
                         GameController::statics.HpRegenSpeedMod * REGEN_SPEED;
     for (auto& part : bodyParts) {
-        // Effects only add to the list in a minute tick; walk a snapshot anyway.
-        std::vector<HealthEffectPanel*> effects;
-        for (auto& effect : part->AllHealthEffectsOnBodyPart)
-            effects.push_back(effect.get());
-        for (HealthEffectPanel* effect : effects)
+        for (HealthEffectPanel* effect : EffectsOf(*part))
             effect->HealthPanelSmallTick();
         part->Heal(regen);
     }
@@ -139,14 +148,9 @@ void HealthPanel::HealthSmallTick() {
 }
 
 void HealthPanel::HealthBigTick() {
-    for (auto& part : bodyParts) {
-        // An effect that ends leaves the list; the others still tick once.
-        std::vector<HealthEffectPanel*> effects;
-        for (auto& effect : part->AllHealthEffectsOnBodyPart)
-            effects.push_back(effect.get());
-        for (HealthEffectPanel* effect : effects)
+    for (auto& part : bodyParts)
+        for (HealthEffectPanel* effect : EffectsOf(*part))
             effect->HealthPanelBigTick();
-    }
 }
 
 void HealthPanel::UpdateHealthSystem() {

@@ -36,6 +36,7 @@ constexpr float kListLeft = 400, kListTop = 132, kListRight = 20, kListBottom = 
 constexpr float kRowHeight = 82;
 constexpr Vec2 kHealingSize{760, 430};
 constexpr float kHealingListTop = kHeaderHeight + 14;
+constexpr Color kHealingBacking{0.09f, 0.09f, 0.11f, 1.0f};
 
 void BuildFigure(GameObject& window, HealthPanel& panel, const HealthContent& content) {
     const Vec2 size = content.figureSize + Vec2{kFigurePadding * 2, 4};
@@ -142,6 +143,11 @@ HealingScrollPanel* BuildHealingPanel(GameObject& root, HealthPanel& panel,
                                          content.CanTreat.a);
     healing->CanNotTreat = Color::FromBytes(content.CanNotTreat.r, content.CanNotTreat.g,
                                             content.CanNotTreat.b, content.CanNotTreat.a);
+    // The window's panel is translucent: over the health window it needs a
+    // solid backing, or the rows beneath show through.
+    Image* backing = CreateImage(holder, "Backing", "ui_white", kHealingBacking);
+    backing->raycastTarget = false;
+    backing->rectTransform()->SetFixedSize({0.5f, 0.5f}, kHealingSize - Vec2{8, 8});
     Button* close = nullptr;
     GameObject& window = Window(holder, "Window", content.texts.healingTitle, kHealingSize, &close);
     ObjectRef<HealingScrollPanel> self(healing);
