@@ -3,8 +3,11 @@
 // the inventory) and the ticks of the world tick.
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
+#include "game/health/BloodTrace.h"
 #include "game/health/HealthPanel.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
@@ -26,6 +29,12 @@ void GameController::StartHealth() {
         panel->needs = &p->needs;
         ObjectRef<Player> driver(p);
         panel->playerInVehicle = [driver] { return driver && driver->IsUsingVehicle; };
+        panel->dropBloodTrace = [this, driver] {
+            if (!driver) return;
+            Scene& scene = gameObject().scene();
+            DropBloodTrace(scene, scene.Find("TempObjectsContainer"),
+                           driver->transform().position(), engine().random());
+        };
     }
     ObjectRef<SkillsPanel> skills = skillPanel;
     panel->fortitudeLevel = [skills]() -> float {

@@ -235,5 +235,31 @@ TEST_F(HealthTest, TheBodyWeightDriftsWithHungerAndStaysWithin50To150Kg) {
     Player::PlayerWeight = 80.0f;
 }
 
+
+TEST_F(HealthTest, OnlyHeavyBleedingWithAMarkLeavesBloodAndNotWhileDriving) {
+    int traces = 0;
+    bool driving = false;
+    panel->dropBloodTrace = [&] { ++traces; };
+    panel->playerInVehicle = [&] { return driving; };
+    struct Case {
+        const char* effect;
+        bool onMark, inVehicle;
+        int traces;
+    };
+    for (const Case c : {Case{"cut", true, false, 0}, Case{"laceration", true, false, 0},
+                         Case{"deep", true, false, 5}, Case{"gaping", true, false, 5},
+                         Case{"deep", false, false, 0}, Case{"deep", true, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.effect << (c.onMark ? " on a mark" : "")
+                                        << (c.inVehicle ? " driving" : ""));
+        FreshBody();
+        traces = 0;
+        driving = c.inVehicle;
+        Arm().SetEffect(*content.FindEffect(c.effect),
+                        c.onMark ? &Arm().HeavyWounds()[0] : nullptr);
+        Minutes(5);
+        EXPECT_EQ(traces, c.traces);
+    }
+}
+
 }  // namespace
 }  // namespace dw::test
