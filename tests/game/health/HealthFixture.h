@@ -3,7 +3,8 @@
 // row (arm – chest – leg), each with one wound mark of every grade, and a
 // 500 HP reservoir without neighbours, so the parts sum to the 800 HP the
 // hit-point bar (0..301, offset 499) is made for. A coat covers the arm and
-// the chest. Five injuries of four hours (no spread) and a tiny inventory.
+// the chest. Five injuries and an illness of four hours (no spread), and a
+// tiny inventory.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,10 +85,12 @@ protected:
         // Two bandages and the scissors, or one hemostatic bandage.
         cut.ItemsToTreat = {{{{bandage.get(), 2, 0.0f}, {scissors.get(), 1, 5.0f}}},
                             {{{hemostatic.get(), 1, 0.0f}}}};
-        content.AllHealthEffects = {Injury("bruise", WoundType::Outside_Bruise, false), cut,
+        content.AllHealthEffects = {Injury("bruise", WoundType::Outside_Bruise, false),
+                                    cut,
                                     Injury("laceration", WoundType::Outside_Medium, true),
                                     Injury("deep", WoundType::Outside_Heavy, true),
-                                    Injury("gaping", WoundType::Outside_Deadly, true)};
+                                    Injury("gaping", WoundType::Outside_Deadly, true),
+                                    Injury("fever", WoundType::Inside_Illness, false)};
         content.BluntInjury = "bruise";
         content.LightInjury = "cut";
         content.MediumInjury = "laceration";

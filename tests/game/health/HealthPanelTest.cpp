@@ -235,7 +235,6 @@ TEST_F(HealthTest, TheBodyWeightDriftsWithHungerAndStaysWithin50To150Kg) {
     Player::PlayerWeight = 80.0f;
 }
 
-
 TEST_F(HealthTest, OnlyHeavyBleedingWithAMarkLeavesBloodAndNotWhileDriving) {
     int traces = 0;
     bool driving = false;
