@@ -53,6 +53,7 @@ void GameController::Start() {
     // Before the skills: a loaded game's crafting perk adds recipes to the panel.
     StartCrafting();
     StartSkills();
+    StartHealth();
     StartWorld();
     StartHud();
 
@@ -279,6 +280,13 @@ void GameController::RunWork(TickWork work) {
         case TickWork::AfternoonTemperatureKey:
             RecalculateDailyTemperatureForMidday();
             break;
+        case TickWork::HealthSmallTick:
+            RunHealthTick(/*hourly=*/false);
+            if (hudBars) hudBars->UpdateHealthTrend();
+            break;
+        case TickWork::HealthBigTick:
+            RunHealthTick(/*hourly=*/true);
+            break;
         case TickWork::HourlyExperience:
             GainExperience(kHourlyExperience);
             break;
@@ -295,9 +303,6 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PlayerMinute:
             PlayerMinuteHud();
             break;
-        case TickWork::HealthSmallTick:
-            if (hudBars) hudBars->UpdateHealthTrend();
-            break;
         case TickWork::MapSigns:
             if (invMap) invMap->UpdateMapSigns();
             break;
@@ -309,7 +314,6 @@ void GameController::RunWork(TickWork work) {
         case TickWork::RecalcInteractables:
         case TickWork::RecalcZombies:
         case TickWork::AirDrop:
-        case TickWork::HealthBigTick:
         case TickWork::SleepEstimate:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:

@@ -10,6 +10,7 @@
 #include "game/core/ResetGameStatics.h"
 #include "game/items/CharacterScreen.h"
 #include "game/crafting/CraftPanel.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
@@ -70,6 +71,13 @@ GameFigures CollectGameFigures() {
             figures.xp = skills->GeneralXp;
             figures.level = skills->PlayerLevel;
         }
+        if (const HealthPanel* health = c->healthPanel.Get()) {
+            figures.hasHealth = true;
+            figures.health = health->OverallHealthPercent();
+            figures.bleeding = health->IsBleeding();
+            figures.effects = health->EffectCount();
+            figures.dead = health->dead;
+        }
         if (const Player* p = c->player.Get()) {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
@@ -101,6 +109,12 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["level"] = game->level;
         if (game->hasPlayer) stats["endurance"] = game->endurance;
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
+        if (game->hasHealth) {
+            stats["health"] = game->health;
+            stats["bleeding"] = game->bleeding ? 1 : 0;
+            stats["effects"] = game->effects;
+            stats["dead"] = game->dead ? 1 : 0;
+        }
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -15,6 +15,9 @@
 #include "game/core/WeatherRig.h"
 #include "game/crafting/CraftPanel.h"
 #include "game/crafting/CraftScreen.h"
+#include "game/health/HealthContent.h"
+#include "game/health/HealthPanel.h"
+#include "game/health/HealthScreen.h"
 #include "game/items/CharacterScreen.h"
 #include "game/items/CharacterScreenSetup.h"
 #include "game/items/ItemCatalogue.h"
@@ -58,6 +61,7 @@ struct GameSession {
     ItemCatalogue items;
     SlotLayout slotLayout;
     SkillsContent skills;
+    HealthContent health;
     std::unique_ptr<WorldContent> world;
     PlayerContent player;
     WornSpritesContent worn;
@@ -97,6 +101,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
     auto character = std::make_shared<ObjectRef<CharacterScreen>>();
     auto craft = std::make_shared<ObjectRef<CraftScreen>>();
+    auto health = std::make_shared<ObjectRef<HealthPanel>>();
     auto player = std::make_shared<ObjectRef<Player>>();
     auto screens = std::make_shared<ObjectRef<ScreenStack>>(
         scene.CreateGameObject("Screens")->AddComponent<ScreenStack>());
@@ -127,7 +132,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    steps.Add([&session, &scene, hud, world, skills, character, craft, player, screens] {
+    steps.Add([&session, &scene, hud, world, skills, character, craft, health, player, screens] {
         *hud = CreateGameHud(scene);
         *character = BuildCharacterScreen(scene, session.slotLayout, *screens, *hud, *player);
         *craft = CreateCraftScreen(scene);
@@ -136,6 +141,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         (*character)->openCraft = [screen = *craft] {
             if (screen) screen->Toggle();
         };
+        *health = CreateHealthScreen(scene, session.health);
+        (*health)->canOpen = [] { return WorldEntered(); };
+        if (*hud) CreateHealthHudButton((*hud)->gameObject(), **health);
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -155,7 +163,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, character, craft, player, screens] {
+    steps.Add([&session, &scene, manager, view, hud, skills, character, craft, health, player,
+               screens] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->screens = *screens;
         controller->character = *character;
@@ -174,6 +183,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
         }
         if (*craft) controller->craftPanel = (*craft)->panel;
+        controller->healthPanel = *health;
         controller->player = *player;
         if (Player* p = player->Get()) p->stats = &controller->playerStats;
         if (*skills) WirePlayerSkills(*player, (*skills)->panel);
@@ -197,6 +207,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->items = ItemCatalogue::Load(source, errors);
     session->slotLayout = SlotLayout::Load(source, errors);
     session->skills = SkillsContent::Load(source, errors);
+    session->health = HealthContent::Load(source, session->items, session->slotLayout, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
     session->worn = LoadWornSprites(

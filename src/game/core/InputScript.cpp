@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "game/core/GameRun.h"
+#include "game/health/WoundType.h"
 
 namespace dw {
 
@@ -164,8 +165,23 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         step.minute = *m;
         return {};
     }
+    if (action == "damage") {
+        if (auto e = wants(2, 3, "\"damage PART|random AMOUNT [WOUND]\""); !e.empty()) return e;
+        step.action = ScriptAction::Damage;
+        step.text = std::string(w[2]);
+        auto amount = Number(w[3]);
+        if (!amount || *amount < 0) return "damage wants hit points from 0, not " + Quoted(w[3]);
+        step.amount = static_cast<float>(*amount);
+        if (args == 3) {
+            step.wound = std::string(w[4]);
+            if (!ParseWoundMark(step.wound))
+                return "damage wants a wound of bruise, light, medium, heavy or deadly, not " +
+                       Quoted(w[4]);
+        }
+        return {};
+    }
     return "no action is named " + Quoted(action) +
-           " (key, tap, drag, screenshot, stats, quit, give, spawn, teleport, time)";
+           " (key, tap, drag, screenshot, stats, quit, give, spawn, wear, teleport, time, damage)";
 }
 
 }  // namespace
@@ -293,6 +309,9 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::Wear:
             if (hooks_.wear) hooks_.wear(step.text);
+            break;
+        case ScriptAction::Damage:
+            if (hooks_.damage) hooks_.damage(step.text, step.amount, step.wound);
             break;
         case ScriptAction::Teleport:
             if (hooks_.teleport) hooks_.teleport(step.from);

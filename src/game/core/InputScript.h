@@ -30,6 +30,7 @@ enum class ScriptAction : std::uint8_t {
     Time,
     Spawn,
     Wear,
+    Damage,
 };
 
 struct ScriptStep {
@@ -43,9 +44,13 @@ struct ScriptStep {
     Vec2 from, to;
     /// Drag duration.
     float seconds = 0.0f;
-    /// Screenshot path or item ID.
+    /// Screenshot path, item ID, or the body part to damage ("random" for any).
     std::string text;
     /// Units to give or spawn.
+    /// Damage: the hit points and the injury grade forced ("" grades the hit).
+    float amount = 0.0f;
+    std::string wound;
+    /// Units to give.
     int count = 1;
     int hour = 0, minute = 0;
 };
@@ -76,6 +81,7 @@ struct ScriptHooks {
     /// Lays `count` of the item `id` on the ground at the player plus `offset`.
     std::function<void(const std::string& id, Vec2 offset, int count)> spawn;
     std::function<void(const std::string& id)> wear;
+    std::function<void(const std::string& part, float amount, const std::string& wound)> damage;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

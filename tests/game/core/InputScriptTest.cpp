@@ -116,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SpawnFarBeyondTheWorld", "0 spawn abc 1e9 0\n", 1, "DX and DY"},
                       BadLine{"SpawnNoUnits", "0 spawn abc 1 0 -2\n", 1, "spawn wants a whole"},
                       BadLine{"TimeOutOfTheDay", "0 time 24:00\n", 1, "HH:MM"},
-                      BadLine{"TimeWithoutColon", "0 time 1200\n", 1, "HH:MM"}),
+                      BadLine{"TimeWithoutColon", "0 time 1200\n", 1, "HH:MM"},
+                      BadLine{"DamageWithoutAmount", "0 damage Head\n", 1, "PART|random AMOUNT"},
+                      BadLine{"DamageNegative", "0 damage Head -5\n", 1, "hit points from 0"},
+                      BadLine{"DamageUnknownWound", "0 damage Head 5 scratch\n", 1,
+                              "bruise, light, medium, heavy or deadly"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptPlayerTest, TheClockStartsWhenThePlayerGainsControl) {
@@ -188,14 +192,18 @@ TEST(ScriptPlayerTest, StepsBeyondTheInputModelGoToTheirHooks) {
         calls.push_back("spawn " + id + " " + std::to_string(int(at.x)) + "," +
                         std::to_string(int(at.y)) + " " + std::to_string(n));
     };
+    hooks.damage = [&](const std::string& part, float amount, const std::string& wound) {
+        calls.push_back("damage " + part + " " + std::to_string(int(amount)) + " " + wound);
+    };
     const ScriptParse p = ParseInputScript(
         "0 screenshot a.png\n0 stats\n0 give x\n0 teleport 7 1\n0 time 6:30\n"
-        "0 spawn y -2 3 4\n0 quit\n",
+        "0 spawn y -2 3 4\n0 damage random 12\n0 damage LeftHand 3 deadly\n0 quit\n",
         TestKeys);
     ScriptPlayer player(p.steps, hooks);
     player.AfterFrame(input, 0.0f, true);
     EXPECT_EQ(calls, (std::vector<std::string>{"shot a.png", "stats", "give x 1", "teleport 7",
-                                               "time 6:30", "spawn y -2,3 4", "quit"}));
+                                               "time 6:30", "spawn y -2,3 4", "damage random 12 ",
+                                               "damage LeftHand 3 deadly", "quit"}));
 }
 
 // ---- A scripted run of the game ----
