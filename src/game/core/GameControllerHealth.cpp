@@ -24,6 +24,11 @@ void GameController::StartHealth() {
     if (playerInventory) {
         panel->inventory = &playerInventory->inventory();
         panel->BindCoveringSlots(playerInventory->slots());
+        // Every inventory change refreshes the body's carried weight and the panel.
+        ObjectRef<HealthPanel> target(panel);
+        playerInventory->character().updateHealthSystem = [target] {
+            if (target) target->UpdateHealthSystem();
+        };
     }
     if (Player* p = player.Get()) {
         panel->needs = &p->needs;

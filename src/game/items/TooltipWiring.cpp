@@ -1,6 +1,7 @@
 #include "game/items/TooltipWiring.h"
 
 #include "game/core/GameController.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/CommonItemsPanel.h"
 #include "game/items/ItemTooltip.h"
 #include "game/items/OnGroundSlotsPanel.h"
@@ -36,8 +37,18 @@ void ConnectItemTooltip(GameController& controller) {
     }
     Player* player = controller.player.Get();
     if (!player) return;
-    tooltip->ownedConsumption =
-        std::make_shared<PlayerConsumption>(player->needs, carried->inventory(), *carried);
+    ConsumptionHooks hooks;
+    // Food and medicine heal every body part by an equal share.
+    if (HealthPanel* health = controller.healthPanel.Get()) {
+        ObjectRef<HealthPanel> body(health);
+        hooks.restoreHealth = [body](float total) {
+            if (!body || body->bodyParts.empty()) return;
+            body->OverallHeal(total / static_cast<float>(body->bodyParts.size()));
+            body->UpdateHPInSlider();
+        };
+    }
+    tooltip->ownedConsumption = std::make_shared<PlayerConsumption>(
+        player->needs, carried->inventory(), *carried, std::move(hooks));
     tooltip->consumption = tooltip->ownedConsumption.get();
     ObjectRef<Player> who(player);
     tooltip->throwMessage = [who](const std::string& text, Color color) {
