@@ -143,7 +143,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         };
         *health = CreateHealthScreen(scene, session.health);
         (*health)->canOpen = [] { return WorldEntered(); };
-        if (*hud) CreateHealthHudButton((*hud)->gameObject(), **health);
+        if (*hud) CreateHealthHudButton(**hud, **health);
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };

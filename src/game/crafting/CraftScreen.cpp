@@ -201,9 +201,7 @@ CraftScreen* CreateCraftScreen(Scene& scene) {
 }
 
 Button* AddCraftHudButton(GameHud& hud, CraftScreen& screen) {
-    Button* button = IconButton(hud.gameObject(), "CraftButton", "ui_icon_crafting", {56, 56});
-    // Left of the skills button.
-    button->gameObject().GetComponent<RectTransform>()->SetFixedSize({1, 0}, {56, 56}, {-76, 140});
+    Button* button = hud.AddWindowButton("CraftButton", "ui_icon_crafting");
     ObjectRef<CraftScreen> target(&screen);
     button->onClick.AddListener([target] {
         if (target) target->Toggle();

@@ -17,6 +17,7 @@
 #include "game/health/HealthPanel.h"
 #include "game/items/Rounding.h"
 #include "game/player/Player.h"
+#include "game/ui/GameHud.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 
@@ -312,12 +313,8 @@ HealthPanel* CreateHealthScreen(Scene& scene, const HealthContent& content) {
     return panel;
 }
 
-void CreateHealthHudButton(GameObject& hudRoot, HealthPanel& panel) {
-    Button* button = CreateButton(hudRoot, "HealthButton", "");
-    auto* image = button->gameObject().GetComponent<Image>();
-    image->sprite = "ui_icon_health";
-    image->preserveAspect = true;
-    image->rectTransform()->SetFixedSize({1, 0}, {56, 56}, {-12, 204});
+void CreateHealthHudButton(GameHud& hud, HealthPanel& panel) {
+    Button* button = hud.AddWindowButton("HealthButton", "ui_icon_health");
     ObjectRef<HealthPanel> target(&panel);
     button->onClick.AddListener([target] {
         if (HealthPanel* p = target.Get(); p && (!p->canOpen || p->canOpen())) p->Toggle();

@@ -3,7 +3,7 @@
 // healing panel over it and the HUD's health button.
 namespace dw {
 
-class GameObject;
+class GameHud;
 class HealthPanel;
 class Scene;
 struct HealthContent;
@@ -12,7 +12,7 @@ struct HealthContent;
 /// parts of `content` (which must outlive the scene).
 HealthPanel* CreateHealthScreen(Scene& scene, const HealthContent& content);
 
-/// The HUD button (icon ui_icon_health) under `hudRoot` that opens and closes `panel`.
-void CreateHealthHudButton(GameObject& hudRoot, HealthPanel& panel);
+/// The HUD button (icon ui_icon_health) that opens and closes `panel`.
+void CreateHealthHudButton(GameHud& hud, HealthPanel& panel);
 
 }  // namespace dw
