@@ -18,6 +18,7 @@
 #include "game/health/BodyPart.h"
 #include "game/health/HealthContent.h"
 #include "game/health/HealthEffectPanel.h"
+#include "game/ui/GameWindow.h"
 
 namespace dw {
 
@@ -33,7 +34,7 @@ struct PerkTargets;
 struct PlayerNeeds;
 struct PlayerStats;
 
-class HealthPanel : public Component {
+class HealthPanel : public GameWindow {
 public:
     static constexpr std::int16_t INFECTION_GET_CHANCE = 9;
     static constexpr float MIN_PLAYER_WEIGHT = 50.0f;
@@ -81,7 +82,6 @@ public:
     std::function<void()> onHpChanged;
 
     // ---- the screen ----
-    ObjectRef<GameObject> window;
     ObjectRef<GameObject> EffectsScrollView;
     ObjectRef<Text> NoEffectsText;
     ObjectRef<GameObject> IncreaceWeight, StableWeight, DecreaseWeight;
@@ -89,9 +89,6 @@ public:
     ObjectRef<Text> OverallText;
     ObjectRef<Image> BloodVignette;
     ObjectRef<HealingScrollPanel> HealingScrollBar;
-    ObjectRef<ScreenStack> screens;
-    /// Whether H may open the screen now; always, when unset.
-    std::function<bool()> canOpen;
 
     /// Builds the body parts, the hit table and the injury effects from
     /// `health` (which must outlive the panel).
@@ -145,10 +142,6 @@ public:
     Random& random();
 
     // ---- the screen ----
-    bool isOpen() const { return window && window->activeSelf(); }
-    void Open();
-    void Close();
-    void Toggle();
     /// The weight line and icon as they stand, without drift.
     void ShowWeight(int trend);
     /// Builds the effect's row in the list (when the screen exists).
@@ -158,6 +151,12 @@ public:
 
     void Update() override;
     const char* TypeName() const override { return "HealthPanel"; }
+
+protected:
+    /// The weight, bar and effect list refreshed.
+    void OnOpened() override;
+    /// A treatment chooser still open closes with it.
+    void OnClosing() override;
 
 private:
     int weightTrend_ = 0;

@@ -178,35 +178,19 @@ HealingScrollPanel* BuildHealingPanel(GameObject& root, HealthPanel& panel,
 
 }  // namespace
 
-void HealthPanel::Open() {
-    if (!window) return;
-    window->SetActive(true);
+void HealthPanel::OnOpened() {
     ShowWeight(weightTrend_);
     UpdateHPInSlider();
     RefreshEffectList();
-    if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { Close(); });
 }
 
-void HealthPanel::Close() {
+void HealthPanel::OnClosing() {
     if (HealingScrollPanel* healing = HealingScrollBar.Get(); healing && healing->isOpen())
         healing->ClearAllAndClose();
-    if (window) window->SetActive(false);
-    if (ScreenStack* stack = screens.Get()) stack->Closed(this);
-}
-
-void HealthPanel::Toggle() {
-    if (isOpen())
-        Close();
-    else
-        Open();
 }
 
 void HealthPanel::Update() {
-    if (!engine().input().GetKeyDown(Key::H)) return;
-    if (isOpen())
-        Close();
-    else if (!canOpen || canOpen())
-        Open();
+    if (engine().input().GetKeyDown(Key::H)) Toggle();
 }
 
 void HealthPanel::ShowWeight(int trend) {
@@ -317,7 +301,7 @@ void CreateHealthHudButton(GameHud& hud, HealthPanel& panel) {
     Button* button = hud.AddWindowButton("HealthButton", "ui_icon_health");
     ObjectRef<HealthPanel> target(&panel);
     button->onClick.AddListener([target] {
-        if (HealthPanel* p = target.Get(); p && (!p->canOpen || p->canOpen())) p->Toggle();
+        if (HealthPanel* p = target.Get()) p->Toggle();
     });
 }
 

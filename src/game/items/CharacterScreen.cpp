@@ -17,7 +17,6 @@
 #include "game/items/Rounding.h"
 #include "game/items/SlotWidget.h"
 #include "game/player/Player.h"
-#include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -54,12 +53,9 @@ float WornWetness(InventorySlots& slots) {
 
 // ---- opening and closing -------------------------------------------------------
 
-void CharacterScreen::Open() {
-    if (!CharacterPanel || isOpen()) return;
-    if (canOpen && !canOpen()) return;
+void CharacterScreen::OnOpened() {
     if (!inventory_ && inventorySource)
         if (PlayerInventory* found = inventorySource()) Bind(*found);
-    CharacterPanel->SetActive(true);
     ShowPage(Page::Inventory);
     if (inventory_) {
         inventory_->character().IsInventoryOpened = true;
@@ -70,10 +66,9 @@ void CharacterScreen::Open() {
     for (StorageGroup& group : groups)
         group.errorSeconds = 0.0f;
     Refresh();
-    if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { Close(); });
 }
 
-void CharacterScreen::Close() {
+void CharacterScreen::OnClosing() {
     if (inventory_) {
         Character& character = inventory_->character();
         // A drag cut short by closing puts the item's icon back.
@@ -86,15 +81,6 @@ void CharacterScreen::Close() {
         group.errorSeconds = 0.0f;
     if (hideTooltip) hideTooltip();
     if (dragImage) dragImage->SetActive(false);
-    if (CharacterPanel) CharacterPanel->SetActive(false);
-    if (ScreenStack* stack = screens.Get()) stack->Closed(this);
-}
-
-void CharacterScreen::Toggle() {
-    if (isOpen())
-        Close();
-    else
-        Open();
 }
 
 void CharacterScreen::ShowPage(Page page) {
