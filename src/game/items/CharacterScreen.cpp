@@ -135,11 +135,11 @@ void CharacterScreen::BindWidget(SlotWidget& widget, BaseItemSlot* slot) {
         return self && self->inventory_ ? &self->inventory_->character() : nullptr;
     };
     widget.onClick = [self](BaseItemSlot& s, PointerEventData& data) {
-        if (self && data.button == MouseButton::Left) self->OnSlotClick(s);
+        if (self && data.button == MouseButton::Left) self->OnSlotClick(s, data.position);
     };
     // A finger has no second button: holding still on a slot is its click.
-    widget.onLongPress = [self](BaseItemSlot& s, PointerEventData&) {
-        if (self) self->OnSlotClick(s);
+    widget.onLongPress = [self](BaseItemSlot& s, PointerEventData& data) {
+        if (self) self->OnSlotClick(s, data.position);
     };
     widget.onBeginDrag = [self, rules](BaseItemSlot& s, PointerEventData& data) {
         if (Character* c = rules()) {
@@ -165,11 +165,11 @@ void CharacterScreen::BindWidget(SlotWidget& widget, BaseItemSlot* slot) {
     };
 }
 
-void CharacterScreen::OnSlotClick(BaseItemSlot& slot) {
+void CharacterScreen::OnSlotClick(BaseItemSlot& slot, Vec2 pointer) {
     if (!inventory_) return;
     switch (inventory_->slots().Click(slot)) {
         case SlotClickResult::ShowTooltip:
-            if (showTooltip) showTooltip(slot);
+            if (showTooltip) showTooltip(slot, pointer);
             break;
         case SlotClickResult::HideTooltip:
             if (hideTooltip) hideTooltip();

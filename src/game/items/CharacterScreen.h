@@ -34,7 +34,7 @@ public:
 
     // ---- hooks the game fills ----
     /// The item tooltip: shown for a slot, hidden.
-    std::function<void(BaseItemSlot&)> showTooltip;
+    std::function<void(BaseItemSlot&, Vec2 pointer)> showTooltip;
     std::function<void()> hideTooltip;
     /// The craft button opens the craft panel.
     std::function<void()> openCraft;
@@ -104,7 +104,7 @@ protected:
 
 private:
     void BindWidget(SlotWidget& widget, BaseItemSlot* slot);
-    void OnSlotClick(BaseItemSlot& slot);
+    void OnSlotClick(BaseItemSlot& slot, Vec2 pointer);
     void MoveDragImage(const PointerEventData& data);
     void RefreshGroups();
     void RefreshTexts();

@@ -24,6 +24,7 @@ void ConnectItemTooltip(GameController& controller) {
     PlayerInventory* carried = controller.playerInventory.get();
     if (!tooltip || !carried) return;
     tooltip->inventory = &carried->inventory();
+    tooltip->screens = controller.screens;
     tooltip->inventoryHooks = carried;
     if (CommonItemsPanel* panel = controller.commonItemsPanel.Get()) {
         panel->inventory = &carried->inventory();
