@@ -8,11 +8,12 @@
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
 #include "game/core/ResetGameStatics.h"
-#include "game/items/CharacterScreen.h"
 #include "game/crafting/CraftPanel.h"
+#include "game/items/CharacterScreen.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerWeapons.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -74,6 +75,8 @@ GameFigures CollectGameFigures() {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
             figures.groundItems = static_cast<int>(p->itemOnGroundList.size());
+            if (const auto* weapons = p->gameObject().GetComponent<PlayerWeapons>())
+                figures.weaponRounds = weapons->LoadedRounds();
         }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
@@ -101,6 +104,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["level"] = game->level;
         if (game->hasPlayer) stats["endurance"] = game->endurance;
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
+        if (game->hasPlayer) stats["weapon_rounds"] = game->weaponRounds;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;
