@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -357,12 +358,18 @@ void PlayerWeapons::CancelReload() {
 }
 
 Task PlayerWeapons::ReloadWait(float Time) {
-    Image* ring = ReloadImage.Get();
-    for (int part = 0; part < kReloadParts; ++part) {
-        co_await WaitForSeconds{Time / static_cast<float>(kReloadParts)};
-        if ((ring = ReloadImage.Get())) ring->fillAmount += 1.0f / kReloadParts;
+    // Each part ends at its share of the whole from the start, not a part's
+    // length after the frame the last one ended in: short parts would otherwise
+    // round up to whole frames and the reload would take longer the lower the
+    // frame rate.
+    const auto& gameClock = engine().time();
+    const float start = gameClock.time;
+    for (int part = 1; part <= kReloadParts; ++part) {
+        const float left = start + Time * static_cast<float>(part) / kReloadParts - gameClock.time;
+        if (left > 0.0f) co_await WaitForSeconds{left};
+        if (Image* ring = ReloadImage.Get()) ring->fillAmount += 1.0f / kReloadParts;
     }
-    if ((ring = ReloadImage.Get())) ring->fillAmount = 0.0f;
+    if (Image* ring = ReloadImage.Get()) ring->fillAmount = 0.0f;
 }
 
 Task PlayerWeapons::Reload() {
