@@ -21,6 +21,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/items/TooltipWiring.h"
 #include "game/player/Player.h"
+#include "game/player/WeaponControls.h"
 #include "game/player/WornSprites.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/GameHud.h"
@@ -63,6 +64,7 @@ void GameController::Start() {
     if (statics.ScenarioNumber == Scenario::Mist && player)
         player->TargetedCameraSize = Player::ZOOMED_CAMERA_SIZE;
     if (player) player->InitPlayer();
+    WirePlayerWeapons(*this);
 
     SetRandomWeather();
     UpdateInputType();

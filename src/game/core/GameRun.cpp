@@ -8,12 +8,13 @@
 #include "game/core/GameController.h"
 #include "game/core/GameScenes.h"
 #include "game/core/ResetGameStatics.h"
-#include "game/items/CharacterScreen.h"
 #include "game/crafting/CraftPanel.h"
 #include "game/health/HealthPanel.h"
+#include "game/items/CharacterScreen.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerWeapons.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -82,6 +83,8 @@ GameFigures CollectGameFigures() {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
             figures.groundItems = static_cast<int>(p->itemOnGroundList.size());
+            if (const auto* weapons = p->gameObject().GetComponent<PlayerWeapons>())
+                figures.weaponRounds = weapons->LoadedRounds();
         }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
@@ -115,6 +118,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
             stats["effects"] = game->effects;
             stats["dead"] = game->dead ? 1 : 0;
         }
+        if (game->hasPlayer) stats["weapon_rounds"] = game->weaponRounds;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

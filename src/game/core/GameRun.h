@@ -53,6 +53,8 @@ struct GameFigures {
     bool inventoryOpen = false;
     /// Ground items in the player's reach (its near list).
     int groundItems = 0;
+    /// Rounds in the active ranged weapon; -1 without one.
+    int weaponRounds = -1;
     /// Items crafted this run.
     int crafted = 0;
     /// General experience towards the next level, and the player level.

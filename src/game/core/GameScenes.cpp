@@ -30,6 +30,8 @@
 #include "game/player/PlayerEntry.h"
 #include "game/player/PlayerPickUp.h"
 #include "game/player/PlayerSkills.h"
+#include "game/player/WeaponControls.h"
+#include "game/player/WeaponsContent.h"
 #include "game/player/WornSprites.h"
 #include "game/player/WornSpritesContent.h"
 #include "game/skills/SkillsContent.h"
@@ -65,6 +67,7 @@ struct GameSession {
     std::unique_ptr<WorldContent> world;
     PlayerContent player;
     WornSpritesContent worn;
+    WeaponsContent weapons;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -112,6 +115,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         options.standInPlayer = false;
         WorldSceneParts parts = BuildWorldScene(scene, options);
         PlayerParts built = BuildPlayer(scene, session.player);
+        AddPlayerWeapons(*built.player, session.weapons, session.player.outfit);
         BuildWornSprites(*built.player, session.worn, session.slotLayout,
                          session.player.bodyAnimator);
         parts.map->player = &built.player->gameObject();
@@ -155,6 +159,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         if (*hud && *player) BuildHudOverlays(scene, **hud, **player);
         if (*hud && *player) BuildPlayerControls(**hud, **player);
         if (*hud && *player) BuildGroundControls(**hud, **player);
+        if (*hud && *player) BuildWeaponControls(**hud, **player);
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -210,6 +215,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->health = HealthContent::Load(source, session->items, session->slotLayout, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
+    session->weapons = LoadWeaponsContent(source, errors);
     session->worn = LoadWornSprites(
         source, session->items, session->slotLayout,
         WornSpriteNamesOf(engine.render().sprites(), session->player.bodyAnimator.get()), errors);
