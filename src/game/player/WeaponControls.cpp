@@ -32,7 +32,7 @@ constexpr Color kRing{0.98f, 0.80f, 0.42f, 0.95f};
 constexpr Vec2 kShootSize{128, 128}, kShootOffset{-150, -150};
 constexpr Vec2 kReloadSize{88, 88}, kReloadOffset{-40, -168};
 constexpr Vec2 kScopeSize{80, 80}, kScopeOffset{-296, -84};
-constexpr Vec2 kSwapSize{76, 76}, kSwapOffset{-44, -288};
+constexpr Vec2 kSwapSize{76, 76}, kSwapOffset{-226, -300};
 constexpr float kIconInset = 18.0f;
 constexpr float kRingInset = -8.0f;
 
