@@ -187,9 +187,9 @@ bool HealingScrollPanel::HealFromButtonFinnaly(HealingScrollItem& item) {
     }
     for (const ItemsToHealOneVariant& needed : item.itemsToUseToHeal) {
         if (needed.DecreaseDurabilityOnUsing != 0) {
+            // Through the inventory: a tool made to go once broken leaves its slot.
             if (BaseItemSlot* slot = inventory->GetSlotWithItemFromInventory(*needed.item))
-                if (Item* tool = slot->item())
-                    tool->ApplyDurabilityChange(-needed.DecreaseDurabilityOnUsing);
+                inventory->ChangeDurability(*slot, -needed.DecreaseDurabilityOnUsing);
         } else {
             inventory->RemoveItem(*needed.item, needed.Amount);
         }

@@ -55,6 +55,20 @@ TEST_F(HealingTest, TreatingUsesUpTheItemsWearsTheToolAndEndsTheEffect) {
     EXPECT_FLOAT_EQ(Arm().BodyPartHP, 100.0f);
 }
 
+TEST_F(HealingTest, AToolThatBreaksOnTheTreatmentLeavesItsSlotWhenItIsMadeTo) {
+    // Worn scissors that break on this cut and are thrown away once broken.
+    Give(*bandage, 2, kHand0);
+    Give(*scissors, 1, kHand1);
+    Slot(kHand1).item()->Durability = 4.0f;
+    Slot(kHand1).item()->DestroyItemAfterBroken = true;
+    Open();
+
+    healing->TreatingItemsBars[0]->TreatingButton->Press();
+
+    EXPECT_TRUE(Effects(Arm()).empty());
+    EXPECT_FALSE(Slot(kHand1).HasItem());
+}
+
 TEST_F(HealingTest, OnlyTheOptionWhoseItemsAreAllThereCanBeUsed) {
     Give(*hemostatic, 1, kHand0);
     Give(*bandage, 1, kHand1);
