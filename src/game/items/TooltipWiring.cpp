@@ -29,6 +29,7 @@ void ConnectItemTooltip(GameController& controller) {
     if (CommonItemsPanel* panel = controller.commonItemsPanel.Get()) {
         panel->inventory = &carried->inventory();
         panel->inventoryHooks = carried;
+        panel->screens = controller.screens;
     }
     if (OnGroundSlotsPanel* ground = controller.onGroundSlotsPanel.Get()) {
         ObjectRef<ItemTooltip> shown(tooltip);
