@@ -36,8 +36,11 @@ void ConnectItemTooltip(GameController& controller) {
     }
     Player* player = controller.player.Get();
     if (!player) return;
-    tooltip->ownedConsumption =
-        std::make_shared<PlayerConsumption>(player->needs, carried->inventory(), *carried);
+    ConsumptionHooks hooks;
+    GameController* game = &controller;
+    hooks.addKcalConsumed = [game](float kcal) { game->statistics.KCALConsumed += kcal; };
+    tooltip->ownedConsumption = std::make_shared<PlayerConsumption>(
+        player->needs, carried->inventory(), *carried, std::move(hooks));
     tooltip->consumption = tooltip->ownedConsumption.get();
     ObjectRef<Player> who(player);
     tooltip->throwMessage = [who](const std::string& text, Color color) {

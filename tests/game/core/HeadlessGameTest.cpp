@@ -43,14 +43,16 @@ TEST(HeadlessGameTest, TheFrameBudgetCoversTheMinutesAndNeverOverflows) {
     }
 }
 
-TEST(HeadlessGameTest, A1440MinuteRunAdvancesExactlyOneDay) {
-    HeadlessGameRun r = RunHeadlessGameFor(NewGame(3, 1440));
+TEST(HeadlessGameTest, A900MinuteRunEndsExactlyAtTheNextMidnight) {
+    // From 09:00; shorter than the 1000 minutes a rested player stays awake
+    // (asleep, the clock runs faster and the step count would change).
+    HeadlessGameRun r = RunHeadlessGameFor(NewGame(3, 900));
     ASSERT_TRUE(r.game.inGame);
     EXPECT_EQ(r.game.day, 2);
-    EXPECT_EQ(r.game.hour, 9);
+    EXPECT_EQ(r.game.hour, 0);
     EXPECT_EQ(r.game.minute, 0);
-    // 1440 ticks of 51 physics steps, less the step of the first (which ticks at once).
-    EXPECT_EQ(r.loop.fixedSteps, 1439u * 51 + 1);
+    // 900 ticks of 51 physics steps, less the step of the first (which ticks at once).
+    EXPECT_EQ(r.loop.fixedSteps, 899u * 51 + 1);
 }
 
 TEST(HeadlessGameTest, TheSameSeedGivesTheSameWorld) {
