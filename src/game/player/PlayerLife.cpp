@@ -70,6 +70,9 @@ ObjectRef<SleepPanel> SleepPanelOfGame() {
 }  // namespace
 
 void Player::UpdatePlayer() {
+    // Without a health system nothing else checks the bar: a body already at
+    // 0 hit points dies before it could regenerate.
+    if (!health) CheckOnDeath();
     if (IsDead) return;
     GameController* c = GameController::instance;
     HudBars* bars = c ? c->hudBars.Get() : nullptr;
