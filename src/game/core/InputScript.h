@@ -30,6 +30,8 @@ enum class ScriptAction : std::uint8_t {
     Time,
     Spawn,
     Wear,
+    Sleep,
+    Need,
 };
 
 struct ScriptStep {
@@ -48,6 +50,8 @@ struct ScriptStep {
     /// Units to give or spawn.
     int count = 1;
     int hour = 0, minute = 0;
+    /// Need: the value the bar is set to.
+    float value = 0.0f;
 };
 
 /// A key name of the script to a key of the input model (Key::Unknown when
@@ -76,6 +80,10 @@ struct ScriptHooks {
     /// Lays `count` of the item `id` on the ground at the player plus `offset`.
     std::function<void(const std::string& id, Vec2 offset, int count)> spawn;
     std::function<void(const std::string& id)> wear;
+    /// The player lies down to sleep at the quality named (VeryBad, Bad, Medium, Good).
+    std::function<void(const std::string& quality)> sleep;
+    /// Sets one of the player's need bars (hp, hunger, thirst, tiredness, endurance).
+    std::function<void(const std::string& need, float value)> setNeed;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

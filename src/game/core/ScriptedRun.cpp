@@ -14,6 +14,7 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerScriptHooks.h"
 #include "game/player/WornDebug.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldGenRun.h"
@@ -83,6 +84,7 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         game->Hours = static_cast<std::uint8_t>(hour);
         game->Minutes = static_cast<std::uint8_t>(minute);
     };
+    AddNeedsScriptHooks(hooks, log);
 }
 
 bool PlayerHasControl(bool newOrContinuedGame) {
