@@ -21,6 +21,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/items/TooltipWiring.h"
 #include "game/player/Player.h"
+#include "game/player/WeaponControls.h"
 #include "game/player/WornSprites.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/GameHud.h"
@@ -53,6 +54,7 @@ void GameController::Start() {
     // Before the skills: a loaded game's crafting perk adds recipes to the panel.
     StartCrafting();
     StartSkills();
+    StartHealth();
     StartWorld();
     StartHud();
 
@@ -62,6 +64,7 @@ void GameController::Start() {
     if (statics.ScenarioNumber == Scenario::Mist && player)
         player->TargetedCameraSize = Player::ZOOMED_CAMERA_SIZE;
     if (player) player->InitPlayer();
+    WirePlayerWeapons(*this);
 
     SetRandomWeather();
     UpdateInputType();
@@ -279,6 +282,13 @@ void GameController::RunWork(TickWork work) {
         case TickWork::AfternoonTemperatureKey:
             RecalculateDailyTemperatureForMidday();
             break;
+        case TickWork::HealthSmallTick:
+            RunHealthTick(/*hourly=*/false);
+            if (hudBars) hudBars->UpdateHealthTrend();
+            break;
+        case TickWork::HealthBigTick:
+            RunHealthTick(/*hourly=*/true);
+            break;
         case TickWork::HourlyExperience:
             GainExperience(kHourlyExperience);
             break;
@@ -297,9 +307,6 @@ void GameController::RunWork(TickWork work) {
         case TickWork::SleepEstimate:
             UpdateSleepEstimate();
             break;
-        case TickWork::HealthSmallTick:
-            if (hudBars) hudBars->UpdateHealthTrend();
-            break;
         case TickWork::MapSigns:
             if (invMap) invMap->UpdateMapSigns();
             break;
@@ -311,7 +318,6 @@ void GameController::RunWork(TickWork work) {
         case TickWork::RecalcInteractables:
         case TickWork::RecalcZombies:
         case TickWork::AirDrop:
-        case TickWork::HealthBigTick:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:
         case TickWork::Achievements:

@@ -37,12 +37,14 @@ class HudBars;
 class InvMap;
 class GameObject;
 class CommonItemsPanel;
+class HealthPanel;
 class ItemCatalogue;
 class ItemTooltip;
 class PlayerInventory;
 struct SlotLayout;
 class Light2D;
 class Manager;
+class NeedsBody;
 class OnGroundSlotsPanel;
 class ParticleSystem;
 class Player;
@@ -111,6 +113,8 @@ public:
     /// The item tooltip and the chooser it opens (pour over, insert a power source).
     ObjectRef<ItemTooltip> tooltip;
     ObjectRef<CommonItemsPanel> commonItemsPanel;
+    /// The health screen and the player's body: parts, wounds, effects, death.
+    ObjectRef<HealthPanel> healthPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
     /// The need bars with their trend arrows, the vignettes and the map page.
@@ -122,6 +126,8 @@ public:
     ObjectRef<DeathScreen> deathScreen;
     /// The running counters of this game (kills, loot, distance, calories).
     RunStatistics statistics;
+    /// What the player's needs hurt and heal: the health panel's body.
+    std::unique_ptr<NeedsBody> needsBody;
     /// The player has died: the run is over and is not saved again.
     bool IsPlayerDead() const;
     /// Once the world exists: paints it on the map page and puts the player's dot on it.
@@ -241,6 +247,11 @@ private:
     /// Connects the craft panel to the inventory and the skills, and learns
     /// the start recipes.
     void StartCrafting();
+    /// Connects the health panel to the player, the inventory and the perks,
+    /// and clears the figure's wound marks for the new scene.
+    void StartHealth();
+    /// The health panel's minute tick, or its hour tick.
+    void RunHealthTick(bool hourly);
     /// The world's part of the start-up: empty city lists, the player held
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();

@@ -32,6 +32,7 @@ enum class ScriptAction : std::uint8_t {
     Wear,
     Sleep,
     Need,
+    Damage,
 };
 
 struct ScriptStep {
@@ -45,13 +46,15 @@ struct ScriptStep {
     Vec2 from, to;
     /// Drag duration.
     float seconds = 0.0f;
-    /// Screenshot path or item ID.
+    /// Screenshot path, item ID, or the body part to damage ("random" for any).
     std::string text;
     /// Units to give or spawn.
+    /// Damage: the hit points and the injury grade forced ("" grades the hit).
+    float amount = 0.0f;
+    std::string wound;
+    /// Units to give.
     int count = 1;
     int hour = 0, minute = 0;
-    /// Need: the value the bar is set to.
-    float value = 0.0f;
 };
 
 /// A key name of the script to a key of the input model (Key::Unknown when
@@ -82,8 +85,9 @@ struct ScriptHooks {
     std::function<void(const std::string& id)> wear;
     /// The player lies down to sleep at the quality named (VeryBad, Bad, Medium, Good).
     std::function<void(const std::string& quality)> sleep;
-    /// Sets one of the player's need bars (hp, hunger, thirst, tiredness, endurance).
+    /// Sets one of the player's need bars (hunger, thirst, tiredness, endurance).
     std::function<void(const std::string& need, float value)> setNeed;
+    std::function<void(const std::string& part, float amount, const std::string& wound)> damage;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

@@ -9,6 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
+#include "game/health/HealthDebug.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/GroundDrop.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCatalogue.h"
@@ -74,6 +76,14 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
             return;
         }
         map->player->transform.SetPosition(position);
+    };
+    hooks.damage = [&log](const std::string& part, float amount, const std::string& wound) {
+        GameController* game = GameController::instance;
+        if (!game || !game->healthPanel) {
+            log.Error("Script: no body to damage");
+            return;
+        }
+        ApplyDebugDamage(*game->healthPanel, part, amount, wound, log);
     };
     hooks.setTime = [&log](int hour, int minute) {
         GameController* game = GameController::instance;

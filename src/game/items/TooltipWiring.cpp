@@ -1,6 +1,7 @@
 #include "game/items/TooltipWiring.h"
 
 #include "game/core/GameController.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/CommonItemsPanel.h"
 #include "game/items/ItemTooltip.h"
 #include "game/items/OnGroundSlotsPanel.h"
@@ -23,6 +24,7 @@ void ConnectItemTooltip(GameController& controller) {
     PlayerInventory* carried = controller.playerInventory.get();
     if (!tooltip || !carried) return;
     tooltip->inventory = &carried->inventory();
+    tooltip->screens = controller.screens;
     tooltip->inventoryHooks = carried;
     if (CommonItemsPanel* panel = controller.commonItemsPanel.Get()) {
         panel->inventory = &carried->inventory();
@@ -37,6 +39,15 @@ void ConnectItemTooltip(GameController& controller) {
     Player* player = controller.player.Get();
     if (!player) return;
     ConsumptionHooks hooks;
+    // Food and medicine heal every body part by an equal share.
+    if (HealthPanel* health = controller.healthPanel.Get()) {
+        ObjectRef<HealthPanel> body(health);
+        hooks.restoreHealth = [body](float total) {
+            if (!body || body->bodyParts.empty()) return;
+            body->OverallHeal(total / static_cast<float>(body->bodyParts.size()));
+            body->UpdateHPInSlider();
+        };
+    }
     GameController* game = &controller;
     hooks.addKcalConsumed = [game](float kcal) { game->statistics.KCALConsumed += kcal; };
     tooltip->ownedConsumption = std::make_shared<PlayerConsumption>(

@@ -100,6 +100,8 @@ public:
     /// The zombie aimed at, or none.
     ObjectRef<ZombieAI> AITarget;
     bool IsRangeWeaponActive = false;
+    /// Zombies notice the player within this squared distance (a shot raises it a while).
+    float MaxSeeDistSquared = 18.0f;
     float AttackSpeed = 1.2f;
     float AttackTimeParam = 0.0f;
 

@@ -19,7 +19,6 @@ Player* ScriptPlayerOrLog(Log& log, const char* what) {
 }
 
 StatBarValue* NeedNamed(PlayerNeeds& needs, const std::string& name) {
-    if (name == "hp") return &needs.HpSlider;
     if (name == "hunger") return &needs.HungerSlider;
     if (name == "thirst") return &needs.ThirstSlider;
     if (name == "tiredness") return &needs.TirednessSlider;

@@ -119,8 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"TimeWithoutColon", "0 time 1200\n", 1, "HH:MM"},
                       BadLine{"SleepNowhere", "0 sleep Great\n", 1, "VeryBad, Bad, Medium or Good"},
                       BadLine{"NeedUnknown", "0 need mood 5\n", 1, "no need is named \"mood\""},
-                      BadLine{"NeedWithoutValue", "0 need hp\n", 1, "need hp|hunger"},
-                      BadLine{"NeedNotANumber", "0 need hp lots\n", 1, "a number"}),
+                      BadLine{"NeedWithoutValue", "0 need thirst\n", 1, "need hunger|thirst"},
+                      BadLine{"NeedNotANumber", "0 need thirst lots\n", 1, "a number"},
+                      BadLine{"NeedHitPoints", "0 need hp 0\n", 1, "no need is named \"hp\""},
+
+                      BadLine{"DamageWithoutAmount", "0 damage Head\n", 1, "PART|random AMOUNT"},
+                      BadLine{"DamageNegative", "0 damage Head -5\n", 1, "hit points from 0"},
+                      BadLine{"DamageUnknownWound", "0 damage Head 5 scratch\n", 1,
+                              "bruise, light, medium, heavy or deadly"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptPlayerTest, TheClockStartsWhenThePlayerGainsControl) {
@@ -196,14 +202,19 @@ TEST(ScriptPlayerTest, StepsBeyondTheInputModelGoToTheirHooks) {
     hooks.setNeed = [&](const std::string& need, float value) {
         calls.push_back("need " + need + " " + std::to_string(int(value)));
     };
+    hooks.damage = [&](const std::string& part, float amount, const std::string& wound) {
+        calls.push_back("damage " + part + " " + std::to_string(int(amount)) + " " + wound);
+    };
     const ScriptParse p = ParseInputScript(
         "0 screenshot a.png\n0 stats\n0 give x\n0 teleport 7 1\n0 time 6:30\n"
-        "0 spawn y -2 3 4\n0 sleep Bad\n0 need thirst 12.5\n0 quit\n",
+        "0 spawn y -2 3 4\n0 damage random 12\n0 damage LeftHand 3 deadly\n0 sleep Bad\n"
+        "0 need thirst 12.5\n0 quit\n",
         TestKeys);
     ScriptPlayer player(p.steps, hooks);
     player.AfterFrame(input, 0.0f, true);
     EXPECT_EQ(calls, (std::vector<std::string>{"shot a.png", "stats", "give x 1", "teleport 7",
-                                               "time 6:30", "spawn y -2,3 4", "sleep Bad",
+                                               "time 6:30", "spawn y -2,3 4", "damage random 12 ",
+                                               "damage LeftHand 3 deadly", "sleep Bad",
                                                "need thirst 12", "quit"}));
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/GameRun.h"
 #include "game/core/Manager.h"
 #include "game/core/ResetGameStatics.h"
+#include "game/health/HealthPanel.h"
 #include "game/player/Player.h"
 #include "game/ui/DeathScreen.h"
 #include "game/ui/SleepPanel.h"
@@ -63,6 +64,13 @@ protected:
             Frames(1);
         return done();
     }
+    /// Every body part loses all its hit points (the bar follows at once).
+    void Starve() {
+        HealthPanel* health = game->healthPanel.Get();
+        ASSERT_NE(health, nullptr);
+        health->GetOverallDamage(10000.0f);
+        health->UpdateHPInSlider();
+    }
     int MinutesOfGame() const { return (game->Days * 24 + game->Hours) * 60 + game->Minutes; }
 
     std::filesystem::path folder;
@@ -109,8 +117,8 @@ TEST_F(PlayerLifeInGameTest, DeathDeletesTheSaveShowsTheRunAndLeavingWritesNothi
     game->statistics.ZombiesKilled = 3;
     game->statistics.KmRun = 1.23456f;
 
-    player->needs.HpSlider.Set(0.0f);
-    ASSERT_TRUE(FramesUntil([&] { return player->IsDead; }, 3 * 60)) << "the next minute";
+    Starve();
+    ASSERT_TRUE(player->IsDead) << "the health system's check";
     EXPECT_FALSE(storage->Exists(kSave));
     EXPECT_TRUE(GameController::statics.SafetyBlockerActive);
     EXPECT_FLOAT_EQ(engine->time().timeScale, 0.0f);
@@ -131,13 +139,13 @@ TEST_F(PlayerLifeInGameTest, DeathDeletesTheSaveShowsTheRunAndLeavingWritesNothi
 
 TEST_F(PlayerLifeInGameTest, WithoutASaveDeathStillEndsTheRunAndGodModeKeepsItGoing) {
     GameController::statics.GodMode = true;
-    player->needs.HpSlider.Set(0.0f);
+    Starve();
     Frames(2 * 60);
     EXPECT_FALSE(player->IsDead);
 
     GameController::statics.GodMode = false;
-    player->needs.HpSlider.Set(0.0f);  // what the minutes regenerated meanwhile
-    ASSERT_TRUE(FramesUntil([&] { return player->IsDead; }, 3 * 60));
+    Starve();
+    ASSERT_TRUE(player->IsDead);
     EXPECT_FALSE(storage->Exists(kSave));
     EXPECT_TRUE(game->deathScreen->isShown());
 }
