@@ -38,16 +38,31 @@ namespace {
 
 using namespace needs;
 
-/// One minute of growing cold (or hot): up while exposed, slower the hardier
-/// the player; down otherwise, faster the hardier. Returns the new progress.
-float ExposureStep(float progress, bool exposed, float hardiness, float step, float hardenedStep,
-                   float speedMod) {
+/// Growing cold, or growing hot: the step per minute, its crawl at full
+/// hardiness, and what the body loses once the progress is near full.
+struct ExposureRule {
+    float step, hardenedStep, damage;
+};
+constexpr ExposureRule kCold{kFreezingStep, kHardenedFreezingStep, COLD_DAMAGE};
+constexpr ExposureRule kHeat{kStivingStep, kHardenedStivingStep, HEAT_DAMAGE};
+
+/// One minute of `rule`: up while exposed, slower the hardier the player
+/// (`hardiness` 0..100+), trained by it; down otherwise, faster the hardier.
+/// Returns the vignette's alpha (the progress, 0 when none).
+float Expose(float& progress, bool& over, bool exposed, const ExposureRule& rule, float hardiness,
+             float speedMod, NeedsBody& health, NeedsMinuteOutcome& out) {
     const float share = hardiness / 100.0f;
-    if (exposed)
-        progress += (hardiness < 100.0f ? (1.0f - share) * step : hardenedStep) * speedMod;
-    else
-        progress += (1.0f + share) * -step;
-    return std::clamp(progress, 0.0f, 1.0f);
+    if (exposed) {
+        progress +=
+            (hardiness < 100.0f ? (1.0f - share) * rule.step : rule.hardenedStep) * speedMod;
+        out.hardinessProgress += kHardinessProgress;
+    } else {
+        progress += (1.0f + share) * -rule.step;
+    }
+    progress = std::clamp(progress, 0.0f, 1.0f);
+    over = progress > 0.0f;
+    if (progress > kTemperatureDamageProgress) health.BalancedOverallDamage(rule.damage);
+    return over ? progress : 0.0f;
 }
 
 }  // namespace
@@ -89,23 +104,12 @@ NeedsMinuteOutcome UpdateNeedsMinute(PlayerNeeds& needs, BodyTemperature& body, 
     const float t = in.worldTemperature;
     const float k = in.temperatureDurability;
     const float speed = mods.ChangingPlayerTemperatureSpeedModifier;
-    const bool cold = t < in.maxColdTemperature - in.temperatureBonus;
-    body.FreezingProgress =
-        ExposureStep(body.FreezingProgress, cold, k, kFreezingStep, kHardenedFreezingStep, speed);
-    if (cold) out.hardinessProgress += kHardinessProgress;
-    body.IsOverFreezing = body.FreezingProgress > 0.0f;
-    out.coldVignette = body.IsOverFreezing ? body.FreezingProgress : 0.0f;
-    if (body.FreezingProgress > kTemperatureDamageProgress)
-        health.BalancedOverallDamage(COLD_DAMAGE);
-
-    const bool hot = t > in.maxHotTemperature + in.temperatureBonus;
-    body.StivingProgress =
-        ExposureStep(body.StivingProgress, hot, k, kStivingStep, kHardenedStivingStep, speed);
-    if (hot) out.hardinessProgress += kHardinessProgress;
-    body.IsOverHeating = body.StivingProgress > 0.0f;
-    out.hotVignette = body.IsOverHeating ? body.StivingProgress : 0.0f;
-    if (body.StivingProgress > kTemperatureDamageProgress)
-        health.BalancedOverallDamage(HEAT_DAMAGE);
+    out.coldVignette =
+        Expose(body.FreezingProgress, body.IsOverFreezing,
+               t < in.maxColdTemperature - in.temperatureBonus, kCold, k, speed, health, out);
+    out.hotVignette =
+        Expose(body.StivingProgress, body.IsOverHeating,
+               t > in.maxHotTemperature + in.temperatureBonus, kHeat, k, speed, health, out);
 
     StatBarValue& tiredness = needs.TirednessSlider;
     if (in.sleeping) {
