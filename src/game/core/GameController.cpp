@@ -301,9 +301,11 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PowerCut:
             DisableLightSupply();
             break;
-        // The needs tick and the health system's small tick join these two.
         case TickWork::PlayerMinute:
-            PlayerMinuteHud();
+            PlayerMinute();
+            break;
+        case TickWork::SleepEstimate:
+            UpdateSleepEstimate();
             break;
         case TickWork::MapSigns:
             if (invMap) invMap->UpdateMapSigns();
@@ -316,7 +318,6 @@ void GameController::RunWork(TickWork work) {
         case TickWork::RecalcInteractables:
         case TickWork::RecalcZombies:
         case TickWork::AirDrop:
-        case TickWork::SleepEstimate:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:
         case TickWork::Achievements:
@@ -338,7 +339,14 @@ void GameController::ApplyDayNightIcon() {
 }
 
 ShelterState GameController::Shelter() const {
-    return {};
+    ShelterState shelter;
+    shelter.betterWindDefenceSkill = perkTargets.BetterWindDefenceSkillDeveloped;
+    if (const Player* p = player.Get()) {
+        shelter.insideHouse = p->IsInsideHouse;
+        shelter.usingVehicle = p->IsUsingVehicle;
+    }
+    // A running engine heats the car: the vehicles tell it once they exist.
+    return shelter;
 }
 
 float GameController::NightVisionCoef() const {

@@ -15,6 +15,7 @@
 #include "game/core/DailyTemperature.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameStatics.h"
+#include "game/core/RunStatistics.h"
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
 #include "game/items/CharacterStat.h"
@@ -27,6 +28,7 @@ struct AudioClip;
 class AudioSource;
 class CharacterScreen;
 class CraftPanel;
+class DeathScreen;
 struct CoreContent;
 class Dropdown;
 class Engine;
@@ -42,6 +44,7 @@ class PlayerInventory;
 struct SlotLayout;
 class Light2D;
 class Manager;
+class NeedsBody;
 class OnGroundSlotsPanel;
 class ParticleSystem;
 class Player;
@@ -49,6 +52,7 @@ class RectTransform;
 class ReverbZone;
 class ScreenStack;
 class SkillsPanel;
+class SleepPanel;
 class WindZone;
 
 class GameController : public Component, public GameConstants {
@@ -117,8 +121,15 @@ public:
     ObjectRef<HudBars> hudBars;
     ObjectRef<Vignettes> vignettes;
     ObjectRef<InvMap> invMap;
-    /// How cold or hot the player has grown (the cold and heat vignettes).
-    TemperatureFeel temperatureFeel;
+    /// The sleeper's black mask and panel; the run's end screen.
+    ObjectRef<SleepPanel> sleepPanel;
+    ObjectRef<DeathScreen> deathScreen;
+    /// The running counters of this game (kills, loot, distance, calories).
+    RunStatistics statistics;
+    /// What the player's needs hurt and heal: the health panel's body.
+    std::unique_ptr<NeedsBody> needsBody;
+    /// The player has died: the run is over and is not saved again.
+    bool IsPlayerDead() const;
     /// Once the world exists: paints it on the map page and puts the player's dot on it.
     void ShowWorldOnMap();
     /// The fixed values the perks change, until the player, health and vehicle
@@ -245,8 +256,10 @@ private:
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();
     void ApplyDayNightIcon();
-    /// The HUD's part of the player's minute: need trends and the vignettes.
-    void PlayerMinuteHud();
+    /// The player's minute of needs (with the bars' trends and the vignettes).
+    void PlayerMinute();
+    /// While the player sleeps, the sleep panel's estimate follows the hour.
+    void UpdateSleepEstimate();
     /// Finds the need bars and vignettes the scene built (unless wired already)
     /// and lets the player's dot on the map follow the player.
     void StartHud();

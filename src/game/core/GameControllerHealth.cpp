@@ -10,6 +10,7 @@
 #include "game/health/BloodTrace.h"
 #include "game/health/HealthPanel.h"
 #include "game/items/PlayerInventory.h"
+#include "game/player/HealthNeedsBody.h"
 #include "game/player/Player.h"
 #include "game/skills/SkillsPanel.h"
 
@@ -45,14 +46,14 @@ void GameController::StartHealth() {
     panel->fortitudeLevel = [skills]() -> float {
         return skills ? static_cast<float>(skills->Fortitude.Value) : 0.0f;
     };
-    // Death ends the run: no more reactions, silence, the save gone, time stopped.
-    // The death screen with the run's statistics comes with the achievements.
-    panel->onDeath = [this] {
-        TurnOnSafetyBlock();
-        engine().audio().SetListenerVolume(0.0f);
-        if (Manager* m = manager.Get(); m && m->deleteSave) m->deleteSave();
-        StopTime();
+    // Death ends the run: the player's Death does the rest (the save, the screen).
+    ObjectRef<Player> dying = player;
+    panel->onDeath = [dying] {
+        if (Player* p = dying.Get()) p->Death();
     };
+    // The needs hurt and heal the body through the panel.
+    needsBody = std::make_unique<HealthNeedsBody>(healthPanel);
+    if (Player* p = player.Get()) p->health = needsBody.get();
     panel->InitHealthPanel();
 }
 

@@ -82,6 +82,12 @@ GameFigures CollectGameFigures() {
         if (const Player* p = c->player.Get()) {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
+            figures.hunger = p->needs.HungerSlider.value;
+            figures.thirst = p->needs.ThirstSlider.value;
+            figures.tiredness = p->needs.TirednessSlider.value;
+            figures.bodyTemperature =
+                p->bodyTemperature.StivingProgress - p->bodyTemperature.FreezingProgress;
+            figures.sleeping = p->IsSleeping;
             figures.groundItems = static_cast<int>(p->itemOnGroundList.size());
             if (const auto* weapons = p->gameObject().GetComponent<PlayerWeapons>())
                 figures.weaponRounds = weapons->LoadedRounds();
@@ -112,6 +118,13 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["level"] = game->level;
         if (game->hasPlayer) stats["endurance"] = game->endurance;
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
+        if (game->hasPlayer) {
+            stats["hunger"] = game->hunger;
+            stats["thirst"] = game->thirst;
+            stats["tiredness"] = game->tiredness;
+            stats["body_temperature"] = game->bodyTemperature;
+            stats["sleeping"] = game->sleeping ? 1 : 0;
+        }
         if (game->hasHealth) {
             stats["health"] = game->health;
             stats["bleeding"] = game->bleeding ? 1 : 0;

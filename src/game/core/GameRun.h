@@ -63,6 +63,10 @@ struct GameFigures {
     /// The player's endurance (0..100), once a player exists.
     bool hasPlayer = false;
     float endurance = 0.0f;
+    /// The needs: hunger, thirst, tiredness (higher is more rested), the body's
+    /// heat from −1 (frozen through) to 1 (overheated), and whether asleep.
+    float hunger = 0.0f, thirst = 0.0f, tiredness = 0.0f, bodyTemperature = 0.0f;
+    bool sleeping = false;
     /// The player's health: overall percent, bleeding, effects and death.
     bool hasHealth = false;
     float health = 0.0f;

@@ -36,11 +36,13 @@
 #include "game/player/WornSpritesContent.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
+#include "game/ui/DeathScreen.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/HudOverlays.h"
 #include "game/ui/InvMap.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ScreenStack.h"
+#include "game/ui/SleepPanel.h"
 #include "game/ui/TitleScreen.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
@@ -180,6 +182,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->perkTargets.MaxWeightToCarry = session.player.maxWeightToCarry;
         controller->manager = manager;
         controller->hud = *hud;
+        controller->sleepPanel = CreateSleepPanel(scene);
+        controller->deathScreen = CreateDeathScreen(scene);
         if (*skills) controller->skillPanel = (*skills)->panel;
         // The ground items and the map are pages of the character screen.
         if (CharacterScreen* screen = character->Get()) {

@@ -165,6 +165,26 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         step.minute = *m;
         return {};
     }
+    if (action == "sleep") {
+        if (auto e = wants(1, 1, "\"sleep VeryBad|Bad|Medium|Good\""); !e.empty()) return e;
+        step.action = ScriptAction::Sleep;
+        step.text = std::string(w[2]);
+        for (const char* quality : {"VeryBad", "Bad", "Medium", "Good"})
+            if (step.text == quality) return {};
+        return "sleep wants VeryBad, Bad, Medium or Good, not " + Quoted(w[2]);
+    }
+    if (action == "need") {
+        if (auto e = wants(2, 2, "\"need hunger|thirst|tiredness|endurance VALUE\""); !e.empty())
+            return e;
+        step.action = ScriptAction::Need;
+        step.text = std::string(w[2]);
+        auto value = Number(w[3]);
+        if (!value) return "need wants a number after the need, not " + Quoted(w[3]);
+        step.amount = static_cast<float>(*value);
+        for (const char* need : {"hunger", "thirst", "tiredness", "endurance"})
+            if (step.text == need) return {};
+        return "no need is named " + Quoted(w[2]) + " (hunger, thirst, tiredness, endurance)";
+    }
     if (action == "damage") {
         if (auto e = wants(2, 3, "\"damage PART|random AMOUNT [WOUND]\""); !e.empty()) return e;
         step.action = ScriptAction::Damage;
@@ -181,7 +201,8 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         return {};
     }
     return "no action is named " + Quoted(action) +
-           " (key, tap, drag, screenshot, stats, quit, give, spawn, wear, teleport, time, damage)";
+           " (key, tap, drag, screenshot, stats, quit, give, spawn, wear, teleport, time, damage, "
+           "sleep, need)";
 }
 
 }  // namespace
@@ -321,6 +342,12 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::Spawn:
             if (hooks_.spawn) hooks_.spawn(step.text, step.from, step.count);
+            break;
+        case ScriptAction::Sleep:
+            if (hooks_.sleep) hooks_.sleep(step.text);
+            break;
+        case ScriptAction::Need:
+            if (hooks_.setNeed) hooks_.setNeed(step.text, step.amount);
             break;
     }
 }

@@ -30,6 +30,8 @@ enum class ScriptAction : std::uint8_t {
     Time,
     Spawn,
     Wear,
+    Sleep,
+    Need,
     Damage,
 };
 
@@ -81,6 +83,10 @@ struct ScriptHooks {
     /// Lays `count` of the item `id` on the ground at the player plus `offset`.
     std::function<void(const std::string& id, Vec2 offset, int count)> spawn;
     std::function<void(const std::string& id)> wear;
+    /// The player lies down to sleep at the quality named (VeryBad, Bad, Medium, Good).
+    std::function<void(const std::string& quality)> sleep;
+    /// Sets one of the player's need bars (hunger, thirst, tiredness, endurance).
+    std::function<void(const std::string& need, float value)> setNeed;
     std::function<void(const std::string& part, float amount, const std::string& wound)> damage;
 };
 

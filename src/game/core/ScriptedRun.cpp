@@ -9,13 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
-#include "game/items/GroundDrop.h"
 #include "game/health/HealthDebug.h"
 #include "game/health/HealthPanel.h"
+#include "game/items/GroundDrop.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerScriptHooks.h"
 #include "game/player/WornDebug.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldGenRun.h"
@@ -93,6 +94,7 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         game->Hours = static_cast<std::uint8_t>(hour);
         game->Minutes = static_cast<std::uint8_t>(minute);
     };
+    AddNeedsScriptHooks(hooks, log);
 }
 
 bool PlayerHasControl(bool newOrContinuedGame) {

@@ -49,6 +49,8 @@ void ConnectItemTooltip(GameController& controller) {
             body->UpdateHPInSlider();
         };
     }
+    GameController* game = &controller;
+    hooks.addKcalConsumed = [game](float kcal) { game->statistics.KCALConsumed += kcal; };
     tooltip->ownedConsumption = std::make_shared<PlayerConsumption>(
         player->needs, carried->inventory(), *carried, std::move(hooks));
     tooltip->consumption = tooltip->ownedConsumption.get();

@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/player/KeyBindings.h"
+#include "game/player/NeedsMinute.h"
 #include "game/player/PlayerNeeds.h"
 #include "game/player/PlayerSkillLink.h"
 #include "game/world/HouseOccupant.h"
@@ -138,6 +139,30 @@ public:
     ObjectRef<Button> GrabButton;
 
     float Endurance() const { return needs.EnduranceSlider.value; }
+
+    // Needs, sleeping and death (PlayerLife.cpp).
+    /// How cold or hot the player has grown.
+    BodyTemperature bodyTemperature;
+    bool IsSleeping = false;
+    float SleepRecoveryModFromQuality = 1.0f;
+    /// The run is over: the player died.
+    bool IsDead = false;
+    /// The health system the needs hurt and heal; null: the hit-point bar itself.
+    NeedsBody* health = nullptr;
+    /// One game minute of hunger, thirst, temperature and tiredness.
+    void UpdatePlayer();
+    /// Lies down to sleep at `quality` (sleepable objects call it): stops,
+    /// fades to black, then sleeps with the clock running fast.
+    void StartSleeping(SleepingQuality quality);
+    /// The car's sleep button: sleeping at Medium quality.
+    void StartSleepingFromButtonInCar();
+    /// Wakes: the clock at its pace, the black fades away, control returns.
+    void StopSleeping();
+    /// Unless in god mode, death once the hit points are gone.
+    void CheckOnDeath();
+    /// The end of the run: no more reactions, silence, the save gone, the
+    /// death statistics shown and time stopped.
+    void Death();
 
     // Picking up (PlayerPickUp.cpp).
     /// The first ground item of the near list still lying there, or null.
