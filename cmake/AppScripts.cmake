@@ -72,3 +72,23 @@ add_test(NAME app.script_fights_off_three_zombies
 set_tests_properties(app.script_fights_off_three_zombies PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"zombies_active\":3,\"zombies_killed\":0[^\n]*\n[^\n]*\"zombies_active\":0,\"zombies_killed\":3")
+# A bleeding laceration bandaged by taps: the HUD's health button, the wound's
+# treat button and the bandage option's treat button, at the reference size.
+add_test(NAME app.script_bandages_a_bleeding_wound
+    COMMAND dustward --headless --new-game --seed 7 --size 1280x720
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/bandage_a_wound
+            --script ${DUSTWARD_SCRIPTS}/bandage_a_wound.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_bandages_a_bleeding_wound PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\\{\"bleeding\":1,[^\n]*\"effects\":1,[^\n]*\nSaved bandage_options.png\n\\{\"bleeding\":0,[^\n]*\"dead\":0,\"effects\":0,")
+# A pistol and its rounds: G chooses the pistol (past the empty main-gun slot),
+# R reloads it; the seven rounds come out of the box only once the wait is over.
+add_test(NAME app.script_reloads_a_pistol
+    COMMAND dustward --headless --new-game --seed 7
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/reload_a_pistol
+            --script ${DUSTWARD_SCRIPTS}/reload_a_pistol.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_reloads_a_pistol PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"carried_units\":22,[^\n]*\"weapon_rounds\":-1[^\n]*\n[^\n]*\"carried_units\":22,[^\n]*\"weapon_rounds\":0[^\n]*\n[^\n]*\"carried_units\":22,[^\n]*\"weapon_rounds\":0[^\n]*\n[^\n]*\"carried_units\":15,[^\n]*\"weapon_rounds\":7")

@@ -157,6 +157,15 @@ bool ContentReader::Read(std::string_view key, std::string& out) {
     return true;
 }
 
+bool ContentReader::ReadText(std::string_view key, std::string& out) {
+    if (!Require(key)) return false;
+    std::string value;
+    if (!Read(key, value)) return false;
+    if (value.empty()) return Fail(key, "must not be empty");
+    out = std::move(value);
+    return true;
+}
+
 bool ContentReader::Read(std::string_view key, Vec2& out) {
     const Json* v = Take(key);
     if (!v) return true;

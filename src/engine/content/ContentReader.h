@@ -83,6 +83,9 @@ public:
     /// A finite number within [min, max].
     bool Read(std::string_view key, float& out, float min, float max);
     bool Read(std::string_view key, std::string& out);
+    /// A string that must be present and not empty (a name, a caption); a
+    /// missing or empty one is recorded and `out` is left as it was.
+    bool ReadText(std::string_view key, std::string& out);
     /// [x, y], finite.
     bool Read(std::string_view key, Vec2& out);
     /// "#rrggbb", "#rrggbbaa", or [r, g, b] / [r, g, b, a] with channels in 0..1.

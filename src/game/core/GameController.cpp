@@ -21,6 +21,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/items/TooltipWiring.h"
 #include "game/player/Player.h"
+#include "game/player/WeaponControls.h"
 #include "game/player/WornSprites.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/GameHud.h"
@@ -53,6 +54,7 @@ void GameController::Start() {
     // Before the skills: a loaded game's crafting perk adds recipes to the panel.
     StartCrafting();
     StartSkills();
+    StartHealth();
     StartWorld();
     StartHud();
     StartZombies();
@@ -63,6 +65,7 @@ void GameController::Start() {
     if (statics.ScenarioNumber == Scenario::Mist && player)
         player->TargetedCameraSize = Player::ZOOMED_CAMERA_SIZE;
     if (player) player->InitPlayer();
+    WirePlayerWeapons(*this);
 
     SetRandomWeather();
     UpdateInputType();
@@ -280,6 +283,13 @@ void GameController::RunWork(TickWork work) {
         case TickWork::AfternoonTemperatureKey:
             RecalculateDailyTemperatureForMidday();
             break;
+        case TickWork::HealthSmallTick:
+            RunHealthTick(/*hourly=*/false);
+            if (hudBars) hudBars->UpdateHealthTrend();
+            break;
+        case TickWork::HealthBigTick:
+            RunHealthTick(/*hourly=*/true);
+            break;
         case TickWork::HourlyExperience:
             GainExperience(kHourlyExperience);
             break;
@@ -292,12 +302,11 @@ void GameController::RunWork(TickWork work) {
         case TickWork::PowerCut:
             DisableLightSupply();
             break;
-        // The needs tick and the health system's small tick join these two.
         case TickWork::PlayerMinute:
-            PlayerMinuteHud();
+            PlayerMinute();
             break;
-        case TickWork::HealthSmallTick:
-            if (hudBars) hudBars->UpdateHealthTrend();
+        case TickWork::SleepEstimate:
+            UpdateSleepEstimate();
             break;
         case TickWork::MapSigns:
             if (invMap) invMap->UpdateMapSigns();
@@ -312,8 +321,6 @@ void GameController::RunWork(TickWork work) {
         case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
         case TickWork::AirDrop:
-        case TickWork::HealthBigTick:
-        case TickWork::SleepEstimate:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:
         case TickWork::Achievements:
@@ -335,7 +342,14 @@ void GameController::ApplyDayNightIcon() {
 }
 
 ShelterState GameController::Shelter() const {
-    return {};
+    ShelterState shelter;
+    shelter.betterWindDefenceSkill = perkTargets.BetterWindDefenceSkillDeveloped;
+    if (const Player* p = player.Get()) {
+        shelter.insideHouse = p->IsInsideHouse;
+        shelter.usingVehicle = p->IsUsingVehicle;
+    }
+    // A running engine heats the car: the vehicles tell it once they exist.
+    return shelter;
 }
 
 float GameController::NightVisionCoef() const {

@@ -15,7 +15,7 @@
 #include "game/core/DailyTemperature.h"
 #include "game/core/GameConstants.h"
 #include "game/core/GameStatics.h"
-#include "game/core/SurvivalStatistics.h"
+#include "game/core/RunStatistics.h"
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
 #include "game/items/CharacterStat.h"
@@ -29,6 +29,7 @@ struct AudioClip;
 class AudioSource;
 class CharacterScreen;
 class CraftPanel;
+class DeathScreen;
 struct CoreContent;
 class Dropdown;
 class Engine;
@@ -37,12 +38,14 @@ class HudBars;
 class InvMap;
 class GameObject;
 class CommonItemsPanel;
+class HealthPanel;
 class ItemCatalogue;
 class ItemTooltip;
 class PlayerInventory;
 struct SlotLayout;
 class Light2D;
 class Manager;
+class NeedsBody;
 class OnGroundSlotsPanel;
 class ParticleSystem;
 class Player;
@@ -50,6 +53,7 @@ class RectTransform;
 class ReverbZone;
 class ScreenStack;
 class SkillsPanel;
+class SleepPanel;
 class WindZone;
 class ZombieAI;
 class ZombieKinds;
@@ -112,14 +116,23 @@ public:
     /// The item tooltip and the chooser it opens (pour over, insert a power source).
     ObjectRef<ItemTooltip> tooltip;
     ObjectRef<CommonItemsPanel> commonItemsPanel;
+    /// The health screen and the player's body: parts, wounds, effects, death.
+    ObjectRef<HealthPanel> healthPanel;
     /// The windows open over the game; Escape closes the top one.
     ObjectRef<ScreenStack> screens;
     /// The need bars with their trend arrows, the vignettes and the map page.
     ObjectRef<HudBars> hudBars;
     ObjectRef<Vignettes> vignettes;
     ObjectRef<InvMap> invMap;
-    /// How cold or hot the player has grown (the cold and heat vignettes).
-    TemperatureFeel temperatureFeel;
+    /// The sleeper's black mask and panel; the run's end screen.
+    ObjectRef<SleepPanel> sleepPanel;
+    ObjectRef<DeathScreen> deathScreen;
+    /// The running counters of this game (kills, loot, distance, calories).
+    RunStatistics statistics;
+    /// What the player's needs hurt and heal: the health panel's body.
+    std::unique_ptr<NeedsBody> needsBody;
+    /// The player has died: the run is over and is not saved again.
+    bool IsPlayerDead() const;
     /// Once the world exists: paints it on the map page and puts the player's dot on it.
     void ShowWorldOnMap();
     /// The fixed values the perks change, until the player, health and vehicle
@@ -129,8 +142,6 @@ public:
     ObjectRef<Light2D> SunLight;
 
     // Zombies (GameControllerZombies.cpp).
-    /// The player's counters for this game (kills, items found).
-    SurvivalStatistics statistics;
     /// The live zombies (AllAI) and what they reach of the game.
     ZombieWorld zombies;
     /// The zombie kinds (AllAITypes), from data/; may be missing.
@@ -249,17 +260,26 @@ private:
     /// Connects the craft panel to the inventory and the skills, and learns
     /// the start recipes.
     void StartCrafting();
+    /// Connects the health panel to the player, the inventory and the perks,
+    /// and clears the figure's wound marks for the new scene.
+    void StartHealth();
+    /// The health panel's minute tick, or its hour tick.
+    void RunHealthTick(bool hourly);
     /// The world's part of the start-up: empty city lists, the player held
     /// aside, and the starting cities generated or replayed (roads grow after).
     void StartWorld();
     void ApplyDayNightIcon();
-    /// The HUD's part of the player's minute: need trends and the vignettes.
-    void PlayerMinuteHud();
+    /// The player's minute of needs (with the bars' trends and the vignettes).
+    void PlayerMinute();
+    /// While the player sleeps, the sleep panel's estimate follows the hour.
+    void UpdateSleepEstimate();
     /// Finds the need bars and vignettes the scene built (unless wired already)
     /// and lets the player's dot on the map follow the player.
     void StartHud();
     /// Joins the zombies to the player, the inventory, the skills and the loot.
     void StartZombies();
+    /// The exploding kind bursts into the weapons' fragment rounds.
+    void StartZombieFragments(Player& p);
     ShelterState Shelter() const;
     float NightVisionCoef() const;
     /// General experience from time survived (nothing without a skills panel).

@@ -7,11 +7,17 @@
 #include "game/core/ActivationByDistance.h"
 #include "game/core/GameController.h"
 #include "game/core/LootRoll.h"
+#include "game/health/BodyPart.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/GroundDrop.h"
 #include "game/items/Item.h"
+#include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
+#include "game/player/Bullet.h"
 #include "game/player/DamageNumbers.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/player/WeaponsContent.h"
 #include "game/player/ZombieAI.h"
 #include "game/player/ZombieKinds.h"
 #include "game/player/ZombieLocator.h"
@@ -46,9 +52,7 @@ void GameController::StartZombies() {
     zombies.player = player;
     zombies.gainExperience = [this](float amount) { GainExperience(amount); };
     zombies.damagePlayer = [this](float damage) {
-        // The body's parts take bites once the health system is joined here;
-        // until then the hit-point bar does.
-        if (Player* p = player.Get()) p->needs.HpSlider.Add(-damage);
+        if (HealthPanel* health = healthPanel.Get()) health->GetDamage(damage);
     };
     zombies.activeWeaponSlot = [this]() -> EquipmentSlots* {
         const Player* p = player.Get();
@@ -82,6 +86,30 @@ void GameController::StartZombies() {
         AddZombieLocator(*p, kZombieLocatorRadius);
     if (playerInventory) p->combat.inventory = &playerInventory->inventory();
     p->combat.skills = skillPanel;
+    p->combat.hurtBodyPart = [this](int part, float damage) {
+        HealthPanel* health = healthPanel.Get();
+        if (!health || part < 0 || part >= static_cast<int>(health->bodyParts.size())) return;
+        health->bodyParts[static_cast<std::size_t>(part)]->GetBodyPartDamage(damage);
+    };
+    StartZombieFragments(*p);
+}
+
+void GameController::StartZombieFragments(Player& p) {
+    // The exploding kind's fragments are the weapons' fragment rounds.
+    const auto* weapons = p.gameObject().GetComponent<PlayerWeapons>();
+    if (!weapons || !weapons->look || !catalogue) return;
+    const ProjectileLook look = weapons->look->Projectile("fragment");
+    const auto* ammo = As<AmmoItem>(catalogue->FindItem(look.ammoId));
+    if (!ammo) {
+        engine().log().Warning("The fragment round " + look.ammoId + " is not an ammunition item");
+        return;
+    }
+    std::shared_ptr<const AmmoItem> round(static_cast<AmmoItem*>(ammo->Clone().release()));
+    zombies.fireFragment = [this, look, round](Vec2 from, Vec2 direction) {
+        Bullet* fragment = SpawnBullet(scene(), look, from, zombies.TempObjectsContainer.Get());
+        fragment->ammo = round;
+        fragment->InitFromExplosion(direction);
+    };
 }
 
 ZombieAI* GameController::SpawnZombie(int kind, Vec2 at) {

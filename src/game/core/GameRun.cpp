@@ -9,11 +9,13 @@
 #include "game/core/GameScenes.h"
 #include "game/core/ResetGameStatics.h"
 #include "game/crafting/CraftPanel.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/CharacterScreen.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/ZombieAI.h"
+#include "game/player/PlayerWeapons.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -73,10 +75,25 @@ GameFigures CollectGameFigures() {
         }
         figures.zombiesActive = CountActiveZombies(c->zombies);
         figures.zombiesKilled = c->statistics.ZombiesKilled;
+        if (const HealthPanel* health = c->healthPanel.Get()) {
+            figures.hasHealth = true;
+            figures.health = health->OverallHealthPercent();
+            figures.bleeding = health->IsBleeding();
+            figures.effects = health->EffectCount();
+            figures.dead = health->dead;
+        }
         if (const Player* p = c->player.Get()) {
             figures.hasPlayer = true;
             figures.endurance = p->Endurance();
+            figures.hunger = p->needs.HungerSlider.value;
+            figures.thirst = p->needs.ThirstSlider.value;
+            figures.tiredness = p->needs.TirednessSlider.value;
+            figures.bodyTemperature =
+                p->bodyTemperature.StivingProgress - p->bodyTemperature.FreezingProgress;
+            figures.sleeping = p->IsSleeping;
             figures.groundItems = static_cast<int>(p->itemOnGroundList.size());
+            if (const auto* weapons = p->gameObject().GetComponent<PlayerWeapons>())
+                figures.weaponRounds = weapons->LoadedRounds();
         }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
@@ -106,6 +123,20 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
         stats["zombies_active"] = game->zombiesActive;
         stats["zombies_killed"] = game->zombiesKilled;
+        if (game->hasPlayer) {
+            stats["hunger"] = game->hunger;
+            stats["thirst"] = game->thirst;
+            stats["tiredness"] = game->tiredness;
+            stats["body_temperature"] = game->bodyTemperature;
+            stats["sleeping"] = game->sleeping ? 1 : 0;
+        }
+        if (game->hasHealth) {
+            stats["health"] = game->health;
+            stats["bleeding"] = game->bleeding ? 1 : 0;
+            stats["effects"] = game->effects;
+            stats["dead"] = game->dead ? 1 : 0;
+        }
+        if (game->hasPlayer) stats["weapon_rounds"] = game->weaponRounds;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -56,6 +56,8 @@ struct GameFigures {
     /// Live zombies whose objects are active, and the kills of this game.
     int zombiesActive = 0;
     int zombiesKilled = 0;
+    /// Rounds in the active ranged weapon; -1 without one.
+    int weaponRounds = -1;
     /// Items crafted this run.
     int crafted = 0;
     /// General experience towards the next level, and the player level.
@@ -64,6 +66,16 @@ struct GameFigures {
     /// The player's endurance (0..100), once a player exists.
     bool hasPlayer = false;
     float endurance = 0.0f;
+    /// The needs: hunger, thirst, tiredness (higher is more rested), the body's
+    /// heat from −1 (frozen through) to 1 (overheated), and whether asleep.
+    float hunger = 0.0f, thirst = 0.0f, tiredness = 0.0f, bodyTemperature = 0.0f;
+    bool sleeping = false;
+    /// The player's health: overall percent, bleeding, effects and death.
+    bool hasHealth = false;
+    float health = 0.0f;
+    bool bleeding = false;
+    int effects = 0;
+    bool dead = false;
     /// The generated world; `entered` stays false until it has been entered.
     WorldGenResult world;
 };
@@ -72,8 +84,8 @@ GameFigures CollectGameFigures();
 
 /// The stats line of a run: the keys of the loop that ran it, the peak memory,
 /// and for a run of the game its keys: `entered` (0 or 1) always, the clock,
-/// weather, catalogue, carried units, experience and level once a game scene runs, the world's
-/// figures once it has been entered.
+/// weather, catalogue, carried units, experience, level and health once a game scene runs, the
+/// world's figures once it has been entered.
 nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game);
 
 /// The keys of a headless loop: frames, fixed_steps and wall_ms.

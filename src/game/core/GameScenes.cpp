@@ -15,6 +15,9 @@
 #include "game/core/WeatherRig.h"
 #include "game/crafting/CraftPanel.h"
 #include "game/crafting/CraftScreen.h"
+#include "game/health/HealthContent.h"
+#include "game/health/HealthPanel.h"
+#include "game/health/HealthScreen.h"
 #include "game/items/CharacterScreen.h"
 #include "game/items/CharacterScreenSetup.h"
 #include "game/items/ItemCatalogue.h"
@@ -27,16 +30,20 @@
 #include "game/player/PlayerEntry.h"
 #include "game/player/PlayerPickUp.h"
 #include "game/player/PlayerSkills.h"
+#include "game/player/WeaponControls.h"
+#include "game/player/WeaponsContent.h"
 #include "game/player/WornSprites.h"
 #include "game/player/WornSpritesContent.h"
 #include "game/player/ZombieKinds.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
+#include "game/ui/DeathScreen.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/HudOverlays.h"
 #include "game/ui/InvMap.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ScreenStack.h"
+#include "game/ui/SleepPanel.h"
 #include "game/ui/TitleScreen.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
@@ -59,10 +66,12 @@ struct GameSession {
     ItemCatalogue items;
     SlotLayout slotLayout;
     SkillsContent skills;
+    HealthContent health;
     std::unique_ptr<WorldContent> world;
     PlayerContent player;
     WornSpritesContent worn;
     ZombieKinds zombieKinds;
+    WeaponsContent weapons;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -99,6 +108,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto skills = std::make_shared<ObjectRef<SkillsScreen>>();
     auto character = std::make_shared<ObjectRef<CharacterScreen>>();
     auto craft = std::make_shared<ObjectRef<CraftScreen>>();
+    auto health = std::make_shared<ObjectRef<HealthPanel>>();
     auto player = std::make_shared<ObjectRef<Player>>();
     auto screens = std::make_shared<ObjectRef<ScreenStack>>(
         scene.CreateGameObject("Screens")->AddComponent<ScreenStack>());
@@ -109,6 +119,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         options.standInPlayer = false;
         WorldSceneParts parts = BuildWorldScene(scene, options);
         PlayerParts built = BuildPlayer(scene, session.player);
+        AddPlayerWeapons(*built.player, session.weapons, session.player.outfit);
         BuildWornSprites(*built.player, session.worn, session.slotLayout,
                          session.player.bodyAnimator);
         parts.map->player = &built.player->gameObject();
@@ -129,7 +140,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });
-    steps.Add([&session, &scene, hud, world, skills, character, craft, player, screens] {
+    steps.Add([&session, &scene, hud, world, skills, character, craft, health, player, screens] {
         *hud = CreateGameHud(scene);
         *character = BuildCharacterScreen(scene, session.slotLayout, *screens, *hud, *player);
         *craft = CreateCraftScreen(scene);
@@ -138,6 +149,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         (*character)->openCraft = [screen = *craft] {
             if (screen) screen->Toggle();
         };
+        *health = CreateHealthScreen(scene, session.health);
+        (*health)->canOpen = [] { return WorldEntered(); };
+        if (*hud) CreateHealthHudButton(**hud, **health);
         *skills = CreateSkillsScreen(scene, session.skills);
         (*skills)->screens = *screens;
         (*skills)->canOpen = [] { return WorldEntered(); };
@@ -149,6 +163,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         if (*hud && *player) BuildHudOverlays(scene, **hud, **player);
         if (*hud && *player) BuildPlayerControls(**hud, **player);
         if (*hud && *player) BuildGroundControls(**hud, **player);
+        if (*hud && *player) BuildWeaponControls(**hud, **player);
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -157,7 +172,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             map->LoadingScreen = &cover->gameObject();
         }
     });
-    steps.Add([&session, &scene, manager, view, hud, skills, character, craft, player, screens] {
+    steps.Add([&session, &scene, manager, view, hud, skills, character, craft, health, player,
+               screens] {
         auto* controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
         controller->screens = *screens;
         controller->character = *character;
@@ -169,6 +185,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->perkTargets.MaxWeightToCarry = session.player.maxWeightToCarry;
         controller->manager = manager;
         controller->hud = *hud;
+        controller->sleepPanel = CreateSleepPanel(scene);
+        controller->deathScreen = CreateDeathScreen(scene);
         if (*skills) controller->skillPanel = (*skills)->panel;
         // The ground items and the map are pages of the character screen.
         if (CharacterScreen* screen = character->Get()) {
@@ -177,6 +195,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
         }
         if (*craft) controller->craftPanel = (*craft)->panel;
+        controller->healthPanel = *health;
         controller->player = *player;
         if (Player* p = player->Get()) p->stats = &controller->playerStats;
         if (*skills) WirePlayerSkills(*player, (*skills)->panel);
@@ -200,9 +219,11 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->items = ItemCatalogue::Load(source, errors);
     session->slotLayout = SlotLayout::Load(source, errors);
     session->skills = SkillsContent::Load(source, errors);
+    session->health = HealthContent::Load(source, session->items, session->slotLayout, errors);
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
     session->zombieKinds = ZombieKinds::Load(source, engine, &session->items, errors);
+    session->weapons = LoadWeaponsContent(source, errors);
     session->worn = LoadWornSprites(
         source, session->items, session->slotLayout,
         WornSpriteNamesOf(engine.render().sprites(), session->player.bodyAnimator.get()), errors);

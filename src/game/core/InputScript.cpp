@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "game/core/GameRun.h"
+#include "game/health/WoundType.h"
 
 namespace dw {
 
@@ -174,8 +175,44 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         step.minute = *m;
         return {};
     }
+    if (action == "sleep") {
+        if (auto e = wants(1, 1, "\"sleep VeryBad|Bad|Medium|Good\""); !e.empty()) return e;
+        step.action = ScriptAction::Sleep;
+        step.text = std::string(w[2]);
+        for (const char* quality : {"VeryBad", "Bad", "Medium", "Good"})
+            if (step.text == quality) return {};
+        return "sleep wants VeryBad, Bad, Medium or Good, not " + Quoted(w[2]);
+    }
+    if (action == "need") {
+        if (auto e = wants(2, 2, "\"need hunger|thirst|tiredness|endurance VALUE\""); !e.empty())
+            return e;
+        step.action = ScriptAction::Need;
+        step.text = std::string(w[2]);
+        auto value = Number(w[3]);
+        if (!value) return "need wants a number after the need, not " + Quoted(w[3]);
+        step.amount = static_cast<float>(*value);
+        for (const char* need : {"hunger", "thirst", "tiredness", "endurance"})
+            if (step.text == need) return {};
+        return "no need is named " + Quoted(w[2]) + " (hunger, thirst, tiredness, endurance)";
+    }
+    if (action == "damage") {
+        if (auto e = wants(2, 3, "\"damage PART|random AMOUNT [WOUND]\""); !e.empty()) return e;
+        step.action = ScriptAction::Damage;
+        step.text = std::string(w[2]);
+        auto amount = Number(w[3]);
+        if (!amount || *amount < 0) return "damage wants hit points from 0, not " + Quoted(w[3]);
+        step.amount = static_cast<float>(*amount);
+        if (args == 3) {
+            step.wound = std::string(w[4]);
+            if (!ParseWoundMark(step.wound))
+                return "damage wants a wound of bruise, light, medium, heavy or deadly, not " +
+                       Quoted(w[4]);
+        }
+        return {};
+    }
     return "no action is named " + Quoted(action) +
-           " (key, tap, drag, screenshot, stats, quit, give, spawn, teleport, time)";
+           " (key, tap, drag, screenshot, stats, quit, give, spawn, wear, teleport, time, damage, "
+           "sleep, need)";
 }
 
 }  // namespace
@@ -304,6 +341,9 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
         case ScriptAction::Wear:
             if (hooks_.wear) hooks_.wear(step.text);
             break;
+        case ScriptAction::Damage:
+            if (hooks_.damage) hooks_.damage(step.text, step.amount, step.wound);
+            break;
         case ScriptAction::Teleport:
             if (hooks_.teleport) hooks_.teleport(step.from);
             break;
@@ -315,6 +355,12 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::SpawnZombie:
             if (hooks_.spawnZombie) hooks_.spawnZombie(step.text, step.from);
+            break;
+        case ScriptAction::Sleep:
+            if (hooks_.sleep) hooks_.sleep(step.text);
+            break;
+        case ScriptAction::Need:
+            if (hooks_.setNeed) hooks_.setNeed(step.text, step.amount);
             break;
     }
 }

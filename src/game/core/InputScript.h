@@ -31,6 +31,9 @@ enum class ScriptAction : std::uint8_t {
     Spawn,
     Wear,
     SpawnZombie,
+    Sleep,
+    Need,
+    Damage,
 };
 
 struct ScriptStep {
@@ -44,9 +47,13 @@ struct ScriptStep {
     Vec2 from, to;
     /// Drag duration.
     float seconds = 0.0f;
-    /// Screenshot path or item ID.
+    /// Screenshot path, item ID, or the body part to damage ("random" for any).
     std::string text;
     /// Units to give or spawn.
+    /// Damage: the hit points and the injury grade forced ("" grades the hit).
+    float amount = 0.0f;
+    std::string wound;
+    /// Units to give.
     int count = 1;
     int hour = 0, minute = 0;
 };
@@ -79,6 +86,11 @@ struct ScriptHooks {
     std::function<void(const std::string& id)> wear;
     /// A zombie of the kind (or a random kind for "random") near the player plus `offset`.
     std::function<void(const std::string& kind, Vec2 offset)> spawnZombie;
+    /// The player lies down to sleep at the quality named (VeryBad, Bad, Medium, Good).
+    std::function<void(const std::string& quality)> sleep;
+    /// Sets one of the player's need bars (hunger, thirst, tiredness, endurance).
+    std::function<void(const std::string& need, float value)> setNeed;
+    std::function<void(const std::string& part, float amount, const std::string& wound)> damage;
 };
 
 /// Plays the steps against the input model, one call after every frame (what

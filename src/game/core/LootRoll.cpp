@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
-#include "game/core/SurvivalStatistics.h"
+#include "game/core/RunStatistics.h"
 #include "game/items/Item.h"
 #include "game/items/Rounding.h"
 

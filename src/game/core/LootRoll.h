@@ -11,7 +11,7 @@ namespace dw {
 
 class Item;
 class Random;
-struct SurvivalStatistics;
+struct RunStatistics;
 
 /// The share of every authored chance that the world's loot keeps.
 inline constexpr float RANDOM_WORLD_LOOT_SPAWNRATE = 0.3075f;
@@ -22,7 +22,7 @@ struct LootRollFactors {
     /// The player's Searching level.
     int searching = 0;
     /// Counts every item found (not for single-spawn rolls); may be null.
-    SurvivalStatistics* statistics = nullptr;
+    RunStatistics* statistics = nullptr;
 };
 
 /// The chance out of 10000 that `item` is rolled.

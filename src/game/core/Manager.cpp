@@ -30,6 +30,8 @@ void Manager::CreateNewGameScene() {
 
 void Manager::CloseGameScene() {
     GameController::TurnOnSafetyBlock();
+    const GameController* game = GameController::instance;
+    if (saveGame && !(game && game->IsPlayerDead())) saveGame();
     GameController::ResetDebugScales(engine());
     engine().scenes().LoadScene(kMenuScene);
 }

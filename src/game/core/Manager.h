@@ -26,6 +26,8 @@ public:
     std::function<bool()> saveExists;
     /// Drops the game save (a new game starts from nothing).
     std::function<void()> deleteSave;
+    /// Writes the running game to the save (leaving for the menu does).
+    std::function<void()> saveGame;
     /// Called when the continue button's state is decided (menu scene only).
     std::function<void(bool interactable)> onContinueButton;
 
@@ -37,7 +39,8 @@ public:
     void OpenGameScene();
     /// Starts a new game: the save (if any) is dropped first, then OpenGameScene.
     void CreateNewGameScene();
-    /// Leaves the game for the menu scene, with the safety block on.
+    /// Leaves the game for the menu scene, with the safety block on; saves it
+    /// first unless the player has died (a dead run is never written back).
     void CloseGameScene();
     /// The continue button is interactive exactly when a game save exists.
     void UpdateContinueButton();

@@ -9,11 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
+#include "game/health/HealthDebug.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/GroundDrop.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerScriptHooks.h"
 #include "game/player/WornDebug.h"
 #include "game/player/ZombieSpawning.h"
 #include "game/world/MapController.h"
@@ -84,6 +87,14 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         }
         map->player->transform.SetPosition(position);
     };
+    hooks.damage = [&log](const std::string& part, float amount, const std::string& wound) {
+        GameController* game = GameController::instance;
+        if (!game || !game->healthPanel) {
+            log.Error("Script: no body to damage");
+            return;
+        }
+        ApplyDebugDamage(*game->healthPanel, part, amount, wound, log);
+    };
     hooks.setTime = [&log](int hour, int minute) {
         GameController* game = GameController::instance;
         if (!game) {
@@ -93,6 +104,7 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         game->Hours = static_cast<std::uint8_t>(hour);
         game->Minutes = static_cast<std::uint8_t>(minute);
     };
+    AddNeedsScriptHooks(hooks, log);
 }
 
 bool PlayerHasControl(bool newOrContinuedGame) {

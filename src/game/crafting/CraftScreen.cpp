@@ -15,7 +15,6 @@
 #include "game/items/ItemSlot.h"
 #include "game/items/SlotWidget.h"
 #include "game/ui/GameHud.h"
-#include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -141,24 +140,9 @@ void BuildShelf(GameObject& window, CraftPanel& panel) {
 
 }  // namespace
 
-void CraftScreen::Open() {
-    if (!window) return;
-    window->SetActive(true);
+void CraftScreen::OnOpened() {
     if (CraftPanel* p = panel.Get()) p->UpdateCraftPan();
     if (ScrollView* l = list.Get()) l->SetNormalizedPosition({0, 0});
-    if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { Close(); });
-}
-
-void CraftScreen::Close() {
-    if (window) window->SetActive(false);
-    if (ScreenStack* stack = screens.Get()) stack->Closed(this);
-}
-
-void CraftScreen::Toggle() {
-    if (isOpen())
-        Close();
-    else
-        Open();
 }
 
 CraftScreen* CreateCraftScreen(Scene& scene) {
@@ -201,9 +185,7 @@ CraftScreen* CreateCraftScreen(Scene& scene) {
 }
 
 Button* AddCraftHudButton(GameHud& hud, CraftScreen& screen) {
-    Button* button = IconButton(hud.gameObject(), "CraftButton", "ui_icon_crafting", {56, 56});
-    // Left of the skills button.
-    button->gameObject().GetComponent<RectTransform>()->SetFixedSize({1, 0}, {56, 56}, {-76, 140});
+    Button* button = hud.AddWindowButton("CraftButton", "ui_icon_crafting");
     ObjectRef<CraftScreen> target(&screen);
     button->onClick.AddListener([target] {
         if (target) target->Toggle();

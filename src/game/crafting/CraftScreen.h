@@ -4,9 +4,8 @@
 // recipe can be made now) and the shelf of read books. The HUD's crafting
 // button and the character screen's craft button toggle it; Escape (through
 // the screen stack) and its close button close it.
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/ui/GameWindow.h"
 
 namespace dw {
 
@@ -14,25 +13,18 @@ class Button;
 class CraftPanel;
 class GameHud;
 class Scene;
-class ScreenStack;
 class ScrollView;
 
-class CraftScreen : public Component {
+class CraftScreen : public GameWindow {
 public:
-    ObjectRef<GameObject> window;
     ObjectRef<CraftPanel> panel;
     ObjectRef<ScrollView> list;
     ObjectRef<Button> CloseButton;
-    /// The open windows; Escape closes the top one (may be unset in tests).
-    ObjectRef<ScreenStack> screens;
-
-    bool isOpen() const { return window && window->activeSelf(); }
-    /// Shows the window with every block refreshed, the list at its top.
-    void Open();
-    void Close();
-    void Toggle();
-
     const char* TypeName() const override { return "CraftScreen"; }
+
+protected:
+    /// Every block refreshed, the list at its top.
+    void OnOpened() override;
 };
 
 /// Builds the window's canvas (closed) with its panel, whose blocks are made

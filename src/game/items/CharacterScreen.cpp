@@ -17,7 +17,6 @@
 #include "game/items/Rounding.h"
 #include "game/items/SlotWidget.h"
 #include "game/player/Player.h"
-#include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -54,12 +53,9 @@ float WornWetness(InventorySlots& slots) {
 
 // ---- opening and closing -------------------------------------------------------
 
-void CharacterScreen::Open() {
-    if (!CharacterPanel || isOpen()) return;
-    if (canOpen && !canOpen()) return;
+void CharacterScreen::OnOpened() {
     if (!inventory_ && inventorySource)
         if (PlayerInventory* found = inventorySource()) Bind(*found);
-    CharacterPanel->SetActive(true);
     ShowPage(Page::Inventory);
     if (inventory_) {
         inventory_->character().IsInventoryOpened = true;
@@ -70,10 +66,9 @@ void CharacterScreen::Open() {
     for (StorageGroup& group : groups)
         group.errorSeconds = 0.0f;
     Refresh();
-    if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { Close(); });
 }
 
-void CharacterScreen::Close() {
+void CharacterScreen::OnClosing() {
     if (inventory_) {
         Character& character = inventory_->character();
         // A drag cut short by closing puts the item's icon back.
@@ -86,15 +81,6 @@ void CharacterScreen::Close() {
         group.errorSeconds = 0.0f;
     if (hideTooltip) hideTooltip();
     if (dragImage) dragImage->SetActive(false);
-    if (CharacterPanel) CharacterPanel->SetActive(false);
-    if (ScreenStack* stack = screens.Get()) stack->Closed(this);
-}
-
-void CharacterScreen::Toggle() {
-    if (isOpen())
-        Close();
-    else
-        Open();
 }
 
 void CharacterScreen::ShowPage(Page page) {
@@ -149,11 +135,11 @@ void CharacterScreen::BindWidget(SlotWidget& widget, BaseItemSlot* slot) {
         return self && self->inventory_ ? &self->inventory_->character() : nullptr;
     };
     widget.onClick = [self](BaseItemSlot& s, PointerEventData& data) {
-        if (self && data.button == MouseButton::Left) self->OnSlotClick(s);
+        if (self && data.button == MouseButton::Left) self->OnSlotClick(s, data.position);
     };
     // A finger has no second button: holding still on a slot is its click.
-    widget.onLongPress = [self](BaseItemSlot& s, PointerEventData&) {
-        if (self) self->OnSlotClick(s);
+    widget.onLongPress = [self](BaseItemSlot& s, PointerEventData& data) {
+        if (self) self->OnSlotClick(s, data.position);
     };
     widget.onBeginDrag = [self, rules](BaseItemSlot& s, PointerEventData& data) {
         if (Character* c = rules()) {
@@ -179,11 +165,11 @@ void CharacterScreen::BindWidget(SlotWidget& widget, BaseItemSlot* slot) {
     };
 }
 
-void CharacterScreen::OnSlotClick(BaseItemSlot& slot) {
+void CharacterScreen::OnSlotClick(BaseItemSlot& slot, Vec2 pointer) {
     if (!inventory_) return;
     switch (inventory_->slots().Click(slot)) {
         case SlotClickResult::ShowTooltip:
-            if (showTooltip) showTooltip(slot);
+            if (showTooltip) showTooltip(slot, pointer);
             break;
         case SlotClickResult::HideTooltip:
             if (hideTooltip) hideTooltip();

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/ui/GameWindow.h"
 
 namespace dw {
 
@@ -22,29 +23,23 @@ class DropItemArea;
 class Image;
 class PlayerInventory;
 class Scene;
-class ScreenStack;
 class SlotWidget;
 class Text;
 struct PointerEventData;
 struct SlotLayout;
 
-class CharacterScreen : public Component {
+class CharacterScreen : public GameWindow {
 public:
     enum class Page { Inventory, Map };
 
     // ---- hooks the game fills ----
     /// The item tooltip: shown for a slot, hidden.
-    std::function<void(BaseItemSlot&)> showTooltip;
+    std::function<void(BaseItemSlot&, Vec2 pointer)> showTooltip;
     std::function<void()> hideTooltip;
     /// The craft button opens the craft panel.
     std::function<void()> openCraft;
-    /// Whether the screen may open now (not while the world is still loading);
-    /// always, when unset.
-    std::function<bool()> canOpen;
     /// Where the player's inventory is; the screen binds to it once it exists.
     std::function<PlayerInventory*()> inventorySource;
-    /// The open windows; Escape closes the top one (may be unset in tests).
-    ObjectRef<ScreenStack> screens;
 
     /// Empty containers for others to fill: the items on the ground beside
     /// the storage, and the Map page.
@@ -52,7 +47,6 @@ public:
     ObjectRef<GameObject> mapPage;
 
     // ---- parts of the window (set by CreateCharacterScreen) ----
-    ObjectRef<GameObject> CharacterPanel;  // backdrop and window; active while open
     ObjectRef<GameObject> inventoryPage;
     ObjectRef<DropItemArea> dropItemArea;
     /// What follows the pointer while dragging: a lit slot holding the
@@ -88,12 +82,6 @@ public:
     };
     std::vector<StorageGroup> groups;
 
-    bool isOpen() const { return CharacterPanel && CharacterPanel->activeSelf(); }
-    /// Shows the window on the Inventory page with everything refreshed.
-    void Open();
-    /// Ends a drag in progress, resets the size labels, hides the tooltip and the window.
-    void Close();
-    void Toggle();
     void ShowPage(Page page);
     /// The craft button: the tooltip closes, the craft panel opens over this.
     void OpenCraft();
@@ -108,9 +96,15 @@ public:
     void Update() override;
     const char* TypeName() const override { return "CharacterScreen"; }
 
+protected:
+    /// The Inventory page with everything refreshed.
+    void OnOpened() override;
+    /// Ends a drag in progress, resets the size labels, hides the tooltip.
+    void OnClosing() override;
+
 private:
     void BindWidget(SlotWidget& widget, BaseItemSlot* slot);
-    void OnSlotClick(BaseItemSlot& slot);
+    void OnSlotClick(BaseItemSlot& slot, Vec2 pointer);
     void MoveDragImage(const PointerEventData& data);
     void RefreshGroups();
     void RefreshTexts();

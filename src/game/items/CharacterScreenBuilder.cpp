@@ -213,7 +213,8 @@ CharacterScreen* CreateCharacterScreen(Scene& scene, const SlotLayout& layout) {
     RectTransform* holder = CreateWidget(root, "CharacterPanel");
     holder->StretchToParent();
     GameObject& panel = holder->gameObject();
-    screen->CharacterPanel = &panel;
+    // The inventory screen's CharacterPanel: backdrop and window.
+    screen->window = &panel;
 
     // The backdrop and the window are siblings, so a drop on the window's own
     // background never counts as a drop outside it.

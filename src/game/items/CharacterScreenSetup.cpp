@@ -22,10 +22,13 @@ CharacterScreen* BuildCharacterScreen(Scene& scene, const SlotLayout& layout,
         return controller ? controller->playerInventory.get() : nullptr;
     };
     // The tooltip is the controller's, made after this screen.
-    screen->showTooltip = [](BaseItemSlot& slot) {
+    // It opens beside the press (a finger's as well as the mouse's).
+    screen->showTooltip = [](BaseItemSlot& slot, Vec2 pointer) {
         GameController* controller = GameController::instance;
-        if (ItemTooltip* tooltip = controller ? controller->tooltip.Get() : nullptr)
+        if (ItemTooltip* tooltip = controller ? controller->tooltip.Get() : nullptr) {
+            tooltip->pointer = [pointer] { return pointer; };
             tooltip->ShowTT(slot, true, 0.0f);
+        }
     };
     screen->hideTooltip = [] {
         GameController* controller = GameController::instance;

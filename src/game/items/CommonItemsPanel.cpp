@@ -13,6 +13,7 @@
 #include "game/items/Liquid.h"
 #include "game/items/Rounding.h"
 #include "game/items/SlotWidget.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -87,6 +88,7 @@ void CommonItemsPanel::ShowBlocks(BaseItemSlot& reference, const std::vector<Bas
     DeleteAllBlocks();
     // Open first: the blocks are built inside a live window.
     if (window) window->SetActive(true);
+    if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { CloseCommonItemPanel(); });
     if (TextToDisplay) TextToDisplay->text = liquid ? pourTitle : powerTitle;
     for (BaseItemSlot* slot : slots) {
         auto block = std::make_unique<Block>();
@@ -208,6 +210,7 @@ void CommonItemsPanel::DeleteAllBlocks() {
 void CommonItemsPanel::CloseCommonItemPanel() {
     DeleteAllBlocks();
     if (window) window->SetActive(false);
+    if (ScreenStack* stack = screens.Get()) stack->Closed(this);
 }
 
 bool CommonItemsPanel::isOpen() const {

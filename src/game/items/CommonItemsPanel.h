@@ -22,6 +22,7 @@ class Button;
 class GameObject;
 class RectTransform;
 class Scene;
+class ScreenStack;
 class Text;
 
 /// Whether a container can take the giver's liquid.
@@ -64,6 +65,8 @@ public:
     std::string pourCaption = "Pour", insertCaption = "Insert";
 
     ObjectRef<GameObject> window;
+    /// The windows over the game: Escape closes the chooser before what lies under it.
+    ObjectRef<ScreenStack> screens;
     ObjectRef<GameObject> SpawnBlockTransform;
     ObjectRef<Text> TextToDisplay;
 

@@ -17,6 +17,7 @@
 #include "game/items/Liquid.h"
 #include "game/items/SlotWidget.h"
 #include "game/player/PlayerConsumption.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -170,6 +171,7 @@ void ItemTooltip::ShowTT(BaseItemSlot& baseItemSlot, bool UpdateTransform, float
     if (!content_.destroyed)
         SetTopCentre(TooltipPlacement::Finish(TopCentre(), defaultYOffset, s, HeightPixels()));
     if (body) body->SetActive(true);
+    if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { HideTT(); });
 }
 
 void ItemTooltip::UpdateTT(float defaultYOffset) {
@@ -276,6 +278,7 @@ void ItemTooltip::ShowTool() {
 
 void ItemTooltip::HideTT() {
     if (body) body->SetActive(false);
+    if (ScreenStack* stack = screens.Get()) stack->Closed(this);
     CloseAllPanels();
     ResetTooltipInteraction();
 }

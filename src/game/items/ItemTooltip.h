@@ -24,6 +24,7 @@ class Button;
 class Canvas;
 class FuelTank;
 class CommonItemsPanel;
+class ScreenStack;
 class GameObject;
 class Image;
 class Inventory;
@@ -65,6 +66,8 @@ public:
     /// Keeps `consumption` alive when the tooltip made it for the player.
     std::shared_ptr<PlayerConsumption> ownedConsumption;
     ObjectRef<CommonItemsPanel> commonItemsPanel;
+    /// The open windows: a shown tooltip is the top one, so Escape closes it first.
+    ObjectRef<ScreenStack> screens;
     /// The player's message line ("Too far from car").
     std::function<void(const std::string&, Color)> throwMessage;
     /// Crafting's: learn a book's recipes and record it; whether it was read.

@@ -36,9 +36,13 @@ public:
 
     /// The character screen's refresh (Character::UpdateInventorySystem).
     void UpdateInventorySystem() override;
-    // Achievements and weapon choice come with their own systems.
+    // Achievements come with their own system.
     void UpdateAchievementSystem() override {}
-    void NextWeapon() override {}
+    /// The player's weapon choice, once the weapons are joined to the inventory.
+    std::function<void()> nextWeapon;
+    void NextWeapon() override {
+        if (nextWeapon) nextWeapon();
+    }
 
     /// Lays the item on the ground at the game's player (see DropOnGround),
     /// then refreshes the stack counts.

@@ -46,6 +46,11 @@ void SlotWidget::Update() {
     }
 }
 
+void SlotWidget::OnDisable() {
+    held_ = false;
+    longPressed_ = false;
+}
+
 void SlotWidget::OnPointerDown(PointerEventData& data) {
     held_ = true;
     longPressed_ = false;

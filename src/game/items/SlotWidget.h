@@ -52,6 +52,9 @@ public:
     void Refresh();
 
     void Update() override;
+    /// A press the widget stops seeing (its screen closed) is forgotten, not
+    /// counted on towards a long press when the screen opens again.
+    void OnDisable() override;
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerClick(PointerEventData& data) override;

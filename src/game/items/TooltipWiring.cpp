@@ -1,6 +1,7 @@
 #include "game/items/TooltipWiring.h"
 
 #include "game/core/GameController.h"
+#include "game/health/HealthPanel.h"
 #include "game/items/CommonItemsPanel.h"
 #include "game/items/ItemTooltip.h"
 #include "game/items/OnGroundSlotsPanel.h"
@@ -23,10 +24,12 @@ void ConnectItemTooltip(GameController& controller) {
     PlayerInventory* carried = controller.playerInventory.get();
     if (!tooltip || !carried) return;
     tooltip->inventory = &carried->inventory();
+    tooltip->screens = controller.screens;
     tooltip->inventoryHooks = carried;
     if (CommonItemsPanel* panel = controller.commonItemsPanel.Get()) {
         panel->inventory = &carried->inventory();
         panel->inventoryHooks = carried;
+        panel->screens = controller.screens;
     }
     if (OnGroundSlotsPanel* ground = controller.onGroundSlotsPanel.Get()) {
         ObjectRef<ItemTooltip> shown(tooltip);
@@ -36,8 +39,20 @@ void ConnectItemTooltip(GameController& controller) {
     }
     Player* player = controller.player.Get();
     if (!player) return;
-    tooltip->ownedConsumption =
-        std::make_shared<PlayerConsumption>(player->needs, carried->inventory(), *carried);
+    ConsumptionHooks hooks;
+    // Food and medicine heal every body part by an equal share.
+    if (HealthPanel* health = controller.healthPanel.Get()) {
+        ObjectRef<HealthPanel> body(health);
+        hooks.restoreHealth = [body](float total) {
+            if (!body || body->bodyParts.empty()) return;
+            body->OverallHeal(total / static_cast<float>(body->bodyParts.size()));
+            body->UpdateHPInSlider();
+        };
+    }
+    GameController* game = &controller;
+    hooks.addKcalConsumed = [game](float kcal) { game->statistics.KCALConsumed += kcal; };
+    tooltip->ownedConsumption = std::make_shared<PlayerConsumption>(
+        player->needs, carried->inventory(), *carried, std::move(hooks));
     tooltip->consumption = tooltip->ownedConsumption.get();
     ObjectRef<Player> who(player);
     tooltip->throwMessage = [who](const std::string& text, Color color) {

@@ -15,6 +15,7 @@
 #include "engine/scene/ObjectRef.h"
 #include "game/player/KeyBindings.h"
 #include "game/player/PlayerCombatLink.h"
+#include "game/player/NeedsMinute.h"
 #include "game/player/PlayerNeeds.h"
 #include "game/player/PlayerSkillLink.h"
 #include "game/world/HouseOccupant.h"
@@ -101,12 +102,12 @@ public:
     /// The zombie aimed at, or none.
     ObjectRef<ZombieAI> AITarget;
     bool IsRangeWeaponActive = false;
+    /// Zombies notice the player within this squared distance (a shot raises it a while).
+    float MaxSeeDistSquared = 18.0f;
     float AttackSpeed = 1.2f;
     float AttackTimeParam = 0.0f;
     /// Unarmed damage range.
     Vec2 DeafaultDamage{7.0f, 11.0f};
-    /// Zombies notice the player within this squared distance (a shot raises it a while).
-    float MaxSeeDistSquared = 18.0f;
     /// False only while the debug invisibility is on.
     bool IsPlayerVisibleForAI = true;
     /// What melee reaches: the weapon slots, the gloves, the skills and the hands.
@@ -146,6 +147,30 @@ public:
     ObjectRef<Button> GrabButton;
 
     float Endurance() const { return needs.EnduranceSlider.value; }
+
+    // Needs, sleeping and death (PlayerLife.cpp).
+    /// How cold or hot the player has grown.
+    BodyTemperature bodyTemperature;
+    bool IsSleeping = false;
+    float SleepRecoveryModFromQuality = 1.0f;
+    /// The run is over: the player died.
+    bool IsDead = false;
+    /// The health system the needs hurt and heal; null: the hit-point bar itself.
+    NeedsBody* health = nullptr;
+    /// One game minute of hunger, thirst, temperature and tiredness.
+    void UpdatePlayer();
+    /// Lies down to sleep at `quality` (sleepable objects call it): stops,
+    /// fades to black, then sleeps with the clock running fast.
+    void StartSleeping(SleepingQuality quality);
+    /// The car's sleep button: sleeping at Medium quality.
+    void StartSleepingFromButtonInCar();
+    /// Wakes: the clock at its pace, the black fades away, control returns.
+    void StopSleeping();
+    /// Unless in god mode, death once the hit points are gone.
+    void CheckOnDeath();
+    /// The end of the run: no more reactions, silence, the save gone, the
+    /// death statistics shown and time stopped.
+    void Death();
 
     // Picking up (PlayerPickUp.cpp).
     /// The first ground item of the near list still lying there, or null.

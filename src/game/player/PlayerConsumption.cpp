@@ -39,8 +39,8 @@ void PlayerConsumption::UseFood(BaseItemSlot& slot, float persentage) {
     refresh_.UpdateInventorySystem();
 }
 
-float PlayerConsumption::TakeLiquid(LiquidContainerItem& container, float persentage) {
-    const float taken = container.LiquidAmount * persentage;
+float PlayerConsumption::TakeLiquid(LiquidContainerItem& container, float litres) {
+    const float taken = std::clamp(litres, 0.0f, container.LiquidAmount);
     container.LiquidAmount -= taken;
     if (container.LiquidAmount < kEmptyContainerLitres) {
         container.LiquidAmount = 0.0f;
@@ -53,14 +53,17 @@ void PlayerConsumption::Drink(LiquidContainerItem& container, float persentage) 
     if (const Liquid* liquid = container.Liquid) {
         needs_.HungerSlider.Add(liquid->KCAL * persentage);
         needs_.ThirstSlider.Add(liquid->Water * persentage);
-        TakeLiquid(container, persentage);
+        TakeLiquid(container, container.LiquidAmount * persentage);
     }
     refresh_.UpdateInventorySystem();
 }
 
 void PlayerConsumption::RefuelCar(LiquidContainerItem& container, float persentage,
                                   FuelTank& tank) {
-    if (container.Liquid) tank.ChangeFuel(TakeLiquid(container, persentage));
+    // Only what the tank has room for leaves the container; the rest stays in it.
+    const float room = std::max(0.0f, tank.Capacity() - tank.Fuel());
+    if (container.Liquid)
+        tank.ChangeFuel(TakeLiquid(container, std::min(container.LiquidAmount * persentage, room)));
     refresh_.UpdateInventorySystem();
 }
 

@@ -26,11 +26,15 @@ struct ConsumptionHooks {
     std::function<void()> updateAchievements;
 };
 
+/// What a vehicle's tank holds at most, litres.
+inline constexpr float kFuelTankLitres = 60.0f;
+
 /// A vehicle's tank as the player's actions see it (the vehicle work provides one).
 class FuelTank {
 public:
     virtual ~FuelTank() = default;
     virtual float Fuel() const = 0;
+    virtual float Capacity() const { return kFuelTankLitres; }
     virtual void ChangeFuel(float litres) = 0;
 };
 
@@ -51,12 +55,13 @@ public:
     void UseFood(BaseItemSlot& slot, float persentage);
     /// Drinks the part `persentage` of the container's liquid.
     void Drink(LiquidContainerItem& container, float persentage);
-    /// Pours the part `persentage` of the container's liquid into the tank.
+    /// Pours the part `persentage` of the container's liquid into the tank, as
+    /// much of it as the tank has room for; the rest stays in the container.
     void RefuelCar(LiquidContainerItem& container, float persentage, FuelTank& tank);
 
 private:
-    /// Takes the part `persentage` out of the container (empty below 0.01 L).
-    float TakeLiquid(LiquidContainerItem& container, float persentage);
+    /// Takes up to `litres` out of the container (empty below 0.01 L); returns what it took.
+    float TakeLiquid(LiquidContainerItem& container, float litres);
 
     PlayerNeeds& needs_;
     Inventory& inventory_;

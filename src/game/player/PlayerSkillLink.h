@@ -15,6 +15,17 @@ struct PlayerSkillLink {
     /// Adds progress to a passive skill; null drops it.
     std::function<void(MovementSkill, float amount)> grantProgress;
 
+    /// The hardiness (TemperatureDurability) skill's level; null means 0.
+    std::function<float()> temperatureDurabilityLevel;
+    /// Adds progress to the hardiness skill; null drops it.
+    std::function<void(float amount)> trainTemperatureDurability;
+
+    float TemperatureDurabilityLevel() const {
+        return temperatureDurabilityLevel ? temperatureDurabilityLevel() : 0.0f;
+    }
+    void TrainTemperatureDurability(float amount) const {
+        if (trainTemperatureDurability) trainTemperatureDurability(amount);
+    }
     int AthleticsLevel() const { return athleticsLevel ? athleticsLevel() : 1; }
     void Grant(MovementSkill skill, float amount) const {
         if (grantProgress) grantProgress(skill, amount);

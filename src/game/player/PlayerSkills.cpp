@@ -18,6 +18,14 @@ void WirePlayerSkills(const ObjectRef<Player>& player, const ObjectRef<SkillsPan
             s->ChangePassiveSkillVal(skill == MovementSkill::Athletics ? s->Athletics : s->Strength,
                                      amount);
     };
+    p->skills.temperatureDurabilityLevel = [panel] {
+        const SkillsPanel* s = panel.Get();
+        return s ? static_cast<float>(s->TemperatureDurability.Value) : 0.0f;
+    };
+    p->skills.trainTemperatureDurability = [panel](float amount) {
+        if (SkillsPanel* s = panel.Get())
+            s->ChangePassiveSkillVal(s->TemperatureDurability, amount);
+    };
     skills->ThrowMessage = [player](std::string text, Color32 colour, float delay) {
         if (Player* target = player.Get())
             target->ThrowMessage(std::move(text),

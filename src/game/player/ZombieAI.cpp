@@ -15,12 +15,11 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/core/SurvivalStatistics.h"
+#include "game/core/RunStatistics.h"
 #include "game/core/Utils.h"
 #include "game/items/Item.h"
 #include "game/items/ItemSlot.h"
 #include "game/player/Player.h"
-#include "game/player/ZombieFragment.h"
 #include "game/player/ZombieWorld.h"
 
 namespace dw {
@@ -272,7 +271,7 @@ void ZombieAI::GetDamage(float damage, bool showDamage, bool TryKillingWithTrace
 
 void ZombieAI::CountKill() {
     if (!world || !world->statistics) return;
-    SurvivalStatistics& s = *world->statistics;
+    RunStatistics& s = *world->statistics;
     ++s.ZombiesKilled;
     const Player* player = targetTransform.Get();
     if (player && player->IsUsingVehicle) {
@@ -332,16 +331,7 @@ void ZombieAI::KillZombie(float delay) {
         for (int i = 0; i < BOMBER_FRAGMENT_AMOUNT; ++i) {
             const float x = random.Range(-2.0f, 2.0f);
             const float y = random.Range(-2.0f, 2.0f);
-            if (world && world->fireFragment) {
-                world->fireFragment(from, {x, y});
-            } else if (FragmentPrefab) {
-                GameObject* shot =
-                    FragmentPrefab->Instantiate(scene(), from, 0.0f, TempContainer());
-                if (auto* fragment = shot ? shot->GetComponent<ZombieFragment>() : nullptr) {
-                    fragment->world = world;
-                    fragment->Launch({x, y});
-                }
-            }
+            if (world && world->fireFragment) world->fireFragment(from, {x, y});
         }
     } else {
         PlaySoundOnZombie(DeathSound);

@@ -59,10 +59,8 @@ public:
     std::vector<const Item*> ZombieDeathDrop;
     /// Left where the zombie died for 120 s; may be none.
     const Prefab* DeadBodyPrefab = nullptr;
-    /// The kind's data names its body and fragment prefabs; the kinds resolve them.
-    std::string DeadBodyPrefabName, FragmentPrefabName;
-    /// The exploding kind's fragment (see ZombieWorld::fireFragment).
-    const Prefab* FragmentPrefab = nullptr;
+    /// The kind's data names its body prefab; the kinds resolve it.
+    std::string DeadBodyPrefabName;
     const AudioClip* DeathSound = nullptr;
     /// Aimed at by shots (the zombie's centre when unset).
     ObjectRef<GameObject> BulletTarget;

@@ -28,7 +28,6 @@
 #include "engine/scene/Scene.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/player/ZombieAI.h"
-#include "game/player/ZombieFragment.h"
 
 namespace dw {
 
@@ -136,11 +135,6 @@ void RegisterComponents(ComponentRegistry& registry, Engine& engine, const ItemC
                                        r.Read("outputGroup", s.outputGroup);
                                        r.Read("volume", s.volume, 0.0f, 1.0f);
                                    });
-    registry.Register<ZombieFragment>("ZombieFragment",
-                                      [](ZombieFragment& f, ContentReader& r, LoadContext&) {
-                                          r.Read("speed", f.speed, 0.0f, 1000.0f);
-                                          r.Read("damage", f.damage);
-                                      });
     registry.Register<ZombieAI>(
         "ZombieAI", [&audio, catalogue](ZombieAI& z, ContentReader& r, LoadContext&) {
             ReadRange(r, "HpRange", z.HpRange);
@@ -151,12 +145,11 @@ void RegisterComponents(ComponentRegistry& registry, Engine& engine, const ItemC
             r.Read("DestroyDelay", z.DestroyDelay, 0.0f, 1000.0f);
             r.Read("HasDeathAnim", z.HasDeathAnim);
             r.Read("DeadBodyPrefab", z.DeadBodyPrefabName);
-            r.Read("FragmentPrefab", z.FragmentPrefabName);
             std::string clip;
             if (r.Read("DeathSound", clip) && !clip.empty()) {
                 z.DeathSound = audio.clips().TryFind(clip);
                 if (!z.DeathSound && audio.clips().Count() > 0)
-                r.Fail("DeathSound", "no sound is called \"" + clip + "\"");
+                    r.Fail("DeathSound", "no sound is called \"" + clip + "\"");
             }
             std::vector<std::string> categories, items;
             r.Read("DeathDropCategories", categories);
@@ -268,7 +261,6 @@ ZombieAI* ZombieKinds::Spawn(Scene& scene, int index, Vec2 position, GameObject*
     zombie->world = world;
     zombie->AIIndexType = static_cast<std::uint8_t>(index);
     zombie->DeadBodyPrefab = Find(zombie->DeadBodyPrefabName);
-    zombie->FragmentPrefab = Find(zombie->FragmentPrefabName);
     return zombie;
 }
 

@@ -46,7 +46,7 @@ public:
     const Prefab* Kind(int index) const;
     /// Blood left by zombies run over.
     std::vector<const Prefab*> BloodTraces() const;
-    /// A prefab of the library by name (bodies, fragments), or null.
+    /// A prefab of the library by name (bodies, traces), or null.
     const Prefab* Find(std::string_view name) const;
 
     /// A zombie of kind `index` at `position` under `parent`, sharing `world`;

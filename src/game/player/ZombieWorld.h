@@ -21,7 +21,7 @@ class Item;
 class Player;
 class Prefab;
 class ZombieAI;
-struct SurvivalStatistics;
+struct RunStatistics;
 
 struct ZombieWorld {
     /// Every zombie alive, in the order they were initialised (each once).
@@ -42,10 +42,10 @@ struct ZombieWorld {
     const AudioClip* ZombieHitSound = nullptr;
     /// Blood left by a zombie run over; one is drawn at random.
     std::vector<const Prefab*> VehicleZombieBloodTrace;
-    /// The exploding kind's fragment, launched towards an offset; null fires none.
+    /// The exploding kind's fragment round, fired towards an offset; null fires none.
     std::function<void(Vec2 from, Vec2 direction)> fireFragment;
 
-    SurvivalStatistics* statistics = nullptr;
+    RunStatistics* statistics = nullptr;
     /// The player is hit on a random body part.
     std::function<void(float damage)> damagePlayer;
     /// General experience for the player.

@@ -43,7 +43,7 @@ struct PerkTargets {
     /// The crafting perk's recipes are known (the craft panel lists them).
     bool CraftingRecipesUnlocked = false;
 
-    // Health panel.
+    // Health panel: it reads these two here (HealthPanel::perkTargets).
     float BleedingDamage = 0.7f;
     bool CanGetInfection = true;
 

@@ -14,16 +14,6 @@ namespace {
 
 using content::Json;
 
-/// A string that must be present and not empty.
-bool ReadText(ContentReader& r, const char* key, std::string& out) {
-    if (!r.Require(key)) return false;
-    std::string value;
-    if (!r.Read(key, value)) return false;
-    if (value.empty()) return r.Fail(key, "must not be empty");
-    out = std::move(value);
-    return true;
-}
-
 void LoadPassiveLabels(ContentReader& root, SkillsContent& out) {
     if (!root.Require("passiveSkills")) return;
     const Json* labels = root.Take("passiveSkills");
@@ -31,7 +21,7 @@ void LoadPassiveLabels(ContentReader& root, SkillsContent& out) {
     if (!r.IsObject()) return;
     for (std::size_t i = 0; i < kPassiveSkillNames.size(); ++i) {
         const std::string key(kPassiveSkillNames[i]);
-        ReadText(r, key.c_str(), out.passiveLabels[i]);
+        r.ReadText(key.c_str(), out.passiveLabels[i]);
     }
 }
 
@@ -45,9 +35,9 @@ void LoadTexts(ContentReader& root, SkillsContent& out) {
          {std::pair{"title", &t.title}, std::pair{"passiveSkills", &t.passiveSkills},
           std::pair{"perks", &t.perks}, std::pair{"noSkillPoints", &t.noSkillPoints},
           std::pair{"apply", &t.apply}})
-        if (r.Has(key)) ReadText(r, key, *text);
+        if (r.Has(key)) r.ReadText(key, *text);
     std::string level = t.level;
-    if (r.Has("level") && ReadText(r, "level", level)) {
+    if (r.Has("level") && r.ReadText("level", level)) {
         if (level.find("{0}") == std::string::npos)
             r.Fail("level", "must contain {0} where the level goes");
         else
@@ -64,16 +54,16 @@ int FindPerk(const std::vector<PerkDefinition>& perks, std::string_view name) {
 
 void LoadPerk(ContentReader& r, std::vector<PerkDefinition>& perks) {
     PerkDefinition perk;
-    if (ReadText(r, "operation", perk.operation)) {
+    if (r.ReadText("operation", perk.operation)) {
         if (!IsPerkOperation(perk.operation))
             r.Fail("operation", fmt::format("unknown perk operation \"{}\"", perk.operation));
         else if (FindPerk(perks, perk.operation) >= 0)
             r.Fail("operation", fmt::format("\"{}\" is listed twice", perk.operation));
     }
-    ReadText(r, "name", perk.name);
-    ReadText(r, "description", perk.description);
-    ReadText(r, "icon", perk.icon);
-    ReadText(r, "group", perk.group);
+    r.ReadText("name", perk.name);
+    r.ReadText("description", perk.description);
+    r.ReadText("icon", perk.icon);
+    r.ReadText("group", perk.group);
     std::vector<std::string> needed;
     r.Read("requires", needed);
     for (std::size_t i = 0; i < needed.size(); ++i) {

@@ -16,7 +16,6 @@
 #include "game/skills/SkillTooltip.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsPanel.h"
-#include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -177,35 +176,18 @@ SkillTooltip* BuildTooltip(GameObject& window, SkillsPanel& panel, const SkillsC
 
 }  // namespace
 
-void SkillsScreen::Open() {
-    if (!window) return;
-    window->SetActive(true);
+void SkillsScreen::OnOpened() {
     if (tooltip) tooltip->Hide();
     if (panel) panel->RefreshSkillPanel();
-    if (ScreenStack* stack = screens.Get()) stack->Opened(this, [this] { Close(); });
 }
 
-void SkillsScreen::Close() {
+void SkillsScreen::OnClosing() {
     if (tooltip) tooltip->Hide();
-    if (window) window->SetActive(false);
-    if (ScreenStack* stack = screens.Get()) stack->Closed(this);
-}
-
-void SkillsScreen::Toggle() {
-    if (isOpen())
-        Close();
-    else
-        Open();
 }
 
 void SkillsScreen::Update() {
     const Input& input = engine().input();
-    if (input.GetKeyDown(Key::K)) {
-        if (isOpen())
-            Close();
-        else if (!canOpen || canOpen())
-            Open();
-    }
+    if (input.GetKeyDown(Key::K)) Toggle();
 }
 
 SkillsScreen* CreateSkillsScreen(Scene& scene, const SkillsContent& content) {

@@ -3,11 +3,10 @@
 // levels and progress, the general experience, level and skill points, and
 // the perk buttons with their tooltip. K opens and closes it, Escape (through
 // the screen stack) closes it; the HUD's skills button and the close button do the same by pointer.
-#include <functional>
 
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/ui/GameWindow.h"
 
 namespace dw {
 
@@ -15,29 +14,21 @@ class Button;
 class Scene;
 class SkillTooltip;
 class SkillsPanel;
-class ScreenStack;
 struct SkillsContent;
 
-class SkillsScreen : public Component {
+class SkillsScreen : public GameWindow {
 public:
-    ObjectRef<GameObject> window;
     ObjectRef<SkillsPanel> panel;
     ObjectRef<SkillTooltip> tooltip;
     ObjectRef<Button> CloseButton;
-    /// The open windows; Escape closes the top one (may be unset in tests).
-    ObjectRef<ScreenStack> screens;
-    /// Whether K may open the screen now (not while the world is still
-    /// loading); always, when unset.
-    std::function<bool()> canOpen;
-
-    bool isOpen() const { return window && window->activeSelf(); }
-    /// Shows the window with the state refreshed, the tooltip closed.
-    void Open();
-    void Close();
-    void Toggle();
-
+    /// K toggles the window.
     void Update() override;
     const char* TypeName() const override { return "SkillsScreen"; }
+
+protected:
+    /// The state refreshed, the tooltip closed.
+    void OnOpened() override;
+    void OnClosing() override;
 };
 
 /// Builds the screen's canvas (closed) from the content and returns it; its

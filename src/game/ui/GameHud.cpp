@@ -54,6 +54,11 @@ Button* IconButton(GameObject& root, const char* name, const char* sprite, Vec2 
 
 }  // namespace
 
+Button* GameHud::AddWindowButton(const char* name, const char* sprite) {
+    const float top = 140.0f + 64.0f * static_cast<float>(windowButtons_++);
+    return IconButton(gameObject(), name, sprite, {-12, top});
+}
+
 void GameHud::SetText(const ObjectRef<Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
@@ -147,8 +152,8 @@ GameHud* CreateGameHud(Scene& scene) {
     hud->ShowWeatherIcon(WeatherIcon::None);
     hud->ShowWindDefense(false);
 
-    hud->SkillsButton = IconButton(root, "SkillsButton", "ui_icon_skills", {-12, 140});
-    hud->InventoryButton = IconButton(root, "InventoryButton", "ui_icon_inventory", {-12, 204});
+    hud->InventoryButton = hud->AddWindowButton("InventoryButton", "ui_icon_inventory");
+    hud->SkillsButton = hud->AddWindowButton("SkillsButton", "ui_icon_skills");
     // The message line, low in the middle, clear of the stick and the buttons.
     Text* message =
         Label(root, "MessageText", {0.5f, 1.0f}, {720, 40}, {0, -150}, 24, TextAlign::Center);

@@ -43,6 +43,10 @@ public:
     /// The message line (feedback to the player, see MessageLine).
     ObjectRef<MessageLine> messageLine;
 
+    /// A window's button in the HUD's column at the right edge, under the
+    /// clock: each one added goes below the last.
+    Button* AddWindowButton(const char* name, const char* sprite);
+
     /// Shows `text` in `color` on the message line.
     void ThrowMessage(std::string text, Color color);
 
@@ -60,6 +64,7 @@ public:
     const char* TypeName() const override { return "GameHud"; }
 
 private:
+    int windowButtons_ = 0;
     static void SetText(const ObjectRef<Text>& label, std::string text);
 };
 

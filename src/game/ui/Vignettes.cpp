@@ -58,13 +58,6 @@ float Vignettes::strength(Vignette which) const {
     return image->color.a;
 }
 
-void TemperatureFeel::Minute(float celsius, float bonus) {
-    const bool tooCold = celsius < kMaxColdTemperature - bonus;
-    const bool tooHot = celsius > kMaxHotTemperature + bonus;
-    cold = std::clamp(cold + (tooCold ? kColdStep : -kColdStep), 0.0f, 1.0f);
-    heat = std::clamp(heat + (tooHot ? kHeatStep : -kHeatStep), 0.0f, 1.0f);
-}
-
 Vignettes* CreateVignettes(Scene& scene) {
     Canvas* canvas = CreateCanvas(scene, "VignettesCanvas");
     canvas->sortOrder = -1;

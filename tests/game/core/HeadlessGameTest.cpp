@@ -43,14 +43,17 @@ TEST(HeadlessGameTest, TheFrameBudgetCoversTheMinutesAndNeverOverflows) {
     }
 }
 
-TEST(HeadlessGameTest, A1440MinuteRunAdvancesExactlyOneDay) {
-    HeadlessGameRun r = RunHeadlessGameFor(NewGame(3, 1440));
+TEST(HeadlessGameTest, A600MinuteRunAdvancesTheClockExactly) {
+    // From 09:00 to 19:00: an untended player dies of thirst later in the
+    // evening (death stops the clock) and falls asleep after 1000 minutes
+    // awake (the clock then runs faster); the day change is the tick's own test.
+    HeadlessGameRun r = RunHeadlessGameFor(NewGame(3, 600));
     ASSERT_TRUE(r.game.inGame);
-    EXPECT_EQ(r.game.day, 2);
-    EXPECT_EQ(r.game.hour, 9);
+    EXPECT_EQ(r.game.day, 1);
+    EXPECT_EQ(r.game.hour, 19);
     EXPECT_EQ(r.game.minute, 0);
-    // 1440 ticks of 51 physics steps, less the step of the first (which ticks at once).
-    EXPECT_EQ(r.loop.fixedSteps, 1439u * 51 + 1);
+    // 600 ticks of 51 physics steps, less the step of the first (which ticks at once).
+    EXPECT_EQ(r.loop.fixedSteps, 599u * 51 + 1);
 }
 
 TEST(HeadlessGameTest, TheSameSeedGivesTheSameWorld) {

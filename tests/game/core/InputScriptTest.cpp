@@ -116,7 +116,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"SpawnFarBeyondTheWorld", "0 spawn abc 1e9 0\n", 1, "DX and DY"},
                       BadLine{"SpawnNoUnits", "0 spawn abc 1 0 -2\n", 1, "spawn wants a whole"},
                       BadLine{"TimeOutOfTheDay", "0 time 24:00\n", 1, "HH:MM"},
-                      BadLine{"TimeWithoutColon", "0 time 1200\n", 1, "HH:MM"}),
+                      BadLine{"TimeWithoutColon", "0 time 1200\n", 1, "HH:MM"},
+                      BadLine{"SleepNowhere", "0 sleep Great\n", 1, "VeryBad, Bad, Medium or Good"},
+                      BadLine{"NeedUnknown", "0 need mood 5\n", 1, "no need is named \"mood\""},
+                      BadLine{"NeedWithoutValue", "0 need thirst\n", 1, "need hunger|thirst"},
+                      BadLine{"NeedNotANumber", "0 need thirst lots\n", 1, "a number"},
+                      BadLine{"NeedHitPoints", "0 need hp 0\n", 1, "no need is named \"hp\""},
+
+                      BadLine{"DamageWithoutAmount", "0 damage Head\n", 1, "PART|random AMOUNT"},
+                      BadLine{"DamageNegative", "0 damage Head -5\n", 1, "hit points from 0"},
+                      BadLine{"DamageUnknownWound", "0 damage Head 5 scratch\n", 1,
+                              "bruise, light, medium, heavy or deadly"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptPlayerTest, TheClockStartsWhenThePlayerGainsControl) {
@@ -188,14 +198,24 @@ TEST(ScriptPlayerTest, StepsBeyondTheInputModelGoToTheirHooks) {
         calls.push_back("spawn " + id + " " + std::to_string(int(at.x)) + "," +
                         std::to_string(int(at.y)) + " " + std::to_string(n));
     };
+    hooks.sleep = [&](const std::string& quality) { calls.push_back("sleep " + quality); };
+    hooks.setNeed = [&](const std::string& need, float value) {
+        calls.push_back("need " + need + " " + std::to_string(int(value)));
+    };
+    hooks.damage = [&](const std::string& part, float amount, const std::string& wound) {
+        calls.push_back("damage " + part + " " + std::to_string(int(amount)) + " " + wound);
+    };
     const ScriptParse p = ParseInputScript(
         "0 screenshot a.png\n0 stats\n0 give x\n0 teleport 7 1\n0 time 6:30\n"
-        "0 spawn y -2 3 4\n0 quit\n",
+        "0 spawn y -2 3 4\n0 damage random 12\n0 damage LeftHand 3 deadly\n0 sleep Bad\n"
+        "0 need thirst 12.5\n0 quit\n",
         TestKeys);
     ScriptPlayer player(p.steps, hooks);
     player.AfterFrame(input, 0.0f, true);
     EXPECT_EQ(calls, (std::vector<std::string>{"shot a.png", "stats", "give x 1", "teleport 7",
-                                               "time 6:30", "spawn y -2,3 4", "quit"}));
+                                               "time 6:30", "spawn y -2,3 4", "damage random 12 ",
+                                               "damage LeftHand 3 deadly", "sleep Bad",
+                                               "need thirst 12", "quit"}));
 }
 
 // ---- A scripted run of the game ----
@@ -279,6 +299,20 @@ TEST_F(ScriptedGameTest, GiveGoesThroughTheInventoryAndUnknownItemsAreSkipped) {
         unknown +=
             m.text.find("no item has the ID 00000000000000000000000000000000") != std::string::npos;
     EXPECT_EQ(unknown, 1);
+}
+
+TEST_F(ScriptedGameTest, ASleepingPlayerRecoversWhileTheClockRunsFast) {
+    ASSERT_TRUE(Start());
+    const std::vector<nlohmann::json> lines =
+        RunScript(engine, "0 need tiredness 400\n0 stats\n0.1 sleep Medium\n4 stats\n");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1]["sleeping"], 1);
+    // About two seconds asleep: at a 50 times faster clock a minute takes two
+    // 0.02-second steps (more than 1/50 s), so 25 minutes a second, 2.1 tiredness each.
+    const int minutes = (lines[1]["hour"].get<int>() - lines[0]["hour"].get<int>()) * 60 +
+                        lines[1]["minute"].get<int>() - lines[0]["minute"].get<int>();
+    EXPECT_GT(minutes, 25);
+    EXPECT_NEAR(lines[1]["tiredness"].get<float>(), 400 + 2.1f * minutes, 2.1f * 3);
 }
 
 TEST_F(ScriptedGameTest, TeleportingThroughTheDoorwayFlipsPlayerInside) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/core/SurvivalStatistics.h"
+#include "game/core/RunStatistics.h"
 #include "game/items/Item.h"
 
 namespace dw::test {
@@ -36,7 +36,7 @@ TEST(LootRollTest, RolledItemsAreNewWithDrawnDurabilityAndAmountAndAreCounted) {
     sure.SpawnMaxRandomAmount = 3;
     Item never;
     never.SpawnChance = 0;
-    SurvivalStatistics statistics;
+    RunStatistics statistics;
     LootRollFactors factors;
     factors.searching = 100;  // the chance passes 10000
     factors.statistics = &statistics;

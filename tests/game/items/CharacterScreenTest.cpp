@@ -69,7 +69,7 @@ struct OpenScreen {
 class CharacterScreenTest : public ::testing::Test, protected OpenScreen {
 protected:
     CharacterScreenTest() : OpenScreen({1280, 720}) {
-        screen->showTooltip = [this](BaseItemSlot&) { ++tooltipShows; };
+        screen->showTooltip = [this](BaseItemSlot&, Vec2) { ++tooltipShows; };
         screen->hideTooltip = [this] { ++tooltipHides; };
         Open();
     }

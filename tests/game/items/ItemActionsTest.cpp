@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "InventoryFixture.h"
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/items/CommonItemsPanel.h"
 #include "game/items/Liquid.h"
 #include "game/player/PlayerConsumption.h"
+#include "game/ui/ScreenStack.h"
 
 namespace dw::test {
 namespace {
@@ -219,6 +221,30 @@ TEST_F(PowerChooserTest, ThePourChooserListsTheOtherContainersAndPours) {
     EXPECT_NEAR(As<LiquidContainerItem>(Slot(kPack0).item())->LiquidAmount, 1.0f, 1e-5);
     EXPECT_NEAR(As<LiquidContainerItem>(Slot(kHand0).item())->LiquidAmount, 0.8f, 1e-5);
     EXPECT_FALSE(panel->isOpen());
+}
+
+TEST_F(PowerChooserTest, EscapeClosesTheChooserBeforeTheWindowUnderIt) {
+    auto* stack = engine.activeScene()->CreateGameObject("Screens")->AddComponent<ScreenStack>();
+    panel->screens = stack;
+    int inventoryClosed = 0;
+    stack->Opened(&inventoryClosed, [&] { ++inventoryClosed; });
+    const Liquid water = MakeLiquid("water");
+    Slot(kHand0).SetItem(Bottle(&water, 1.5f, 2.0f));
+    Slot(kPack0).SetItem(Bottle(&water, 0.3f, 1.0f));
+    panel->CheckInventoryOnLiquidContainer(Slot(kHand0));
+    ASSERT_TRUE(panel->isOpen());
+
+    engine.input().SetKey(Key::Escape, true);
+    engine.Frame(0.016f);
+    engine.input().SetKey(Key::Escape, false);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_EQ(inventoryClosed, 0);
+    EXPECT_TRUE(stack->IsTop(&inventoryClosed));
+
+    // Closed by its own button, it leaves the stack too.
+    panel->CheckInventoryOnLiquidContainer(Slot(kHand0));
+    panel->CloseCommonItemPanel();
+    EXPECT_TRUE(stack->IsTop(&inventoryClosed));
 }
 
 }  // namespace

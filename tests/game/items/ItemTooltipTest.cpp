@@ -28,6 +28,7 @@
 #include "game/items/SlotWidget.h"
 #include "game/player/PlayerConsumption.h"
 #include "game/player/PlayerNeeds.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/UiSkin.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -184,6 +185,22 @@ TEST_P(ItemTooltipTest, ATapOnDrinkDrinksAndRebuildsInPlace) {
     // Still shown, now for the empty flask.
     EXPECT_TRUE(tooltip->isShown());
     EXPECT_EQ(tooltip->content().liquid->liquidName, "Empty");
+}
+
+TEST_P(ItemTooltipTest, EscapeClosesTheTooltipBeforeTheWindowUnderIt) {
+    auto* stack = engine.activeScene()->CreateGameObject("Screens")->AddComponent<ScreenStack>();
+    tooltip->screens = stack;
+    int inventoryClosed = 0;
+    stack->Opened(&inventoryClosed, [&] { ++inventoryClosed; });
+    Slot(kHand0).SetItem(Copy("Apple"));
+    ShowFor(0);
+    ASSERT_TRUE(tooltip->isShown());
+    engine.input().SetKey(Key::Escape, true);
+    Compose();
+    engine.input().SetKey(Key::Escape, false);
+    EXPECT_FALSE(tooltip->isShown());
+    EXPECT_EQ(inventoryClosed, 0);
+    EXPECT_TRUE(stack->IsTop(&inventoryClosed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ItemTooltipTest,

@@ -62,6 +62,20 @@ TEST_F(SlotWidgetTest, ATapClicksAndAHeldTouchIsALongPressNotAClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(SlotWidgetTest, APressCutShortByClosingTheScreenIsNoLongPressOnReopening) {
+    slot.SetItem(std::make_unique<Item>());
+    widget->Refresh();
+    GameObject& screen = *widget->gameObject().parent();
+    Touch(true);
+    screen.SetActive(false);  // closed by a key while the finger is down
+    Touch(false);
+    screen.SetActive(true);
+    for (int i = 0; i < 40; ++i)
+        engine.Frame(0.02f);
+    EXPECT_EQ(longPresses, 0);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(SlotWidgetTest, ADisplaySlotHidesWhileEmpty) {
     slot.Interactable = false;
     widget->Refresh();

@@ -82,6 +82,41 @@ TEST_F(PlayerConsumptionTest, DrinkingHalfTwiceLeavesAQuarterAndTheLastDropEmpti
     EXPECT_EQ(bottle->Liquid, nullptr);
 }
 
+struct Tank : FuelTank {
+    float fuel = 0;
+    float Fuel() const override { return fuel; }
+    void ChangeFuel(float litres) override { fuel = std::min(fuel + litres, kFuelTankLitres); }
+};
+
+// A tank that clamps what it is given must not swallow the rest of the can.
+TEST_F(PlayerConsumptionTest, RefuellingPoursOnlyWhatTheTankHasRoomFor) {
+    struct Case {
+        float tankFuel, canLitres, share, tankAfter, canAfter;
+    };
+    const Case cases[] = {
+        {10, 20, 1.0f, 30, 0},      // all fits: the can empties
+        {50, 20, 1.0f, 60, 10},     // 10 L of room: 10 L stay in the can
+        {50, 20, 0.25f, 55, 15},    // the share asked fits
+        {60, 20, 1.0f, 60, 20},     // full tank: nothing moves
+        {59.995f, 5, 1.0f, 60, 5},  // a drop of room: the can keeps its fuel
+    };
+    Liquid gasoline;
+    gasoline.ID = "gasoline";
+    for (const Case& c : cases) {
+        auto can = std::make_unique<LiquidContainerItem>();
+        can->Liquid = &gasoline;
+        can->LiquidAmount = c.canLitres;
+        can->MaxContainerSize = 20;
+        Tank tank;
+        tank.fuel = c.tankFuel;
+        player.RefuelCar(*can, c.share, tank);
+        EXPECT_NEAR(tank.fuel, c.tankAfter, 1e-3f) << c.tankFuel << " + " << c.canLitres;
+        EXPECT_NEAR(can->LiquidAmount, c.canAfter, 1e-2f) << c.tankFuel << " + " << c.canLitres;
+        EXPECT_NEAR(tank.fuel + can->LiquidAmount, c.tankFuel + c.canLitres, 1e-2f)
+            << "no fuel is lost";
+    }
+}
+
 TEST_F(PlayerConsumptionTest, AMedicineHealsAndIsUsedUpOneAtATime) {
     PlayerConsumption user(needs, inventory, hooks, hooksUsed);
     auto pills = std::make_unique<MedicalItem>();

@@ -12,7 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
-#include "game/core/SurvivalStatistics.h"
+#include "game/core/RunStatistics.h"
 #include "game/items/Item.h"
 #include "game/player/ZombieAI.h"
 #include "game/player/ZombieWorld.h"
@@ -64,7 +64,7 @@ protected:
     }
 
     ZombieWorld world;
-    SurvivalStatistics statistics;
+    RunStatistics statistics;
     std::vector<float> bites;
 };
 

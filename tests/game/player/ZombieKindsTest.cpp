@@ -1,5 +1,5 @@
 // The authored zombie kinds: every kind loads from data/, comes out whole
-// (body, catcher, marks, settings, death drop, body and fragment prefabs), and
+// (body, catcher, marks, settings, death drop, dead body), and
 // a broken kind file is refused with its place named.
 #include "game/player/ZombieKinds.h"
 
@@ -62,7 +62,6 @@ TEST_F(ZombieKindsTest, EveryAuthoredKindIsAWholeZombie) {
         EXPECT_LT(zombie->HpRange.x, zombie->HpRange.y);
         EXPECT_LE(zombie->SpeedRange.x, zombie->SpeedRange.y);
         EXPECT_EQ(zombie->HasDeathAnim, kinds.names()[static_cast<std::size_t>(i)] == "bomber");
-        EXPECT_EQ(zombie->FragmentPrefab != nullptr, zombie->HasDeathAnim);
     }
     engine.Frame(0.02f);
     EXPECT_EQ(world.AllAI.size(), kinds.names().size()) << "each initialised itself once";

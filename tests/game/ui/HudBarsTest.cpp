@@ -50,17 +50,5 @@ TEST_F(HudBarsTest, ALowNeedTurnsItsIconToTheWarningColour) {
     EXPECT_EQ(icon->color, Color::White());
 }
 
-TEST(TemperatureFeelTest, ClothesWidenTheComfortableRangeAndTheFeelFadesInside) {
-    TemperatureFeel feel;
-    feel.Minute(5.0f, 0.0f);
-    EXPECT_FLOAT_EQ(feel.cold, TemperatureFeel::kColdStep);
-    feel.Minute(5.0f, 4.0f);  // warm clothes: 5 °C is above 8 − 4
-    EXPECT_FLOAT_EQ(feel.cold, 0.0f);
-    for (int minute = 0; minute < 300; ++minute)
-        feel.Minute(50.0f, 0.0f);
-    EXPECT_FLOAT_EQ(feel.heat, 1.0f);
-    EXPECT_FLOAT_EQ(feel.cold, 0.0f);
-}
-
 }  // namespace
 }  // namespace dw

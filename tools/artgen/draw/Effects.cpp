@@ -197,13 +197,6 @@ void DrawEffects(SpriteSet& set) {
         set.Add(kPage, "target_ring_ranged", std::move(m),
                 "Sight mark on the zombie a ranged weapon aims at");
     }
-    {
-        Image f(10, 10);
-        Fill(f, Shape::Polygon({{1, 4}, {6, 1}, {9, 5}, {5, 9}}), Hex(0x6b8a3a), 0.8f);
-        Stroke(f, Shape::Polygon({{1, 4}, {6, 1}, {9, 5}, {5, 9}}), 1.0f, Hex(0xd8ff6a, 0.8f));
-        set.Add(kPage, "zombie_fragment", std::move(f),
-                "Burst fragment flung out by an exploding zombie");
-    }
 }
 
 }  // namespace dw::art
