@@ -74,10 +74,8 @@ void Player::UpdateTargeting() {
     if (AIList.empty()) {
         AITarget = nullptr;
         if (IsScoping) ResetScoping();
-        if (combat.setAimButtonsInteractable) combat.setAimButtonsInteractable(false);
         return;
     }
-    if (combat.setAimButtonsInteractable) combat.setAimButtonsInteractable(true);
     if (AIList.size() == 1 || !AITarget) {
         AITarget = AIList.front();
         Highlight(*AITarget, IsRangeWeaponActive);

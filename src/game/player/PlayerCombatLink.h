@@ -1,8 +1,8 @@
 #pragma once
 // What the player's melee needs from the rest of the game without depending on
-// it: the inventory (weapon slots, gloves, wear), the skills, the body's hands
-// and the shoot and scope buttons. Each may be missing; melee then does
-// without (no wear, levels of 1, no hurt hands).
+// it: the inventory (weapon slots, gloves, wear), the skills and the body's
+// hands. Each may be missing; melee then does without (no wear, levels of 1,
+// no hurt hands).
 #include <functional>
 
 #include "engine/scene/ObjectRef.h"
@@ -17,8 +17,6 @@ struct PlayerCombatLink {
     ObjectRef<SkillsPanel> skills;
     /// Direct damage to one body part (the hands are parts 7 and 8).
     std::function<void(int bodyPart, float damage)> hurtBodyPart;
-    /// The shoot and scope buttons follow whether a zombie is in reach.
-    std::function<void(bool interactable)> setAimButtonsInteractable;
 };
 
 }  // namespace dw

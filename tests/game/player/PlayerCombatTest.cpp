@@ -113,12 +113,9 @@ TEST_F(PlayerCombatTest, TheNearestZombieInReachIsAimedAtWithTheMarkOfTheWeapon)
     ZombieAI* far = MakeZombie({2.0f, 0.0f});
     ZombieAI* near = MakeZombie({0.0f, 1.0f});
     ZombieAI* middle = MakeZombie({-1.5f, 0.0f});
-    bool aimButtons = false;
-    player->combat.setAimButtonsInteractable = [&](bool on) { aimButtons = on; };
     player->AIList = {far, near, middle};
     player->UpdateTargeting();
     EXPECT_EQ(player->AITarget.Get(), near);
-    EXPECT_TRUE(aimButtons);
     EXPECT_TRUE(Shown(&near->gameObject(), "OutlineSprite"));
     EXPECT_FALSE(Shown(&near->gameObject(), "RWOutlineSprite"));
     EXPECT_FALSE(Shown(&far->gameObject(), "OutlineSprite")) << "the old target's mark is off";
@@ -137,7 +134,6 @@ TEST_F(PlayerCombatTest, TheNearestZombieInReachIsAimedAtWithTheMarkOfTheWeapon)
     player->AIList.clear();
     player->UpdateTargeting();
     EXPECT_FALSE(player->AITarget);
-    EXPECT_FALSE(aimButtons);
 }
 
 TEST_F(PlayerCombatTest, TheLocatorListsAZombieOnceAndDropsItWithItsMarksWhenItLeaves) {
