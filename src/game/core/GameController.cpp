@@ -130,6 +130,21 @@ void GameController::UpdateClothesWetness() {
     playerInventory->character().UpdateClothesWetness(conditions);
 }
 
+void GameController::SetClock(int hour, int minute) {
+    Hours = static_cast<std::uint8_t>(hour);
+    Minutes = static_cast<std::uint8_t>(minute);
+    if (SunLight) {
+        // A whole day of easing forgets where the sun started.
+        constexpr int kDay = 24 * 60;
+        const int now = hour * 60 + minute;
+        for (int m = now + 1; m <= now + kDay; ++m)
+            SunLight->intensity =
+                AdvanceSunIntensity(SunLight->intensity, (m % kDay) / 60, NightVisionCoef());
+    }
+    ApplyClockDisplay();
+    ApplyDayNightIcon();
+}
+
 void GameController::ResetDebugScales(Engine& engine) {
     statics.TimeMod = 1.0f;
     engine.time().timeScale = 1.0f;

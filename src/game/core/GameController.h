@@ -214,6 +214,9 @@ public:
     /// Runs the works of one world tick in order (what GameTick does when due).
     void RunWorldTick();
     bool IsNight() const { return IsNightHour(Hours); }
+    /// A debug jump of the clock: the sun takes the level a day of its easing
+    /// gives at that time, and the clock and day/night displays follow.
+    void SetClock(int hour, int minute);
     /// The temperature the player feels now, degrees Celsius.
     float WorldTemperature();
     void RecalculateDailyTemperatureForMidday();

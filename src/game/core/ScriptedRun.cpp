@@ -101,8 +101,7 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
             log.Error("Script: no game clock to set");
             return;
         }
-        game->Hours = static_cast<std::uint8_t>(hour);
-        game->Minutes = static_cast<std::uint8_t>(minute);
+        game->SetClock(hour, minute);
     };
     AddNeedsScriptHooks(hooks, log);
 }

@@ -231,6 +231,18 @@ TEST_F(GameControllerTest, TheSunDarkensFromFourPmDownToTheNightFloor) {
     EXPECT_NEAR(Sun(), 0.1f, 0.003f);
 }
 
+TEST_F(GameControllerTest, AClockJumpSetsTheSunAsADayOfEasingWouldHaveIt) {
+    Steps(1);
+    controller->SetClock(23, 0);
+    EXPECT_NEAR(Sun(), 0.1f, 0.003f);  // the night floor
+    EXPECT_EQ(controller->Hours, 23);
+    controller->SetClock(12, 0);
+    EXPECT_NEAR(Sun(), 1.2f, 0.003f);
+    // Early evening: two hours down from the top (it falls from 16:00).
+    controller->SetClock(18, 0);
+    EXPECT_NEAR(Sun(), 1.2f - 120 * 0.002775f, 0.01f);
+}
+
 TEST_F(GameControllerTest, ClockShowsTheWorldTemperatureWithWindChill) {
     Steps(1);
     controller->Hours = 14;
