@@ -148,6 +148,11 @@ public:
     const ZombieKinds* AllAITypes = nullptr;
     /// A zombie of kind `kind` at `at` under the map container; null for no such kind.
     ZombieAI* SpawnZombie(int kind, Vec2 at);
+    /// Once the world is entered: in a new game each zombie marker of the
+    /// world rolls its chance (scaled by the difficulty) and makes one of its
+    /// kinds at its place; every marker then goes (a restored game's zombies
+    /// come from its save). Returns how many were made.
+    int SpawnZombiesAtMarkers();
     /// Zombies near the player are active, the others inactive objects.
     void RecalculateZombieState();
 

@@ -1,6 +1,11 @@
 // The game controller's side of the zombies: what they share (the player, the
 // sight layers, the difficulty, loot, experience and counters), spawning one
-// of the kinds, and the walk that keeps only zombies near the player active.
+// of the kinds, the world's zombie markers, and the walk that keeps only
+// zombies near the player active.
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +28,8 @@
 #include "game/player/ZombieLocator.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/GameHud.h"
+#include "game/world/MapController.h"
+#include "game/world/SpawnerMarkers.h"
 
 namespace dw {
 
@@ -116,6 +123,43 @@ ZombieAI* GameController::SpawnZombie(int kind, Vec2 at) {
     if (!AllAITypes) return nullptr;
     GameObject* parent = scene().Find("MapContainer");
     return AllAITypes->Spawn(scene(), kind, at, parent, &zombies);
+}
+
+int GameController::SpawnZombiesAtMarkers() {
+    // Markers inside buildings sit in hidden interiors, so every component is
+    // looked at, not only the active ones.
+    std::vector<AIGeneration*> markers;
+    for (Component* c : scene().AllComponents())
+        if (auto* marker = dynamic_cast<AIGeneration*>(c); marker && !marker->IsDestroyRequested())
+            markers.push_back(marker);
+    const bool newGame = !MapController::NeedToLoadGame();
+    Random& random = engine().random();
+    std::set<std::string> unknown;
+    int spawned = 0;
+    for (AIGeneration* marker : markers) {
+        GameObject& at = marker->gameObject();
+        const int threshold = static_cast<int>(statics.ZombieSpawnRateDifficultyMod *
+                                               static_cast<float>(marker->chance));
+        if (newGame && !marker->ObjToSp.empty() && random.Range(0, 10000) < threshold) {
+            const int pick = random.Range(0, static_cast<int>(marker->ObjToSp.size()));
+            const std::string& name = marker->ObjToSp[static_cast<std::size_t>(pick)];
+            const int kind = AllAITypes ? AllAITypes->IndexOf(name) : -1;
+            if (kind < 0) {
+                if (unknown.insert(name).second)
+                    engine().log().Warning("A zombie marker names the unknown kind " + name);
+            } else if (ZombieAI* zombie = SpawnZombie(kind, at.transform.position())) {
+                // Listed now, so the walk below can put the far ones to sleep
+                // before their first step.
+                zombie->InitRandom();
+                ++spawned;
+            }
+        }
+        scene().Destroy(&at);
+    }
+    // Only the zombies near the player stay awake.
+    RecalculateZombieState();
+    engine().log().Infof("{} zombies rose from {} markers", spawned, markers.size());
+    return spawned;
 }
 
 void GameController::RecalculateZombieState() {

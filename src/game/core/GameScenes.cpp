@@ -136,7 +136,10 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         const bool overview = session.options.mapOverview;
         map->onWorldEntered = [map, camera, entering, overview] {
             if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());
-            if (GameController* c = GameController::instance) c->ShowWorldOnMap();
+            if (GameController* c = GameController::instance) {
+                c->ShowWorldOnMap();
+                c->SpawnZombiesAtMarkers();
+            }
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });

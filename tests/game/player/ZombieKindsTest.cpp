@@ -14,6 +14,8 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/player/ZombieAI.h"
 #include "game/player/ZombieWorld.h"
+#include "game/world/WorldContent.h"
+#include "game/world/WorldContentLoader.h"
 #include "platform/storage/AssetFolder.h"
 #include "platform/storage/FolderContentSource.h"
 
@@ -34,6 +36,26 @@ protected:
     ZombieKinds kinds;
     ZombieWorld world;
 };
+
+TEST_F(ZombieKindsTest, EveryKindTheWorldsMarkersNameExists) {
+    const FolderContentSource source(DUSTWARD_SOURCE_DIR "/data");
+    ContentErrors worldErrors;
+    std::unique_ptr<WorldContent> world = LoadWorldContent(source, "world", &items, worldErrors);
+    ASSERT_NE(world, nullptr);
+    int named = 0;
+    auto check = [&](const std::vector<SpawnerPlacement>& spawners, const std::string& where) {
+        for (const SpawnerPlacement& s : spawners)
+            for (const std::string& name : s.zombies) {
+                EXPECT_GE(kinds.IndexOf(name), 0) << where << " names " << name;
+                ++named;
+            }
+    };
+    for (const auto& b : world->buildings)
+        check(b->spawners, b->name);
+    for (const auto& l : world->locations)
+        check(l->spawners, l->name);
+    EXPECT_GT(named, 0);  // the world has zombie markers at all
+}
 
 TEST_F(ZombieKindsTest, EveryAuthoredKindIsAWholeZombie) {
     for (const ContentError& e : errors)
