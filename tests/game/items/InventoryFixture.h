@@ -80,10 +80,24 @@ inline std::unique_ptr<ClothesItem> MakeGarment(const std::string& id, Equipment
     return garment;
 }
 
-class InventoryTest : public ::testing::Test {
-protected:
-    InventoryTest() { hooks.inventory = &inventory; }
+/// An inventory service of its own over `layout`'s slots, with its refreshes
+/// and drops recorded.
+struct InventoryParts {
+    explicit InventoryParts(const SlotLayout& layout = SmallLayout()) : slots(layout) {
+        hooks.inventory = &inventory;
+    }
+    ItemCatalogue catalogue;
+    InventorySlots slots;
+    RecordingHooks hooks;
+    RecordingDropper dropper;
+    CarrySkills skills;
+    Log log;
+    Random random{7};
+    Inventory inventory{catalogue, slots, hooks, dropper, skills, log, random};
+};
 
+class InventoryTest : public ::testing::Test, protected InventoryParts {
+protected:
     /// Puts a garment in the first equipment slot of its type and refreshes,
     /// which opens its storage slots.
     EquipmentSlots& Wear(std::unique_ptr<ClothesItem> garment) {
@@ -103,15 +117,6 @@ protected:
         const Item* item = Slot(index).item();
         return item ? item->Amount : 0;
     }
-
-    ItemCatalogue catalogue;
-    InventorySlots slots{SmallLayout()};
-    RecordingHooks hooks;
-    RecordingDropper dropper;
-    CarrySkills skills;
-    Log log;
-    Random random{7};
-    Inventory inventory{catalogue, slots, hooks, dropper, skills, log, random};
 };
 
 }  // namespace dw::test

@@ -9,11 +9,11 @@
 namespace dw::test {
 namespace {
 
-class PlayerCombatTest : public ZombieFixture {
+class PlayerCombatTest : public ZombieFixture, protected InventoryParts {
 protected:
+    PlayerCombatTest() : InventoryParts(LayoutWithGloves()) {}
     void SetUp() override {
         ZombieFixture::SetUp();
-        hooks.inventory = &inventory;
         player->combat.inventory = &inventory;
         player->combat.hurtBodyPart = [this](int part, float damage) {
             hurt.push_back({part, damage});
@@ -48,14 +48,6 @@ protected:
         return dealt;
     }
 
-    ItemCatalogue catalogue;
-    InventorySlots slots{LayoutWithGloves()};
-    RecordingHooks hooks;
-    RecordingDropper dropper;
-    CarrySkills skills;
-    Log log;
-    Random random{7};
-    Inventory inventory{catalogue, slots, hooks, dropper, skills, log, random};
     std::vector<std::pair<int, float>> hurt;
 };
 

@@ -72,11 +72,10 @@ TEST(ShotJamsTest, OnlyBelowFiftyDurabilityAndUnderTheChance) {
     }
 }
 
-class PlayerWeaponsTest : public PlayerFixture {
+class PlayerWeaponsTest : public PlayerFixture, protected InventoryParts {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        hooks.inventory = &inventory;
         AddPlayerWeapons(*player, look, "player_plain_");
         weapons = player->gameObject().GetComponent<PlayerWeapons>();
         weapons->inventory = &inventory;
@@ -114,14 +113,6 @@ protected:
     int RoundsCarried(const Item& kind) { return inventory.ItemCount(kind, false); }
 
     WeaponsContent look;
-    ItemCatalogue catalogue;
-    InventorySlots slots{SmallLayout()};
-    RecordingHooks hooks;
-    RecordingDropper dropper;
-    CarrySkills skills;
-    Log log;
-    Random random{7};
-    Inventory inventory{catalogue, slots, hooks, dropper, skills, log, random};
     PlayerWeapons* weapons = nullptr;
 };
 
