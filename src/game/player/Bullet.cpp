@@ -15,6 +15,7 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ZombieAI.h"
+#include "game/world/WorldObjectWear.h"
 
 namespace dw {
 
@@ -93,7 +94,8 @@ bool Bullet::Hit(GameObject& other) {
     if (spent_) return true;
     const std::string& tag = other.tag;
     if (tag == "Untagged") {
-        // Scenery stops it.
+        // Scenery stops it; furniture takes a share of the round.
+        if (ammo) WearByRound(other, engine().random().Range(ammo->Damage.x, ammo->Damage.y));
     } else if (tag == "AI") {
         if (ammo && ammo->CollideDrop &&
             engine().random().Range(0, kDropDraws) < static_cast<int>(ammo->CollideDropChance)) {

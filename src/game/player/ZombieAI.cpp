@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +22,7 @@
 #include "game/items/ItemSlot.h"
 #include "game/player/Player.h"
 #include "game/player/ZombieWorld.h"
+#include "game/world/WorldObjectWear.h"
 
 namespace dw {
 
@@ -401,6 +403,11 @@ void ZombieAI::OnTriggerExit2D(Collider2D& other) {
     if (--it->second > 0) return;
     bushes_.erase(it);
     SpeedMod *= 2.0f;
+}
+
+// Pushing against furniture wears it down, step by step.
+void ZombieAI::OnCollisionStay2D(const Collision2D& collision) {
+    if (collision.gameObject && Hp > 0.0f) WearByZombieContact(*collision.gameObject, DAMAGE_TO_STRUCTURES);
 }
 
 int CountActiveZombies(const ZombieWorld& world) {

@@ -138,6 +138,7 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
+    void OnCollisionStay2D(const Collision2D& collision) override;
     const char* TypeName() const override { return "ZombieAI"; }
 
 private:

@@ -247,7 +247,7 @@ void BuildWorldObject(GameObject& object, const WorldObjectKind& kind) {
     } else {
         wo = object.AddComponent<WorldObject>();
     }
-    wo->placeableItem = kind.item;
+    wo->SetItem(kind.item);
     wo->kind = &kind;
     if (kind.container) {
         auto* loot = object.AddComponent<Looting>();
