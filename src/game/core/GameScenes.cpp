@@ -45,6 +45,7 @@
 #include "game/ui/ScreenStack.h"
 #include "game/ui/SleepPanel.h"
 #include "game/ui/TitleScreen.h"
+#include "game/world/KeyCardLocks.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldContentLoader.h"
@@ -140,6 +141,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
                 c->ShowWorldOnMap();
                 c->SpawnZombiesAtMarkers();
             }
+            ConnectKeyCards(*map);
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
     });

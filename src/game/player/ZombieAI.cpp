@@ -407,7 +407,8 @@ void ZombieAI::OnTriggerExit2D(Collider2D& other) {
 
 // Pushing against furniture wears it down, step by step.
 void ZombieAI::OnCollisionStay2D(const Collision2D& collision) {
-    if (collision.gameObject && Hp > 0.0f) WearByZombieContact(*collision.gameObject, DAMAGE_TO_STRUCTURES);
+    if (collision.gameObject && Hp > 0.0f)
+        WearByZombieContact(*collision.gameObject, DAMAGE_TO_STRUCTURES);
 }
 
 int CountActiveZombies(const ZombieWorld& world) {

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/UtilsWorld.h"
+#include "game/world/KeyCardLocks.h"
 #include "game/world/MapController.h"
 
 namespace dw {
@@ -30,6 +31,8 @@ void Doors::ShowOpen(bool open) {
 
 void Doors::OnDoorOpen() {
     if (!CanOpenDoor) {
+        MapController* map = MapController::instance;
+        if (map && TryKeyCard(*this, map->playerCarries)) return;
         ShowPlayerMessage(kLockedMessage, kLockedColor, engine().log());
         return;
     }

@@ -13,6 +13,7 @@
 namespace dw {
 
 class Collider2D;
+class Item;
 class Log;
 class SpriteRenderer;
 
@@ -28,11 +29,14 @@ public:
     bool CanBeDoorClosed = true;
     /// False while the door is locked.
     bool CanOpenDoor = true;
+    /// The key card that opens it while locked (KeyCardLocks.h); none for a plain lock.
+    const Item* KeyCard = nullptr;
     ObjectRef<SpriteRenderer> SimpDoor, CloseDoor, OpenDoor;
     /// What blocks the opening while the door is closed (may be missing).
     ObjectRef<Collider2D> Leaf;
 
-    /// Opens the door, or (locked) tells the player "Locked..." and stays closed.
+    /// Opens the door; locked, the player's key card opens it, or without one
+    /// the player is told "Locked..." and it stays closed.
     void OnDoorOpen();
     /// Closes the door; a locked door stays as it is unless `IgnoreLock`.
     void OnDoorClose(bool IgnoreLock);

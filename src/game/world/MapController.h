@@ -24,6 +24,7 @@ namespace dw {
 struct AsyncOperation;
 class Building;
 class GameObject;
+class Item;
 class Location;
 class Log;
 class MapObjectHandler;
@@ -117,6 +118,8 @@ public:
     std::function<void()> onWorldEntered;
     /// The player's message line (text and colour, shown at once); logged while unset.
     std::function<void(const std::string&, Color32)> playerMessage;
+    /// Whether the player carries an item of a kind (key cards); nothing while unset.
+    std::function<bool(const Item&)> playerCarries;
 
     void Awake() override;
     /// Keeps the ground of the scenario.
