@@ -1,4 +1,5 @@
 #include "game/core/GameRun.h"
+#include "game/world/WorldObjectWear.h"
 
 #include <limits>
 
@@ -14,8 +15,8 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
-#include "game/player/ZombieAI.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/player/ZombieAI.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -74,6 +75,7 @@ GameFigures CollectGameFigures() {
             figures.level = skills->PlayerLevel;
         }
         figures.zombiesActive = CountActiveZombies(c->zombies);
+        figures.worldObjects = CountWorldObjects(c->scene());
         figures.zombiesKilled = c->statistics.ZombiesKilled;
         if (const HealthPanel* health = c->healthPanel.Get()) {
             figures.hasHealth = true;
@@ -122,6 +124,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         if (game->hasPlayer) stats["endurance"] = game->endurance;
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
         stats["zombies_active"] = game->zombiesActive;
+        stats["world_objects"] = game->worldObjects;
         stats["zombies_killed"] = game->zombiesKilled;
         if (game->hasPlayer) {
             stats["hunger"] = game->hunger;

@@ -55,6 +55,7 @@ struct GameFigures {
     int groundItems = 0;
     /// Live zombies whose objects are active, and the kills of this game.
     int zombiesActive = 0;
+    int worldObjects = 0;
     int zombiesKilled = 0;
     /// Rounds in the active ranged weapon; -1 without one.
     int weaponRounds = -1;

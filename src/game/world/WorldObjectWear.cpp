@@ -1,10 +1,18 @@
 #include "game/world/WorldObjectWear.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/items/Item.h"
 #include "game/world/WorldObject.h"
 
 namespace dw {
+
+int CountWorldObjects(const Scene& scene) {
+    int count = 0;
+    for (const WorldObject* wo : scene.FindObjectsOfType<WorldObject>())
+        count += wo->placeableItem != nullptr;
+    return count;
+}
 
 WorldObject* FindWorldObject(GameObject& touched) {
     if (auto* wo = touched.GetComponent<WorldObject>()) return wo;

@@ -4,7 +4,12 @@
 namespace dw {
 
 class GameObject;
+class Scene;
 class WorldObject;
+
+/// World objects standing in `scene` that stand for an item (furniture,
+/// containers, doors with items), not yet broken.
+int CountWorldObjects(const Scene& scene);
 
 /// The world object `touched` belongs to (itself or a parent), or nullptr.
 WorldObject* FindWorldObject(GameObject& touched);
