@@ -1,5 +1,4 @@
 #include "game/core/GameRun.h"
-#include "game/world/WorldObjectWear.h"
 
 #include <limits>
 
@@ -19,6 +18,7 @@
 #include "game/player/ZombieAI.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
+#include "game/world/WorldObjectWear.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/storage/AssetFolder.h"
 
