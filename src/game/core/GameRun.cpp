@@ -14,8 +14,8 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
-#include "game/player/ZombieAI.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/player/ZombieAI.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -75,6 +75,7 @@ GameFigures CollectGameFigures() {
         }
         figures.zombiesActive = CountActiveZombies(c->zombies);
         figures.zombiesKilled = c->statistics.ZombiesKilled;
+        figures.airDrops = c->airDrops;
         if (const HealthPanel* health = c->healthPanel.Get()) {
             figures.hasHealth = true;
             figures.health = health->OverallHealthPercent();
@@ -123,6 +124,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
         stats["zombies_active"] = game->zombiesActive;
         stats["zombies_killed"] = game->zombiesKilled;
+        stats["air_drops"] = game->airDrops;
         if (game->hasPlayer) {
             stats["hunger"] = game->hunger;
             stats["thirst"] = game->thirst;
