@@ -81,7 +81,7 @@ add_test(NAME app.script_bandages_a_bleeding_wound
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(app.script_bandages_a_bleeding_wound PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
-    PASS_REGULAR_EXPRESSION "\\{\"bleeding\":1,[^\n]*\"effects\":1,[^\n]*\nSaved bandage_options.png\n\\{\"bleeding\":0,[^\n]*\"dead\":0,\"effects\":0,")
+    PASS_REGULAR_EXPRESSION "\\{[^\n]*\"bleeding\":1,[^\n]*\"effects\":1,[^\n]*\nSaved bandage_options.png\n\\{[^\n]*\"bleeding\":0,[^\n]*\"dead\":0,\"effects\":0,")
 # A pistol and its rounds: G chooses the pistol (past the empty main-gun slot),
 # R reloads it; the seven rounds come out of the box only once the wait is over.
 add_test(NAME app.script_reloads_a_pistol

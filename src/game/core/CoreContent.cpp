@@ -198,7 +198,8 @@ void LoadAudio(const ContentSource& source, ContentErrors& errors, CoreContent& 
          {std::pair{"rainLight", &a.rainLight}, std::pair{"rainMedium", &a.rainMedium},
           std::pair{"rainHeavy", &a.rainHeavy}, std::pair{"wind", &a.wind},
           std::pair{"sandStorm", &a.sandStorm}, std::pair{"snowStorm", &a.snowStorm},
-          std::pair{"powerCut", &a.powerCut}, std::pair{"zombieHit", &a.zombieHit}})
+          std::pair{"powerCut", &a.powerCut}, std::pair{"zombieHit", &a.zombieHit},
+          std::pair{"airDrop", &a.airDrop}})
         ReadClip(root, key, *clip);
 }
 

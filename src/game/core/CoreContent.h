@@ -30,6 +30,8 @@ struct AudioNames {
     std::string rainLight, rainMedium, rainHeavy;
     std::string wind, sandStorm, snowStorm;
     std::string powerCut, zombieHit;
+    /// The aircraft heard over an air drop.
+    std::string airDrop;
 };
 
 struct WeatherSoundTuning {

@@ -98,6 +98,7 @@ void GameController::CreatePlayerInventory() {
     playerInventory = std::make_unique<PlayerInventory>(*catalogue, *slotLayout, playerStats,
                                                         engine().log(), engine().random());
     WireCharacter();
+    playerInventory->inventory().breakageSpeed = statics.ItemBreackageSpeedDifficultyMod;
     // A restored game gets its items from the save record instead.
     if (!statics.NeedToLoadGame) playerInventory->inventory().SetStartingItems();
     ConnectItemTooltip(*this);
@@ -269,8 +270,12 @@ void GameController::RunWork(TickWork work) {
             UpdWindAudio();
             break;
         case TickWork::RandomWorldSound:
-            // The draw belongs to the tick; where the sound plays is the map's.
-            Utils::RandomCheck(engine().random(), kRandomWorldSoundChance);
+            if (Utils::RandomCheck(engine().random(), kRandomWorldSoundChance))
+                GenerateRandomSoundOnMap();
+            break;
+        case TickWork::AirDrop:
+            GenerateAirDrop(
+                MapController::GetRandomPositionExeptLocations(engine().random(), engine().log()));
             break;
         case TickWork::AdvanceMinute:
             ++Minutes;
@@ -335,7 +340,6 @@ void GameController::RunWork(TickWork work) {
         case TickWork::Vehicles:
         case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
-        case TickWork::AirDrop:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:
         case TickWork::Achievements:

@@ -22,6 +22,7 @@
 #include "game/player/ZombieWorld.h"
 #include "game/skills/PerkTargets.h"
 #include "game/ui/Vignettes.h"
+#include "game/world/SpawnerRolls.h"
 
 namespace dw {
 
@@ -155,6 +156,26 @@ public:
     int SpawnZombiesAtMarkers();
     /// Zombies near the player are active, the others inactive objects.
     void RecalculateZombieState();
+
+    // Map events and the world's object and vehicle markers (GameControllerMapEvents.cpp).
+    /// The objects spawned by markers that record them for the save.
+    std::vector<GeneratedObjectToSave> AllSpawnedObjects;
+    /// What the markers rolled when the world was entered.
+    SpawnerRollCounts spawnerCounts;
+    /// Air drops fallen in this game.
+    int airDrops = 0;
+    const AudioClip* AirDropSound = nullptr;
+    /// Once the world is entered: every world-object and vehicle marker rolls.
+    void SpawnMarkersOnEntry();
+    /// The aircraft is heard, the crate lands at `pos` and the map marks
+    /// roughly where.
+    void GenerateAirDrop(Vec2 pos);
+    /// One of AllRandomNoices somewhere in the cities' square.
+    void GenerateRandomSoundOnMap();
+    /// One of `clips` played at `pos`; zombies near it go to look.
+    void GenerateSoundOnMap(const std::vector<const AudioClip*>& clips, Vec2 pos);
+    /// `fragmentsAmount` fragment rounds fly out from `pos`.
+    void GenerateExplosion(Vec2 pos, std::uint16_t fragmentsAmount);
 
     // Audio: the music, the weather loops and their clips.
     ObjectRef<AudioSource> MusicHandler;

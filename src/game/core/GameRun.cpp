@@ -77,6 +77,7 @@ GameFigures CollectGameFigures() {
         figures.zombiesActive = CountActiveZombies(c->zombies);
         figures.worldObjects = CountWorldObjects(c->scene());
         figures.zombiesKilled = c->statistics.ZombiesKilled;
+        figures.airDrops = c->airDrops;
         if (const HealthPanel* health = c->healthPanel.Get()) {
             figures.hasHealth = true;
             figures.health = health->OverallHealthPercent();
@@ -126,6 +127,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["zombies_active"] = game->zombiesActive;
         stats["world_objects"] = game->worldObjects;
         stats["zombies_killed"] = game->zombiesKilled;
+        stats["air_drops"] = game->airDrops;
         if (game->hasPlayer) {
             stats["hunger"] = game->hunger;
             stats["thirst"] = game->thirst;

@@ -57,6 +57,7 @@ struct GameFigures {
     int zombiesActive = 0;
     int worldObjects = 0;
     int zombiesKilled = 0;
+    int airDrops = 0;
     /// Rounds in the active ranged weapon; -1 without one.
     int weaponRounds = -1;
     /// Items crafted this run.

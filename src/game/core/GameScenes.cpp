@@ -140,6 +140,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (GameController* c = GameController::instance) {
                 c->ShowWorldOnMap();
                 c->SpawnZombiesAtMarkers();
+                c->SpawnMarkersOnEntry();
             }
             ConnectKeyCards(*map);
             if (overview && camera) FrameWholeMap(*map, *camera);

@@ -159,6 +159,13 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         if (!point(2, step.from)) return "teleport wants two numbers, X and Y";
         return {};
     }
+    if (action == "airdrop") {
+        if (auto e = wants(2, 2, "\"airdrop DX DY\" (world units from the player)"); !e.empty())
+            return e;
+        step.action = ScriptAction::AirDrop;
+        if (!point(2, step.from)) return "airdrop wants two numbers, DX and DY";
+        return {};
+    }
     if (action == "time") {
         if (auto e = wants(1, 1, "\"time HH:MM\""); !e.empty()) return e;
         step.action = ScriptAction::Time;
@@ -212,7 +219,7 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
     }
     return "no action is named " + Quoted(action) +
            " (key, tap, drag, screenshot, stats, quit, give, spawn, wear, teleport, time, damage, "
-           "sleep, need)";
+           "sleep, need, airdrop)";
 }
 
 }  // namespace
@@ -346,6 +353,9 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::Teleport:
             if (hooks_.teleport) hooks_.teleport(step.from);
+            break;
+        case ScriptAction::AirDrop:
+            if (hooks_.airDrop) hooks_.airDrop(step.from);
             break;
         case ScriptAction::Time:
             if (hooks_.setTime) hooks_.setTime(step.hour, step.minute);

@@ -34,6 +34,7 @@ enum class ScriptAction : std::uint8_t {
     Sleep,
     Need,
     Damage,
+    AirDrop,
 };
 
 struct ScriptStep {
@@ -80,6 +81,8 @@ struct ScriptHooks {
     std::function<void()> quit;
     std::function<void(const std::string& id, int count)> give;
     std::function<void(Vec2 position)> teleport;
+    /// An air drop at the player plus `offset`.
+    std::function<void(Vec2 offset)> airDrop;
     std::function<void(int hour, int minute)> setTime;
     /// Lays `count` of the item `id` on the ground at the player plus `offset`.
     std::function<void(const std::string& id, Vec2 offset, int count)> spawn;

@@ -87,6 +87,15 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         }
         map->player->transform.SetPosition(position);
     };
+    hooks.airDrop = [&log](Vec2 offset) {
+        GameController* game = GameController::instance;
+        MapController* map = MapController::instance;
+        if (!game || !map || !map->player) {
+            log.Error("Script: no world for an air drop");
+            return;
+        }
+        game->GenerateAirDrop(map->player->transform.position() + offset);
+    };
     hooks.damage = [&log](const std::string& part, float amount, const std::string& wound) {
         GameController* game = GameController::instance;
         if (!game || !game->healthPanel) {

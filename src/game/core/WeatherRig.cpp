@@ -125,6 +125,7 @@ void BuildWeatherRig(Scene& scene, GameController& c, const CoreContent& content
     c.RainSoundHeavy = Clip(bank, a.rainHeavy);
     c.PowerCutSound = Clip(bank, a.powerCut);
     c.ZombieHitSound = Clip(bank, a.zombieHit);
+    c.AirDropSound = Clip(bank, a.airDrop);
 
     GameObject* sounds = scene.CreateGameObject("Ambience", &listener);
     AudioSource* music = MakeSource(scene, *sounds, "MusicHandler", "Music", nullptr, false);

@@ -258,17 +258,21 @@ void Inventory::AmountOfItemsUpdate() {
     }
 }
 
+float Inventory::Worn(float val) const {
+    return val < 0.0f ? val * breakageSpeed : val;
+}
+
 void Inventory::ChangeDurability(BaseItemSlot& itemSlot, float val) {
     Item* item = itemSlot.item();
     if (item == nullptr) return;
-    if (item->ApplyDurabilityChange(val) && item->DestroyItemAfterBroken) {
+    if (item->ApplyDurabilityChange(Worn(val)) && item->DestroyItemAfterBroken) {
         RemoveItemBySlot(itemSlot, false, 1);
     }
     UpdateInventoryWeight();
 }
 
 void Inventory::ChangeDurabilityWithoutDeleting(Item& item, float val) {
-    item.ApplyDurabilityChange(val);
+    item.ApplyDurabilityChange(Worn(val));
     UpdateInventoryWeight();
 }
 

@@ -121,6 +121,9 @@ public:
     void AmountOfItemsUpdate();
 
     // ---- durability ----
+    /// How fast items wear (the sandbox's breakage speed): scales every loss
+    /// of durability, never a gain.
+    float breakageSpeed = 1.0f;
     /// Changes the durability of the slot's item; a broken item with
     /// DestroyItemAfterBroken leaves an item slot (an equipment slot keeps it).
     void ChangeDurability(BaseItemSlot& itemSlot, float val);
@@ -157,6 +160,8 @@ public:
     InventorySlots& slots() { return slots_; }
 
 private:
+    /// A durability change `val` at the breakage speed.
+    float Worn(float val) const;
     /// Finds a place for one add (step 1 and 2 of the rule); nullptr when none.
     BaseItemSlot* FindSlotFor(const Item& item, const AddItemOptions& options, bool& joinsStack);
 

@@ -57,6 +57,7 @@ void MapController::OnDestroy() {
 }
 
 void MapController::UseContent(const WorldContent& content) {
+    this->content = &content;
     StartedLocations = content.StartedLocations;
     TopLocations = content.TopLocations;
     RightLocations = content.RightLocations;

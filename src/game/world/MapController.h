@@ -131,6 +131,8 @@ public:
 
     /// Takes the template arrays of `content` (which must outlive the scene).
     void UseContent(const WorldContent& content);
+    /// The content last taken by UseContent (its markers' and map events' objects).
+    const WorldContent* content = nullptr;
 
     // ---- Limits and queries ----
     static int CityMapLength() { return statics.MapLength - 40; }

@@ -235,6 +235,11 @@ public:
     std::vector<const RoadTemplate*> horizontalRoads, verticalRoads, crossroads;
     std::vector<const RoadTemplate*> topRoadsFin, rightRoadsFin, bottomRoadsFin, leftRoadsFin;
     std::vector<const TreeTemplate*> trees;
+    /// The parked vehicles the vehicle markers draw from: light ones always,
+    /// heavy ones too where a marker allows them.
+    std::vector<const WorldObjectKind*> lightVehicles, heavyVehicles;
+    /// The crate an air drop brings (a container); may be absent.
+    const WorldObjectKind* airDropCrate = nullptr;
 
     const WorldObjectKind* FindObjectKind(std::string_view name) const;
     const BuildingTemplate* FindBuilding(std::string_view name) const;

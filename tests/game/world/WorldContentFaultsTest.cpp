@@ -138,12 +138,37 @@ const DamagedWorld kDamagedWorlds[] = {
      "citySize: unknown value \"Tiny\""},
     {"MisspeltManifestKey", "world.json", R"("crossroads":)", R"("crosroads":)",
      "crosroads: unknown key"},
+    {"UnknownParkedVehicle", "world.json", R"("trees": ["t0", "t1", "t2"])",
+     R"("trees": ["t0", "t1", "t2"], "lightVehicles": ["tank"])",
+     "lightVehicles: unknown \"tank\""},
+    {"AirDropCrateNotAContainer", "world.json", R"("trees": ["t0", "t1", "t2"])",
+     R"("trees": ["t0", "t1", "t2"], "airDropCrate": "bench")",
+     "airDropCrate: \"bench\" is not a container"},
     {"EmptyGroundName", "world.json", R"("GrassDefault": "grass_0")", R"("GrassDefault": "")",
      "grounds.GrassDefault: must not be empty"},
 };
 
 INSTANTIATE_TEST_SUITE_P(WorldContent, DamagedWorldTest, ::testing::ValuesIn(kDamagedWorlds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorldContentFaultsTest, VehicleMarkersNeedParkedVehiclesToDrawFrom) {
+    auto withMarker = [](const char* vehicles) {
+        WorldSources s = TinyWorld();
+        const std::string bench = R"("b": {"object": "bench"})";
+        s.legend.text.replace(s.legend.text.find(bench), bench.size(),
+                              R"("b": {"spawner": "vehicle", "facing": "Top"})");
+        s.manifest.text.replace(s.manifest.text.rfind('}'), 1,
+                                std::string(", \"lightVehicles\": ") + vehicles + "}");
+        return s;
+    };
+    ContentErrors errors;
+    EXPECT_EQ(LoadWorldContent(withMarker("[]"), nullptr, errors), nullptr);
+    EXPECT_NE(Joined(errors).find("lightVehicles: must not be empty"), std::string::npos)
+        << Joined(errors);
+    errors.clear();
+    EXPECT_NE(LoadWorldContent(withMarker(R"(["bench"])"), nullptr, errors), nullptr);
+    EXPECT_TRUE(errors.empty()) << Joined(errors);
+}
 
 TEST(WorldContentFaultsTest, AnEmptyLootPoolIsRefused) {
     WorldSources s = TinyWorld();
