@@ -25,7 +25,7 @@ protected:
         item.ID = "0123456789abcdef0123456789abcdef";
         const PlaceableItem* placeable = &item;
         crate = Prefab("crate", [placeable](GameObject& root) {
-            root.AddComponent<WorldObject>()->placeableItem = placeable;
+            root.AddComponent<WorldObject>()->SetItem(placeable);
         });
         light = Prefab("light", [](GameObject& root) { root.tag = "Light"; });
         heavy = Prefab("heavy", [](GameObject& root) { root.tag = "Heavy"; });
