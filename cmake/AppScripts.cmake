@@ -92,3 +92,13 @@ add_test(NAME app.script_reloads_a_pistol
 set_tests_properties(app.script_reloads_a_pistol PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"carried_units\":22,[^\n]*\"weapon_rounds\":-1[^\n]*\n[^\n]*\"carried_units\":22,[^\n]*\"weapon_rounds\":0[^\n]*\n[^\n]*\"carried_units\":22,[^\n]*\"weapon_rounds\":0[^\n]*\n[^\n]*\"carried_units\":15,[^\n]*\"weapon_rounds\":7")
+# The fridge of the starting house searched with E: one container searched, a
+# second press finds it searched, and E then picks up what fell out of it.
+add_test(NAME app.script_loots_a_container
+    COMMAND dustward --headless --new-game --seed 7
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/loot_a_container
+            --script ${DUSTWARD_SCRIPTS}/loot_a_container.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_loots_a_container PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"carried_units\":11,.*\"containers_looted\":0,.*\"ground_items\":0,.*\n.*\"carried_units\":11,.*\"containers_looted\":1,.*\"ground_items\":1,.*\n.*\"carried_units\":12,.*\"containers_looted\":1,.*\"ground_items\":0,")

@@ -18,6 +18,7 @@
 #include "game/core/RunStatistics.h"
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
+#include "game/world/ContainerLoot.h"
 #include "game/items/CharacterStat.h"
 #include "game/player/ZombieWorld.h"
 #include "game/skills/PerkTargets.h"
@@ -153,6 +154,10 @@ public:
     /// kinds at its place; every marker then goes (a restored game's zombies
     /// come from its save). Returns how many were made.
     int SpawnZombiesAtMarkers();
+    /// What searching a container needs of the running game (roll, drops, message).
+    ContainerServices ContainerRules();
+    /// A new world's containers come to life; returns how many the world holds.
+    int StartContainers();
     /// Zombies near the player are active, the others inactive objects.
     void RecalculateZombieState();
 

@@ -1,4 +1,5 @@
 #include "game/core/GameRun.h"
+#include "game/world/ContainerLoot.h"
 
 #include <limits>
 
@@ -75,6 +76,8 @@ GameFigures CollectGameFigures() {
         }
         figures.zombiesActive = CountActiveZombies(c->zombies);
         figures.zombiesKilled = c->statistics.ZombiesKilled;
+        figures.containers = CountContainers(c->scene());
+        figures.containersLooted = c->statistics.ContainersSearched;
         if (const HealthPanel* health = c->healthPanel.Get()) {
             figures.hasHealth = true;
             figures.health = health->OverallHealthPercent();
@@ -123,6 +126,8 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
         stats["zombies_active"] = game->zombiesActive;
         stats["zombies_killed"] = game->zombiesKilled;
+        stats["containers"] = game->containers;
+        stats["containers_looted"] = game->containersLooted;
         if (game->hasPlayer) {
             stats["hunger"] = game->hunger;
             stats["thirst"] = game->thirst;

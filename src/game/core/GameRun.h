@@ -56,6 +56,8 @@ struct GameFigures {
     /// Live zombies whose objects are active, and the kills of this game.
     int zombiesActive = 0;
     int zombiesKilled = 0;
+    int containers = 0;
+    int containersLooted = 0;
     /// Rounds in the active ranged weapon; -1 without one.
     int weaponRounds = -1;
     /// Items crafted this run.

@@ -139,6 +139,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             if (GameController* c = GameController::instance) {
                 c->ShowWorldOnMap();
                 c->SpawnZombiesAtMarkers();
+                c->StartContainers();
             }
             if (overview && camera) FrameWholeMap(*map, *camera);
         };
