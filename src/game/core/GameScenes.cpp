@@ -195,7 +195,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         // The ground items and the map are pages of the character screen.
         if (CharacterScreen* screen = character->Get()) {
             if (GameObject* side = screen->sidePanel.Get())
-                controller->onGroundSlotsPanel = CreateGroundItemsPanel(*side);
+                controller->BuildSidePanels(*side);
             if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
         }
         if (*craft) controller->craftPanel = (*craft)->panel;
