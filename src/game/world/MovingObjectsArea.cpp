@@ -78,7 +78,10 @@ void MovingObjectsArea::SetUpMoving(WorldObject& worldObject) {
     copy->tag = "LowObject";
     ObjectCollider = copy->GetComponent<Collider2D>();
     if (ObjectCollider) ObjectCollider->SetTrigger(true);
-    copy->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+    // A moving body of its own, so the physics reports what its area overlaps
+    // (walls and furniture stand still and would not be seen by a kinematic one).
+    auto* body = copy->AddComponent<Rigidbody2D>(BodyType::Dynamic);
+    body->SetGravityScale(0.0f);
     copy->AddComponent<GhostTouches>()->touches = &AllTouchesToWO;
     ghost = copy;
 
@@ -90,6 +93,8 @@ void MovingObjectsArea::SetUpMoving(WorldObject& worldObject) {
 
 void MovingObjectsArea::MoveGhostTo(Vec2 world) {
     if (ObjectHolder) ObjectHolder->transform.localPosition = world;
+    // The ghost's own transform is what its body follows: set, it teleports.
+    if (ghost) ghost->transform.localPosition = {};
 }
 
 bool MovingObjectsArea::RefreshState() {
@@ -114,22 +119,26 @@ bool MovingObjectsArea::RefreshState() {
 void MovingObjectsArea::Update() {
     if (!IsStarted) return;
     const Input& input = engine().input();
-    bool held = false;
+    bool held = false, began = false;
     Vec2 screen;
     if (input.touchCount() > 0) {
         held = true;
+        began = input.touches().front().began;
         screen = input.touches().front().position;
     } else if (input.GetMouseButton(MouseButton::Left)) {
         held = true;
+        began = input.GetMouseButtonDown(MouseButton::Left);
         screen = input.mousePosition();
     }
-    // A press on the panel's buttons does not carry the ghost there.
-    if (held && camera && MoveObjectsPanel) {
+    // Only a press that begins during the move and off the panel's buttons
+    // carries the ghost: the press on the move button itself does not.
+    if (began) {
         GameObject* hit = engine().eventSystem().Raycast(scene(), screen);
-        const bool onPanel =
-            hit && (hit == MoveObjectsPanel.Get() || hit->IsChildOf(MoveObjectsPanel.Get()));
-        if (!onPanel) MoveGhostTo(camera->ScreenToWorldPoint(screen));
+        following_ =
+            !(hit && controls && (hit == controls.Get() || hit->IsChildOf(controls.Get())));
     }
+    if (!held) following_ = false;
+    if (following_ && camera) MoveGhostTo(camera->ScreenToWorldPoint(screen));
     RefreshState();
 }
 
@@ -168,6 +177,7 @@ void MovingObjectsArea::Discard() {
 }
 
 void MovingObjectsArea::EndMove() {
+    following_ = false;
     if (ghost) {
         ghost->SetActive(false);
         scene().Destroy(ghost.Get());
@@ -201,6 +211,7 @@ MovingObjectsArea* CreateMovingObjectsArea(Scene& scene) {
     box->type = Image::Type::Sliced;
     box->rectTransform()->SetFixedSize({1, 1}, kPanelSize, {-24, -24});
     GameObject& controls = box->gameObject();
+    mover->controls = &controls;
     Text* state = Label(controls, "StateText", "", {14, 10}, {kPanelSize.x - 28, 40}, 19,
                         kRefusedColor, TextAlign::Center);
     state->bold = true;

@@ -47,6 +47,8 @@ public:
     ObjectRef<Button> ApplyMoveObjButton;
     /// The move panel (confirm, cancel and the reason).
     ObjectRef<GameObject> MoveObjectsPanel;
+    /// The panel's box of buttons: a press there does not carry the ghost.
+    ObjectRef<GameObject> controls;
     LayerMask RaycastLayerMask;
     bool IsStarted = false;
     std::string tempOldTag;
@@ -76,6 +78,7 @@ public:
 
 private:
     void EndMove();
+    bool following_ = false;
 };
 
 /// The mover and its panel under the HUD: the reason above two buttons at the
