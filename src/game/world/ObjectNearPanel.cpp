@@ -16,6 +16,7 @@
 #include "game/items/Item.h"
 #include "game/items/SlotWidget.h"
 #include "game/player/NeedsMinute.h"
+#include "game/ui/SidePanelFrame.h"
 #include "game/ui/SleepPanel.h"
 #include "game/ui/UiSkin.h"
 #include "game/world/WorldObject.h"
@@ -26,7 +27,6 @@ namespace {
 
 using namespace skin;
 
-constexpr float kCaptionHeight = 34;
 // The entry fits the inventory's narrow side column: the icon and its figures
 // on top, the actions below, a row of their own for taking it apart.
 constexpr float kIconSize = 52;
@@ -304,44 +304,13 @@ void ObjectNearPanel::ShowNothingText() {
 }
 
 ObjectNearPanel* CreateObjectNearPanel(GameObject& parent) {
-    Image* frame = CreateImage(parent, "ObjectNearPanel", "ui_panel");
-    frame->type = Image::Type::Sliced;
-    frame->rectTransform()->StretchToParent();
-    GameObject& go = frame->gameObject();
-    auto* panel = go.AddComponent<ObjectNearPanel>();
-
-    Image* header = CreateImage(go, "Header", "ui_panel_header");
-    header->type = Image::Type::Sliced;
-    header->raycastTarget = false;
-    RectTransform* headerRect = header->rectTransform();
-    headerRect->StretchToParent();
-    headerRect->anchorMax.y = 0;
-    headerRect->sizeDelta.y = kCaptionHeight;
-    headerRect->pivot = {0.5f, 0};
-    Image* glyph = CreateImage(header->gameObject(), "Icon", "ui_icon_move");
-    glyph->raycastTarget = false;
-    glyph->preserveAspect = true;
-    Place(glyph->rectTransform(), {8, 3}, {28, 28});
-    Label(header->gameObject(), "Caption", "Nearby", {42, 0}, {240, kCaptionHeight}, 17)->bold =
-        true;
-
-    ScrollView* scroll = CreateScrollView(go, "ObjectsNearList");
-    scroll->gameObject().GetComponent<Image>()->color = Color::Clear();
-    scroll->gameObject().GetComponent<RectTransform>()->StretchToParent(6, kCaptionHeight + 6, 6,
-                                                                        6);
-    if (auto* layout = scroll->content->gameObject().GetComponent<ListLayout>()) {
-        layout->spacing = 6;
-        layout->paddingBottom = 6;
-    }
-    panel->scroll = scroll;
-    panel->SpawnTransform = scroll->content;
-
-    Text* empty = CreateText(go, "NothingText", "Nothing stands in reach", 16);
-    empty->color = kDim;
-    empty->raycastTarget = false;
-    empty->rectTransform()->StretchToParent(12, kCaptionHeight + 12, 12, 12);
-    empty->valign = TextVAlign::Top;
-    panel->NothingText = &empty->gameObject();
+    const SidePanelFrame frame =
+        CreateSidePanelFrame(parent, "ObjectNearPanel", "ui_icon_move", "Nearby", "ObjectsNearList",
+                             "NothingText", "Nothing stands in reach");
+    auto* panel = frame.root->AddComponent<ObjectNearPanel>();
+    panel->scroll = frame.scroll;
+    panel->SpawnTransform = frame.scroll->content;
+    panel->NothingText = frame.emptyText;
     return panel;
 }
 
