@@ -66,8 +66,11 @@ void GameController::StartNearObjects() {
     panel->startMoving = [moving](WorldObject& object) {
         if (MovingObjectsArea* m = moving.Get()) m->SetUpMoving(object);
     };
+    ObjectRef<ObjectNearPanel> shown = panel;
+    mover->onSourceGone = [shown](WorldObject& object) {
+        if (ObjectNearPanel* n = shown.Get()) n->RemoveObjectFromPanel(object);
+    };
     if (auto* reach = p->gameObject().GetComponentInChildren<ObjectReach>(true)) {
-        ObjectRef<ObjectNearPanel> shown = panel;
         reach->onNear = [shown](WorldObject& object) {
             if (ObjectNearPanel* n = shown.Get()) n->AddItemToPanel(object);
         };

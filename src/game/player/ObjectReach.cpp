@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameController.h"
+#include "game/core/UtilsWorld.h"
 #include "game/player/Player.h"
 #include "game/world/ContainerLoot.h"
 #include "game/world/Looting.h"
@@ -21,14 +23,22 @@ WorldObject* WorldObjectOf(Collider2D& other) {
 
 }  // namespace
 
+bool ObjectReach::BehindWall(const Collider2D& other) {
+    return Utils::IsRayCollidedAutoLength(scene().physics(), transform().position(),
+                                          other.transform().position(), walls);
+}
+
 void ObjectReach::OnTriggerEnter2D(Collider2D& other) {
-    if (GameController::statics.SafetyBlockerActive) return;
-    if (WorldObject* object = WorldObjectOf(other); object && onNear) onNear(*object);
+    OnTriggerStay2D(other);
 }
 
 void ObjectReach::OnTriggerStay2D(Collider2D& other) {
     Player* p = player.Get();
     if (!p || GameController::statics.SafetyBlockerActive) return;
+    WorldObject* object = WorldObjectOf(other);
+    if (!object || BehindWall(other)) return;
+    // The panel keeps one entry an object, so asking again each step is cheap.
+    if (onNear) onNear(*object);
     if (other.gameObject().tag != "Container") return;
     auto* container = other.gameObject().GetComponent<Looting>();
     if (p->looting && p->looting.Get() != container) ClearOutline(*p->looting);
@@ -67,6 +77,7 @@ ObjectReach* AddObjectReach(Player& player, float radius) {
     area->SetTrigger(true);
     auto* reach = object->AddComponent<ObjectReach>();
     reach->player = &player;
+    reach->walls = root.scene().physics().layers().GetMask({"Walls"});
     return reach;
 }
 

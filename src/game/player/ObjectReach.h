@@ -5,6 +5,7 @@
 // player.
 #include <functional>
 
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
@@ -19,10 +20,15 @@ public:
     /// The nearby-objects panel's side: an object came into or left the reach.
     std::function<void(WorldObject&)> onNear;
     std::function<void(WorldObject&)> onLeft;
+    /// What the reach does not go through: an object behind a wall is not beside the player.
+    LayerMask walls;
 
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerStay2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
+
+private:
+    bool BehindWall(const Collider2D& other);
 
     const char* TypeName() const override { return "ObjectReach"; }
 };

@@ -162,6 +162,7 @@ void MovingObjectsArea::Apply() {
     if (saveMoved && source->placeableItem)
         saveMoved(*source->placeableItem, oldPos, newPos, looted);
 
+    if (onSourceGone) onSourceGone(*source);
     source->gameObject().SetActive(false);
     scene().Destroy(&source->gameObject());
     EndMove();

@@ -64,6 +64,8 @@ public:
     std::function<void()> closeInventory;
     /// The move is recorded for the save: item, old place, new place, looted.
     std::function<void(const PlaceableItem&, Vec2, Vec2, bool)> saveMoved;
+    /// The source object is about to go (its panel entry with it).
+    std::function<void(WorldObject&)> onSourceGone;
 
     void SetUpMoving(WorldObject& worldObject);
     void Apply();
