@@ -92,3 +92,13 @@ add_test(NAME app.script_reloads_a_pistol
 set_tests_properties(app.script_reloads_a_pistol PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     PASS_REGULAR_EXPRESSION "\"carried_units\":22,[^\n]*\"weapon_rounds\":-1[^\n]*\n[^\n]*\"carried_units\":22,[^\n]*\"weapon_rounds\":0[^\n]*\n[^\n]*\"carried_units\":22,[^\n]*\"weapon_rounds\":0[^\n]*\n[^\n]*\"carried_units\":15,[^\n]*\"weapon_rounds\":7")
+# The fridge of the starting house searched with E: one container searched, and
+# further presses find it searched (what it holds, if anything, is the roll's).
+add_test(NAME app.script_loots_a_container
+    COMMAND dustward --headless --new-game --seed 7
+            --data-dir ${CMAKE_BINARY_DIR}/test_saves/loot_a_container
+            --script ${DUSTWARD_SCRIPTS}/loot_a_container.txt
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(app.script_loots_a_container PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PASS_REGULAR_EXPRESSION "\"containers_looted\":0,[^\n]*\n[^\n]*\"containers_looted\":1,[^\n]*\n[^\n]*\"containers_looted\":1,")

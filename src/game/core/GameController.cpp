@@ -58,6 +58,7 @@ void GameController::Start() {
     StartWorld();
     StartHud();
     StartZombies();
+    StartNearObjects();
 
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
         SunLight->intensity = kDarknessSunIntensity;
@@ -334,11 +335,13 @@ void GameController::RunWork(TickWork work) {
         case TickWork::RecalcZombies:
             RecalculateZombieState();
             break;
+        case TickWork::NearObjectsRefresh:
+            RefreshNearObjects();
+            break;
         // Not built yet: planned in their place, run nothing until their
         // subsystems exist. Every work is listed (no default), so the compiler
         // names a new one that is handled nowhere.
         case TickWork::Vehicles:
-        case TickWork::NearObjectsRefresh:
         case TickWork::RecalcInteractables:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:

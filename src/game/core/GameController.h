@@ -18,6 +18,7 @@
 #include "game/core/RunStatistics.h"
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
+#include "game/world/ContainerLoot.h"
 #include "game/items/CharacterStat.h"
 #include "game/player/ZombieWorld.h"
 #include "game/skills/PerkTargets.h"
@@ -55,6 +56,8 @@ class ReverbZone;
 class ScreenStack;
 class SkillsPanel;
 class SleepPanel;
+class ObjectNearPanel;
+class MovingObjectsArea;
 class WindZone;
 class ZombieAI;
 class ZombieKinds;
@@ -110,6 +113,9 @@ public:
     ObjectRef<CharacterScreen> character;
     /// The panel of the items lying in the player's reach.
     ObjectRef<OnGroundSlotsPanel> onGroundSlotsPanel;
+    /// The panel of the world objects beside the player, and the furniture mover.
+    ObjectRef<ObjectNearPanel> objectNearPanel;
+    ObjectRef<MovingObjectsArea> movingObjectsArea;
     /// The skills screen: experience, levels and perks.
     ObjectRef<SkillsPanel> skillPanel;
     /// The craft panel: known recipes and read books.
@@ -154,6 +160,12 @@ public:
     /// kinds at its place; every marker then goes (a restored game's zombies
     /// come from its save). Returns how many were made.
     int SpawnZombiesAtMarkers();
+    /// What searching a container needs of the running game (roll, drops, message).
+    ContainerServices ContainerRules();
+    /// A new world's containers come to life; returns how many the world holds.
+    int StartContainers();
+    /// The inventory's side column: the ground items above, the nearby objects below.
+    void BuildSidePanels(GameObject& side);
     /// Zombies near the player are active, the others inactive objects.
     void RecalculateZombieState();
 
@@ -307,6 +319,8 @@ private:
     void StartHud();
     /// Joins the zombies to the player, the inventory, the skills and the loot.
     void StartZombies();
+    void StartNearObjects();
+    void RefreshNearObjects();
     /// The exploding kind bursts into the weapons' fragment rounds.
     void StartZombieFragments(Player& p);
     ShelterState Shelter() const;

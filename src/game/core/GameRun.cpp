@@ -1,4 +1,5 @@
 #include "game/core/GameRun.h"
+#include "game/world/ContainerLoot.h"
 
 #include <limits>
 
@@ -78,6 +79,8 @@ GameFigures CollectGameFigures() {
         figures.worldObjects = CountWorldObjects(c->scene());
         figures.zombiesKilled = c->statistics.ZombiesKilled;
         figures.airDrops = c->airDrops;
+        figures.containers = CountContainers(c->scene());
+        figures.containersLooted = c->statistics.ContainersSearched;
         if (const HealthPanel* health = c->healthPanel.Get()) {
             figures.hasHealth = true;
             figures.health = health->OverallHealthPercent();
@@ -128,6 +131,8 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["world_objects"] = game->worldObjects;
         stats["zombies_killed"] = game->zombiesKilled;
         stats["air_drops"] = game->airDrops;
+        stats["containers"] = game->containers;
+        stats["containers_looted"] = game->containersLooted;
         if (game->hasPlayer) {
             stats["hunger"] = game->hunger;
             stats["thirst"] = game->thirst;

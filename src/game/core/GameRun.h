@@ -58,6 +58,8 @@ struct GameFigures {
     int worldObjects = 0;
     int zombiesKilled = 0;
     int airDrops = 0;
+    int containers = 0;
+    int containersLooted = 0;
     /// Rounds in the active ranged weapon; -1 without one.
     int weaponRounds = -1;
     /// Items crafted this run.

@@ -141,6 +141,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
                 c->ShowWorldOnMap();
                 c->SpawnZombiesAtMarkers();
                 c->SpawnMarkersOnEntry();
+                c->StartContainers();
             }
             ConnectKeyCards(*map);
             if (overview && camera) FrameWholeMap(*map, *camera);
@@ -197,7 +198,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         // The ground items and the map are pages of the character screen.
         if (CharacterScreen* screen = character->Get()) {
             if (GameObject* side = screen->sidePanel.Get())
-                controller->onGroundSlotsPanel = CreateGroundItemsPanel(*side);
+                controller->BuildSidePanels(*side);
             if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
         }
         if (*craft) controller->craftPanel = (*craft)->panel;

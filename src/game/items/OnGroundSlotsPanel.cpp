@@ -17,6 +17,7 @@
 #include "game/items/ItemOnGroundSODefinder.h"
 #include "game/items/Rounding.h"
 #include "game/items/SlotWidget.h"
+#include "game/ui/SidePanelFrame.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -25,7 +26,6 @@ namespace {
 
 using namespace skin;
 
-constexpr float kCaptionHeight = 34;
 // An entry fits the inventory's narrow side column: the item and its pick-up
 // button stacked at the left, its figures beside them.
 constexpr float kEntryHeight = 104;
@@ -99,8 +99,7 @@ void OnGroundSlotsPanel::AddItemToPanel(ItemOnGroundSODefinder& groundItem) {
     auto* entry = row.AddComponent<OnGroundItemSlot>();
     entry->panel = this;
 
-    entry->ItemImage =
-        CreateSlotWidget(row, "ItemImage", {6, 6}, {kSlotSize, kSlotSize}, nullptr);
+    entry->ItemImage = CreateSlotWidget(row, "ItemImage", {6, 6}, {kSlotSize, kSlotSize}, nullptr);
     const Vec2 line{200, kLineHeight};
     float y = 10;
     entry->WeightText = Label(row, "WeightText", "", {kTextLeft, y}, line, kFontSize);
@@ -152,44 +151,13 @@ void OnGroundSlotsPanel::ShowEmptyText() {
 }
 
 OnGroundSlotsPanel* CreateGroundItemsPanel(GameObject& parent) {
-    Image* frame = CreateImage(parent, "OnGroundSlotsPanel", "ui_panel");
-    frame->type = Image::Type::Sliced;
-    frame->rectTransform()->StretchToParent();
-    GameObject& go = frame->gameObject();
-    auto* panel = go.AddComponent<OnGroundSlotsPanel>();
-
-    Image* header = CreateImage(go, "Header", "ui_panel_header");
-    header->type = Image::Type::Sliced;
-    header->raycastTarget = false;
-    RectTransform* headerRect = header->rectTransform();
-    headerRect->StretchToParent();
-    headerRect->anchorMax.y = 0;
-    headerRect->sizeDelta.y = kCaptionHeight;
-    headerRect->pivot = {0.5f, 0};
-    Image* grab = CreateImage(header->gameObject(), "Icon", "ui_icon_grab");
-    grab->raycastTarget = false;
-    grab->preserveAspect = true;
-    Place(grab->rectTransform(), {8, 3}, {28, 28});
-    Label(header->gameObject(), "Caption", "On the ground", {42, 0}, {240, kCaptionHeight}, 17)
-        ->bold = true;
-
-    ScrollView* scroll = CreateScrollView(go, "GroundItemsList");
-    scroll->gameObject().GetComponent<Image>()->color = Color::Clear();
-    scroll->gameObject().GetComponent<RectTransform>()->StretchToParent(6, kCaptionHeight + 6, 6,
-                                                                        6);
-    if (auto* layout = scroll->content->gameObject().GetComponent<ListLayout>()) {
-        layout->spacing = 6;
-        layout->paddingBottom = 6;
-    }
-    panel->scroll = scroll;
-    panel->content = scroll->content;
-
-    Text* empty = CreateText(go, "NothingInReach", "Nothing lies in reach", 16);
-    empty->color = kDim;
-    empty->raycastTarget = false;
-    empty->rectTransform()->StretchToParent(12, kCaptionHeight + 12, 12, 12);
-    empty->valign = TextVAlign::Top;
-    panel->emptyText = &empty->gameObject();
+    const SidePanelFrame frame =
+        CreateSidePanelFrame(parent, "OnGroundSlotsPanel", "ui_icon_grab", "On the ground",
+                             "GroundItemsList", "NothingInReach", "Nothing lies in reach");
+    auto* panel = frame.root->AddComponent<OnGroundSlotsPanel>();
+    panel->scroll = frame.scroll;
+    panel->content = frame.scroll->content;
+    panel->emptyText = frame.emptyText;
     return panel;
 }
 

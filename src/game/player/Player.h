@@ -32,6 +32,7 @@ class GameObject;
 class Image;
 class InterpolatedView;
 class ItemOnGroundSODefinder;
+class Looting;
 class MessageLine;
 class PlayerJoystick;
 class Rigidbody2D;
@@ -145,6 +146,9 @@ public:
     std::vector<ObjectRef<ItemOnGroundSODefinder>> itemOnGroundList;
     /// The HUD's grab button (see BuildGroundControls).
     ObjectRef<Button> GrabButton;
+    /// The unsearched container in reach (see ObjectReach); E and the grab button search it.
+    ObjectRef<Looting> looting;
+    bool IsContainerNear = false;
 
     float Endurance() const { return needs.EnduranceSlider.value; }
 
@@ -180,6 +184,8 @@ public:
     void AddItemOrUseContainer();
     /// The grab button is interactable exactly while something is in reach.
     void CheckGrab();
+    /// Searches the touched container (the container branch of AddItemOrUseContainer).
+    void SearchContainer();
 
     /// Once, from the game controller's start-up: mute until the world is
     /// entered, WakeUpPlayer, ResetScoping.

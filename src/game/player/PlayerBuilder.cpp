@@ -22,6 +22,7 @@
 #include "game/player/PlayerJoystick.h"
 #include "game/ui/GameHud.h"
 #include "game/world/DoorReach.h"
+#include "game/player/ObjectReach.h"
 
 namespace dw {
 
@@ -67,6 +68,7 @@ PlayerParts BuildPlayer(Scene& scene, const PlayerContent& content) {
     auto* player = root->AddComponent<Player>();
     // Doors open as the player walks into them (or with F when automatic doors are off).
     root->AddComponent<DoorReach>();
+    AddObjectReach(*player);
     player->rb = body;
     player->PlayerSoundHandler = steps;
     player->needs.Reset(content.needs);

@@ -1,5 +1,7 @@
 #include "game/player/PlayerPickUp.h"
 
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,7 +10,10 @@
 #include "game/core/GameController.h"
 #include "game/items/ItemOnGroundSODefinder.h"
 #include "game/player/Player.h"
+#include "game/skills/SkillsPanel.h"
 #include "game/ui/GameHud.h"
+#include "game/world/ContainerLoot.h"
+#include "game/world/Looting.h"
 
 namespace dw {
 
@@ -29,7 +34,10 @@ ItemOnGroundSODefinder* Player::FirstItemOnGround() const {
 
 void Player::AddItemOrUseContainer() {
     if (GameController::statics.SafetyBlockerActive) return;
-    // Containers to loot join here, before the ground items, when they come.
+    if (IsContainerNear) {
+        SearchContainer();
+        return;
+    }
     ItemOnGroundSODefinder* ground = FirstItemOnGround();
     if (!ground) return;
     if (ground->PickUp())
@@ -38,8 +46,27 @@ void Player::AddItemOrUseContainer() {
         ThrowMessage("Inventory is full", Color::White());
 }
 
+void Player::SearchContainer() {
+    Looting* container = looting.Get();
+    if (!container) {
+        engine().log().Error("Looting obj is null in AddItemOrUseContainer()!");
+        return;
+    }
+    if (container->IsLooted) return;
+    GameController* game = GameController::instance;
+    if (!game) return;
+    if (SkillsPanel* skills = game->skillPanel.Get())
+        skills->ChangePassiveSkillVal(skills->Searching, 0.075f, 3.0f);
+    Loot(*container, game->ContainerRules());
+    ClearOutline(*container);
+    looting = nullptr;
+    IsContainerNear = false;
+    WakeUpPlayer();
+    CheckGrab();
+}
+
 void Player::CheckGrab() {
-    if (GrabButton) GrabButton->SetInteractable(FirstItemOnGround() != nullptr);
+    if (GrabButton) GrabButton->SetInteractable(IsContainerNear || FirstItemOnGround() != nullptr);
 }
 
 void BuildGroundControls(GameHud& hud, Player& player) {

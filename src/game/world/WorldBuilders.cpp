@@ -250,6 +250,8 @@ void BuildWorldObject(GameObject& object, const WorldObjectKind& kind) {
     wo->SetItem(kind.item);
     wo->kind = &kind;
     if (kind.container) {
+        // The player's reach knows a container by its tag.
+        if (object.tag == "Untagged") object.tag = "Container";
         auto* loot = object.AddComponent<Looting>();
         loot->ItemsToSpawn = kind.loot;
         loot->Renderer = sr;
