@@ -101,6 +101,8 @@ void BuildFigure(GameObject& page) {
 void AddWeaponMarks(GameObject& slot, Vec2 size, CharacterScreen::WornParts& parts) {
     Image* active = CreateImage(slot, "ActiveWeapon", "ui_slot_selected");
     active->type = Image::Type::Sliced;
+    // Over the icon: only its rim, so the weapon stays in sight.
+    active->fillCenter = false;
     active->raycastTarget = false;
     active->rectTransform()->StretchToParent();
     active->gameObject().SetActive(false);
