@@ -338,11 +338,13 @@ void GameController::RunWork(TickWork work) {
         case TickWork::NearObjectsRefresh:
             RefreshNearObjects();
             break;
+        case TickWork::RecalcInteractables:
+            RecalcInteractableObjectsState();
+            break;
         // Not built yet: planned in their place, run nothing until their
         // subsystems exist. Every work is listed (no default), so the compiler
         // names a new one that is handled nowhere.
         case TickWork::Vehicles:
-        case TickWork::RecalcInteractables:
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:
         case TickWork::Achievements:

@@ -18,11 +18,11 @@
 #include "game/core/RunStatistics.h"
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
-#include "game/world/ContainerLoot.h"
 #include "game/items/CharacterStat.h"
 #include "game/player/ZombieWorld.h"
 #include "game/skills/PerkTargets.h"
 #include "game/ui/Vignettes.h"
+#include "game/world/ContainerLoot.h"
 #include "game/world/SpawnerRolls.h"
 
 namespace dw {
@@ -60,6 +60,7 @@ class ObjectNearPanel;
 class MovingObjectsArea;
 class WindZone;
 class ZombieAI;
+class Interaction;
 class ZombieKinds;
 
 class GameController : public Component, public GameConstants {
@@ -168,6 +169,18 @@ public:
     void BuildSidePanels(GameObject& side);
     /// Zombies near the player are active, the others inactive objects.
     void RecalculateZombieState();
+
+    // Interactable scenery (GameControllerInteractables.cpp).
+    /// Every interactable object that registered itself when enabled.
+    std::vector<ObjectRef<Interaction>> AllInteractableObjects;
+    /// Set once the world is entered: later interactables draw their touch radius when enabled.
+    bool interactablesEntered = false;
+    /// Entering the world: missing entries dropped, radii drawn, the near ones switched on.
+    void EnterInteractables();
+    /// Removes every entry whose object no longer exists.
+    void NullRecalcInteractableObjects();
+    /// Interactables near the player have their touch area and animator on, the others off.
+    void RecalcInteractableObjectsState();
 
     // Map events and the world's object and vehicle markers (GameControllerMapEvents.cpp).
     /// The objects spawned by markers that record them for the save.

@@ -142,6 +142,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
                 c->SpawnZombiesAtMarkers();
                 c->SpawnMarkersOnEntry();
                 c->StartContainers();
+                c->EnterInteractables();
             }
             ConnectKeyCards(*map);
             if (overview && camera) FrameWholeMap(*map, *camera);

@@ -23,6 +23,7 @@
 #include "game/ui/GameHud.h"
 #include "game/world/DoorReach.h"
 #include "game/player/ObjectReach.h"
+#include "game/player/SceneryTouch.h"
 
 namespace dw {
 
@@ -68,6 +69,7 @@ PlayerParts BuildPlayer(Scene& scene, const PlayerContent& content) {
     auto* player = root->AddComponent<Player>();
     // Doors open as the player walks into them (or with F when automatic doors are off).
     root->AddComponent<DoorReach>();
+    root->AddComponent<SceneryTouch>();
     AddObjectReach(*player);
     player->rb = body;
     player->PlayerSoundHandler = steps;

@@ -13,6 +13,7 @@
 #include "game/world/Building.h"
 #include "game/world/BuildingPlan.h"
 #include "game/world/BuildingTrigger.h"
+#include "game/world/Interaction.h"
 #include "game/world/DirSpawner.h"
 #include "game/world/Doors.h"
 #include "game/world/Location.h"
@@ -259,6 +260,7 @@ void BuildWorldObject(GameObject& object, const WorldObjectKind& kind) {
             kind.openedSprite ? kind.openedSprite->For(CurrentScenario()) : nullptr;
     }
     if (kind.light.on) AddLight(object, {}, kind.light);
+    if (kind.interaction.on) AddInteraction(object, kind.interaction);
 }
 
 void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {

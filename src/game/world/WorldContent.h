@@ -66,6 +66,18 @@ struct ObjectLight {
 };
 
 /// A kind of furniture, container or outdoor object (benches, wrecks, lamps).
+/// Scenery that answers a touch (a bush that rustles, a flock that flies off).
+struct SceneryInteraction {
+    bool on = false;
+    /// Clip names; one is played per touch.
+    std::vector<std::string> sounds;
+    float volume = 1.0f;
+    /// The touch radius in world units, drawn in [x, y] when they differ.
+    Vec2 collisionRange;
+    /// Seconds after a touch until the object goes; negative keeps it.
+    float destroyAfter = -1.0f;
+};
+
 struct WorldObjectKind {
     std::string name;
     const SpriteSet* sprite = nullptr;
@@ -86,6 +98,7 @@ struct WorldObjectKind {
     bool bed = false;
     SleepingQuality sleepingQuality = SleepingQuality::Medium;
     ObjectLight light;
+    SceneryInteraction interaction;
     /// Footprint that blocks movement, as shares of the sprite's width and
     /// height (zero for none).
     Vec2 collider;

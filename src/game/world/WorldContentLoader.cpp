@@ -22,6 +22,7 @@ using content::Json;
 constexpr int kMaxOrder = 100;
 constexpr float kMinScale = 0.01f, kMaxScale = 20.0f;
 constexpr float kMaxLightRadius = 100.0f, kMaxLightIntensity = 10.0f;
+constexpr float kMaxDestroyAfter = 600.0f, kMaxTouchRadius = 10.0f;
 constexpr float kMaxTreeOffset = 4.0f;
 constexpr std::size_t kMaxTreeParts = 16;
 constexpr int kMaxRotation = 360;
@@ -185,6 +186,21 @@ private:
                 lr.Read("radius", kind->light.radius, 0.0f, kMaxLightRadius);
                 lr.Read("intensity", kind->light.intensity, 0.0f, kMaxLightIntensity);
                 lr.Read("color", kind->light.color);
+            }
+            if (const Json* touch = r.Take("interaction")) {
+                ContentReader tr(r, "interaction", *touch);
+                SceneryInteraction& in = kind->interaction;
+                in.on = true;
+                tr.Require("radius");
+                tr.Read("sounds", in.sounds);
+                tr.Read("volume", in.volume, 0.0f, 1.0f);
+                tr.Read("radius", in.collisionRange);
+                tr.Read("destroyAfter", in.destroyAfter, -1.0f, kMaxDestroyAfter);
+                if (tr.Has("radius") &&
+                    !(in.collisionRange.x > 0 && in.collisionRange.y >= in.collisionRange.x &&
+                      in.collisionRange.y <= kMaxTouchRadius))
+                    tr.Fail("radius", "[min, max] world units, 0 < min <= max <= 10");
+                tr.Finish();
             }
             r.Finish();
             if (r.Has("name") && kind->name.empty()) r.Fail("name", "must not be empty");
