@@ -22,6 +22,7 @@ void GameController::EnterInteractables() {
             i->DrawCollisionRadius(engine().random());
     interactablesEntered = true;
     RecalcInteractableObjectsState();
+    engine().log().Infof("{} interactable objects in the world", AllInteractableObjects.size());
 }
 
 void GameController::NullRecalcInteractableObjects() {
