@@ -114,45 +114,45 @@ GameObject* LayerNamed(Player& player, const std::string& name) {
     return nullptr;
 }
 
-SpriteRenderer* BuildRenderer(Scene& scene, Player& player, const WornRendererSpec& spec,
+SpriteRenderer* BuildRenderer(Scene& scene, Player& player, const WornRendererLook& look,
                               const std::shared_ptr<const AnimatorController>& walk) {
-    GameObject* layer = LayerNamed(player, spec.layer);
+    GameObject* layer = LayerNamed(player, look.layer);
     if (!layer) return nullptr;
-    GameObject* object = scene.CreateGameObject(spec.name, layer);
+    GameObject* object = scene.CreateGameObject(look.name, layer);
     auto* renderer = object->AddComponent<SpriteRenderer>();
     renderer->SetSortingLayer("Characters");
-    renderer->sortingOrder = kBodyOrder + spec.order;
-    if (!spec.sprite.empty()) {
-        renderer->SetSprite(spec.sprite);
+    renderer->sortingOrder = kBodyOrder + look.order;
+    if (!look.sprite.empty()) {
+        renderer->SetSprite(look.sprite);
     } else if (walk) {
         auto* animator = object->AddComponent<Animator>();
         animator->SetController(walk);
-        animator->SetSpritePrefix(spec.frames);
+        animator->SetSpritePrefix(look.frames);
         layer->GetComponent<ClothesAnim>()->garments.push_back(animator);
     }
     renderer->SetEnabled(false);
     return renderer;
 }
 
-GameObject* BuildObject(Scene& scene, Player& player, const WornObjectSpec& spec) {
-    GameObject* layer = LayerNamed(player, spec.layer);
+GameObject* BuildObject(Scene& scene, Player& player, const WornObjectLook& look) {
+    GameObject* layer = LayerNamed(player, look.layer);
     if (!layer) return nullptr;
-    GameObject* object = scene.CreateGameObject(spec.name, layer);
-    object->transform.localPosition = spec.offset;
-    if (!spec.sprite.empty()) {
+    GameObject* object = scene.CreateGameObject(look.name, layer);
+    object->transform.localPosition = look.offset;
+    if (!look.sprite.empty()) {
         auto* beam = object->AddComponent<SpriteRenderer>();
-        beam->SetSprite(spec.sprite);
+        beam->SetSprite(look.sprite);
         beam->SetSortingLayer("Characters");
-        beam->sortingOrder = kBodyOrder + spec.order;
-        beam->color = spec.color;
+        beam->sortingOrder = kBodyOrder + look.order;
+        beam->color = look.color;
         beam->blend = BlendMode::Additive;
         beam->lit = false;
     }
-    for (const WornLightSpot& spot : spec.lights) {
-        GameObject* at = scene.CreateGameObject(spec.name + "Spot", object);
+    for (const WornLightSpot& spot : look.lights) {
+        GameObject* at = scene.CreateGameObject(look.name + "Spot", object);
         at->transform.localPosition = spot.at;
         auto* light = at->AddComponent<Light2D>();
-        light->color = spec.color;
+        light->color = look.color;
         light->intensity = spot.intensity;
         light->outerRadius = spot.radius;
         light->innerRadius = spot.radius * kLampInnerShare;
@@ -170,10 +170,10 @@ WornSprites* BuildWornSprites(Player& player, const WornSpritesContent& content,
     Scene& scene = player.gameObject().scene();
     std::map<std::string, ObjectRef<SpriteRenderer>> renderers;
     std::map<std::string, ObjectRef<GameObject>> objects;
-    for (const WornRendererSpec& spec : content.renderers)
-        renderers[spec.name] = BuildRenderer(scene, player, spec, walk);
-    for (const WornObjectSpec& spec : content.objects)
-        objects[spec.name] = BuildObject(scene, player, spec);
+    for (const WornRendererLook& look : content.renderers)
+        renderers[look.name] = BuildRenderer(scene, player, look, walk);
+    for (const WornObjectLook& look : content.objects)
+        objects[look.name] = BuildObject(scene, player, look);
 
     auto* worn = player.gameObject().AddComponent<WornSprites>();
     worn->itemsStruct.resize(layout.equipmentSlots.size());
@@ -183,19 +183,19 @@ WornSprites* BuildWornSprites(Player& player, const WornSpritesContent& content,
             out.push_back(renderers[name]);
         return out;
     };
-    for (const WornSlotSpec& slot : content.slots) {
+    for (const WornSlotEntry& slot : content.slots) {
         if (slot.slotIndex < 0 || slot.slotIndex >= static_cast<int>(worn->itemsStruct.size()))
             continue;
-        for (const WornRecordSpec& spec : slot.records) {
+        for (const WornRecordEntry& look : slot.records) {
             ItemsToDisableStruct record;
-            record.ItemToEquip = spec.ItemToEquip;
-            record.spriteToOn = renderersOf(spec.spriteToOn);
-            record.spriteToOff = renderersOf(spec.spriteToOff);
-            if (!spec.DefaultArms.empty()) record.DefaultArms = renderers[spec.DefaultArms];
-            if (!spec.ArmsWithWeapon.empty())
-                record.ArmsWithWeapon = renderers[spec.ArmsWithWeapon];
-            if (!spec.LightObject.empty()) record.LightObject = objects[spec.LightObject];
-            for (const std::string& name : spec.ObjectsToEnable)
+            record.ItemToEquip = look.ItemToEquip;
+            record.spriteToOn = renderersOf(look.spriteToOn);
+            record.spriteToOff = renderersOf(look.spriteToOff);
+            if (!look.DefaultArms.empty()) record.DefaultArms = renderers[look.DefaultArms];
+            if (!look.ArmsWithWeapon.empty())
+                record.ArmsWithWeapon = renderers[look.ArmsWithWeapon];
+            if (!look.LightObject.empty()) record.LightObject = objects[look.LightObject];
+            for (const std::string& name : look.ObjectsToEnable)
                 record.ObjectsToEnable.push_back(objects[name]);
             worn->itemsStruct[slot.slotIndex].push_back(std::move(record));
         }

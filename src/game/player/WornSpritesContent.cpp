@@ -45,49 +45,49 @@ void CheckSprite(ContentReader& r, std::string_view key, const std::string& spri
         r.Fail(key, "unknown sprite \"" + sprite + "\"");
 }
 
-std::optional<WornRendererSpec> ReadRenderer(ContentReader& r, std::set<std::string>& names,
+std::optional<WornRendererLook> ReadRenderer(ContentReader& r, std::set<std::string>& names,
                                              const WornSpriteNames& sprites) {
-    WornRendererSpec spec;
-    ReadPlaced(r, names, spec.name, spec.layer, spec.order);
-    r.Read("sprite", spec.sprite);
-    r.Read("frames", spec.frames);
-    if (spec.sprite.empty() == spec.frames.empty())
+    WornRendererLook look;
+    ReadPlaced(r, names, look.name, look.layer, look.order);
+    r.Read("sprite", look.sprite);
+    r.Read("frames", look.frames);
+    if (look.sprite.empty() == look.frames.empty())
         r.Fail({}, "needs one of \"sprite\" or \"frames\"");
-    CheckSprite(r, "sprite", spec.sprite, sprites);
-    if (!spec.frames.empty())
+    CheckSprite(r, "sprite", look.sprite, sprites);
+    if (!look.frames.empty())
         for (const std::string& frame : sprites.walkFrames)
-            if (sprites.exists && !sprites.exists(spec.frames + frame)) {
-                r.Fail("frames", "unknown sprite \"" + spec.frames + frame + "\"");
+            if (sprites.exists && !sprites.exists(look.frames + frame)) {
+                r.Fail("frames", "unknown sprite \"" + look.frames + frame + "\"");
                 break;
             }
     r.Finish();
     if (r.failed()) return std::nullopt;
-    return spec;
+    return look;
 }
 
-std::optional<WornObjectSpec> ReadObject(ContentReader& r, std::set<std::string>& names,
+std::optional<WornObjectLook> ReadObject(ContentReader& r, std::set<std::string>& names,
                                          const WornSpriteNames& sprites) {
-    WornObjectSpec spec;
-    ReadPlaced(r, names, spec.name, spec.layer, spec.order);
-    r.Read("offset", spec.offset);
-    if (std::abs(spec.offset.x) > kMostOffset || std::abs(spec.offset.y) > kMostOffset)
+    WornObjectLook look;
+    ReadPlaced(r, names, look.name, look.layer, look.order);
+    r.Read("offset", look.offset);
+    if (std::abs(look.offset.x) > kMostOffset || std::abs(look.offset.y) > kMostOffset)
         r.Fail("offset", "must be within " + std::to_string(kMostOffset) + " units");
-    r.Read("sprite", spec.sprite);
-    CheckSprite(r, "sprite", spec.sprite, sprites);
-    r.Read("color", spec.color);
+    r.Read("sprite", look.sprite);
+    CheckSprite(r, "sprite", look.sprite, sprites);
+    r.Read("color", look.color);
     r.ForEach("lights", [&](ContentReader& l, std::size_t) {
         WornLightSpot spot;
         l.Read("at", spot.at);
         l.Require("radius");
         l.Read("radius", spot.radius, 0.01f, kMostRadius);
         l.Read("intensity", spot.intensity, 0.0f, kMostIntensity);
-        spec.lights.push_back(spot);
+        look.lights.push_back(spot);
     });
-    if (spec.sprite.empty() && spec.lights.empty())
+    if (look.sprite.empty() && look.lights.empty())
         r.Fail({}, "shows nothing: give a \"sprite\" or \"lights\"");
     r.Finish();
     if (r.failed()) return std::nullopt;
-    return spec;
+    return look;
 }
 
 struct Names {
@@ -107,41 +107,41 @@ void CheckName(ContentReader& r, std::string_view key, const std::string& name,
         r.Fail(key, std::string("no ") + what + " named \"" + name + "\"");
 }
 
-std::optional<WornRecordSpec> ReadRecord(ContentReader& r, const EquipmentSlotLayout& slot,
-                                         const ItemCatalogue& items, const Names& names) {
-    WornRecordSpec spec;
+std::optional<WornRecordEntry> ReadRecord(ContentReader& r, const EquipmentSlotLayout& slot,
+                                          const ItemCatalogue& items, const Names& names) {
+    WornRecordEntry look;
     r.Require("item");
-    r.Read("item", spec.ItemToEquip);
-    r.Read("on", spec.spriteToOn);
-    r.Read("off", spec.spriteToOff);
-    r.Read("arms", spec.DefaultArms);
-    r.Read("armsWithWeapon", spec.ArmsWithWeapon);
-    r.Read("light", spec.LightObject);
-    r.Read("enable", spec.ObjectsToEnable);
+    r.Read("item", look.ItemToEquip);
+    r.Read("on", look.spriteToOn);
+    r.Read("off", look.spriteToOff);
+    r.Read("arms", look.DefaultArms);
+    r.Read("armsWithWeapon", look.ArmsWithWeapon);
+    r.Read("light", look.LightObject);
+    r.Read("enable", look.ObjectsToEnable);
     r.Finish();
     if (r.Has("item")) {
-        const Item* item = items.FindItem(spec.ItemToEquip);
+        const Item* item = items.FindItem(look.ItemToEquip);
         const auto* worn = As<EquippableItem>(item);
         if (!item)
-            r.Fail("item", "no item with ID \"" + spec.ItemToEquip + "\"");
+            r.Fail("item", "no item with ID \"" + look.ItemToEquip + "\"");
         else if (!worn || worn->EquipmentType != slot.EquipmentType)
             r.Fail("item", "\"" + item->Name + "\" is never worn in the " + slot.name + " slot");
-        else if (!spec.LightObject.empty() && !As<PowerConsumableItem>(item))
+        else if (!look.LightObject.empty() && !As<PowerConsumableItem>(item))
             r.Fail("light", "\"" + item->Name + "\" is no device that can be switched on");
     }
-    CheckNames(r, "on", spec.spriteToOn, names.renderers, "renderer");
-    CheckNames(r, "off", spec.spriteToOff, names.renderers, "renderer");
-    CheckName(r, "arms", spec.DefaultArms, names.renderers, "renderer");
-    CheckName(r, "armsWithWeapon", spec.ArmsWithWeapon, names.renderers, "renderer");
-    CheckName(r, "light", spec.LightObject, names.objects, "object");
-    CheckNames(r, "enable", spec.ObjectsToEnable, names.objects, "object");
+    CheckNames(r, "on", look.spriteToOn, names.renderers, "renderer");
+    CheckNames(r, "off", look.spriteToOff, names.renderers, "renderer");
+    CheckName(r, "arms", look.DefaultArms, names.renderers, "renderer");
+    CheckName(r, "armsWithWeapon", look.ArmsWithWeapon, names.renderers, "renderer");
+    CheckName(r, "light", look.LightObject, names.objects, "object");
+    CheckNames(r, "enable", look.ObjectsToEnable, names.objects, "object");
     // Arms switch only in pairs, and what a lamp enables comes on only with its light.
-    if (!spec.DefaultArms.empty() && spec.ArmsWithWeapon.empty())
+    if (!look.DefaultArms.empty() && look.ArmsWithWeapon.empty())
         r.Fail("arms", "needs \"armsWithWeapon\" too");
-    if (!spec.ObjectsToEnable.empty() && spec.LightObject.empty())
+    if (!look.ObjectsToEnable.empty() && look.LightObject.empty())
         r.Fail("enable", "needs a \"light\" to come on with");
     if (r.failed()) return std::nullopt;
-    return spec;
+    return look;
 }
 
 void ReadSlots(ContentReader& top, const ItemCatalogue& items, const SlotLayout& layout,
@@ -159,13 +159,13 @@ void ReadSlots(ContentReader& top, const ItemCatalogue& items, const SlotLayout&
             all.Fail(slotName, "no equipment slot named \"" + slotName + "\"");
             continue;
         }
-        WornSlotSpec slot;
+        WornSlotEntry slot;
         slot.slotIndex = static_cast<int>(found - layout.equipmentSlots.begin());
         std::set<std::string> seen;
         for (std::size_t i = 0; records && i < records->size(); ++i) {
             ContentReader r(all, slotName, i, (*records)[i]);
             if (!r.IsObject()) continue;
-            std::optional<WornRecordSpec> record = ReadRecord(r, *found, items, names);
+            std::optional<WornRecordEntry> record = ReadRecord(r, *found, items, names);
             if (!record) continue;
             if (!seen.insert(record->ItemToEquip).second) {
                 r.Fail("item", "this item already has a record in this slot");
@@ -204,15 +204,15 @@ WornSpritesContent ParseWornSprites(const ContentFile& file, const ItemCatalogue
     Names names;
     std::set<std::string> placed;  // renderers and objects share one set of names
     top.ForEach("renderers", [&](ContentReader& r, std::size_t) {
-        if (std::optional<WornRendererSpec> spec = ReadRenderer(r, placed, sprites)) {
-            names.renderers.insert(spec->name);
-            out.renderers.push_back(std::move(*spec));
+        if (std::optional<WornRendererLook> look = ReadRenderer(r, placed, sprites)) {
+            names.renderers.insert(look->name);
+            out.renderers.push_back(std::move(*look));
         }
     });
     top.ForEach("objects", [&](ContentReader& r, std::size_t) {
-        if (std::optional<WornObjectSpec> spec = ReadObject(r, placed, sprites)) {
-            names.objects.insert(spec->name);
-            out.objects.push_back(std::move(*spec));
+        if (std::optional<WornObjectLook> look = ReadObject(r, placed, sprites)) {
+            names.objects.insert(look->name);
+            out.objects.push_back(std::move(*look));
         }
     });
     ReadSlots(top, items, layout, names, out);

@@ -25,7 +25,7 @@ struct SlotLayout;
 inline constexpr const char* kClothesLayers[] = {"BackLayer", "TorsoLayer", "HeadLayer"};
 
 /// One overlay renderer: a still sprite, or walk frames that step with the body.
-struct WornRendererSpec {
+struct WornRendererLook {
     std::string name;
     std::string layer;
     int order = 1;  // above the body, higher on top
@@ -40,7 +40,7 @@ struct WornLightSpot {
 };
 
 /// An object kept inactive until a lamp lights it: point lights and/or a sprite.
-struct WornObjectSpec {
+struct WornObjectLook {
     std::string name;
     std::string layer;
     Vec2 offset;  // world units in the layer, forward is +y
@@ -51,7 +51,7 @@ struct WornObjectSpec {
 };
 
 /// What one item worn in one slot shows: names of renderers and objects.
-struct WornRecordSpec {
+struct WornRecordEntry {
     std::string ItemToEquip;  // item ID
     std::vector<std::string> spriteToOn, spriteToOff;
     std::string DefaultArms, ArmsWithWeapon;
@@ -59,16 +59,16 @@ struct WornRecordSpec {
     std::vector<std::string> ObjectsToEnable;
 };
 
-struct WornSlotSpec {
+struct WornSlotEntry {
     int slotIndex = -1;  // into the layout's equipment slots
-    std::vector<WornRecordSpec> records;
+    std::vector<WornRecordEntry> records;
 };
 
 struct WornSpritesContent {
     static constexpr const char* kFile = "worn_sprites.json";
-    std::vector<WornRendererSpec> renderers;
-    std::vector<WornObjectSpec> objects;
-    std::vector<WornSlotSpec> slots;
+    std::vector<WornRendererLook> renderers;
+    std::vector<WornObjectLook> objects;
+    std::vector<WornSlotEntry> slots;
 };
 
 /// What names the sprites may take: `exists` answers for one sprite, and an

@@ -25,14 +25,14 @@ constexpr float kBarLeft = 44;
 /// Pulses a second while a need is low.
 constexpr float kWarningPulsesPerSecond = 1.6f;
 
-struct BarSpec {
+struct BarLook {
     const char* name;
     StatBarValue PlayerNeeds::*need;
     const char* fill;
     const char* icon;
 };
 
-constexpr BarSpec kBars[] = {
+constexpr BarLook kBars[] = {
     {"HpSlider", &PlayerNeeds::HpSlider, "ui_bar_fill_health", "ui_icon_health"},
     {"HungerSlider", &PlayerNeeds::HungerSlider, "ui_bar_fill_hunger", "ui_icon_eat"},
     {"ThirstSlider", &PlayerNeeds::ThirstSlider, "ui_bar_fill_thirst", "ui_icon_drink"},
@@ -50,18 +50,18 @@ GameObject* Arrow(GameObject& row, const char* name, const char* sprite) {
     return &arrow->gameObject();
 }
 
-StatBar* BuildBar(GameObject& panel, const BarSpec& spec, int index, Player& player) {
-    RectTransform* rowRect = CreateWidget(panel, spec.name);
+StatBar* BuildBar(GameObject& panel, const BarLook& look, int index, Player& player) {
+    RectTransform* rowRect = CreateWidget(panel, look.name);
     skin::Place(rowRect, {8, 8 + index * kRowHeight}, {kBarLeft + kBarSize.x + 32, kRowHeight});
     GameObject& row = rowRect->gameObject();
 
-    Image* icon = CreateImage(row, "Icon", spec.icon);
+    Image* icon = CreateImage(row, "Icon", look.icon);
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     skin::Place(icon->rectTransform(), {6, 2}, {24, 24});
 
     Image* fill =
-        skin::Bar(row, "Bar", {kBarLeft, (kRowHeight - kBarSize.y) / 2}, kBarSize, spec.fill);
+        skin::Bar(row, "Bar", {kBarLeft, (kRowHeight - kBarSize.y) / 2}, kBarSize, look.fill);
     GameObject& back = *fill->gameObject().parent();
     auto* slider = back.AddComponent<Slider>();
     slider->fillRect = fill->rectTransform();
@@ -69,7 +69,7 @@ StatBar* BuildBar(GameObject& panel, const BarSpec& spec, int index, Player& pla
 
     auto* view = row.AddComponent<NeedBar>();
     view->player = &player;
-    view->need = spec.need;
+    view->need = look.need;
     view->slider = slider;
     view->fill = fill;
     view->icon = icon;

@@ -75,9 +75,9 @@ TEST(WornSpritesContentTest, ReadsRecordsIntoTheirSlots) {
     ASSERT_TRUE(errors.empty()) << errors.front().ToString();
     ASSERT_EQ(content.renderers.size(), 3u);
     ASSERT_EQ(content.slots.size(), 2u);
-    for (const WornSlotSpec& slot : content.slots) {
+    for (const WornSlotEntry& slot : content.slots) {
         ASSERT_EQ(slot.records.size(), 1u);
-        const WornRecordSpec& record = slot.records[0];
+        const WornRecordEntry& record = slot.records[0];
         if (slot.slotIndex == 0) {
             EXPECT_EQ(record.ItemToEquip, kCap);
             EXPECT_EQ(record.spriteToOff, std::vector<std::string>{"Hair"});
