@@ -31,7 +31,10 @@ dw::WorldGenContent& SharedContent() {
     return content;
 }
 
-void BM_GenerateAndEnterLargestWorld(benchmark::State& state) {
+/// Generates and enters a fresh largest world each iteration (making the engine
+/// and freeing the last world are not timed), then runs `fill` on it, timed.
+template <class Fill>
+dw::WorldGenResult TimeLargestWorlds(benchmark::State& state, Fill fill) {
     dw::WorldGenContent& content = SharedContent();
     dw::WorldGenOptions options;
     options.worldSize = 2;
@@ -39,7 +42,6 @@ void BM_GenerateAndEnterLargestWorld(benchmark::State& state) {
     dw::WorldGenResult last;
     std::unique_ptr<dw::Engine> engine;
     for (auto _ : state) {
-        // A fresh engine each time; making it (and freeing the last world) is not timed.
         state.PauseTiming();
         options.seed = seed++;
         engine.reset();
@@ -49,8 +51,14 @@ void BM_GenerateAndEnterLargestWorld(benchmark::State& state) {
         state.ResumeTiming();
         last = dw::GenerateAndEnter(*engine, *content.world, options);
         if (!last.entered) state.SkipWithError("the world was not entered");
+        fill(*engine, *content.world);
     }
-    engine.reset();
+    return last;
+}
+
+void BM_GenerateAndEnterLargestWorld(benchmark::State& state) {
+    const dw::WorldGenResult last =
+        TimeLargestWorlds(state, [](dw::Engine&, const dw::WorldContent&) {});
     state.counters["cities"] = last.cities;
     state.counters["road_pieces"] = last.roadPieces;
     state.counters["trees"] = last.trees;
@@ -64,39 +72,19 @@ BENCHMARK(BM_GenerateAndEnterLargestWorld)->Unit(benchmark::kMillisecond)->Itera
 // and vehicle marker rolled (the target is under 0.3 s for the whole; the
 // counts say how much was filled).
 void BM_GenerateEnterAndFillLargestWorld(benchmark::State& state) {
-    dw::WorldGenContent& content = SharedContent();
-    dw::WorldGenOptions options;
-    options.worldSize = 2;
-    std::uint64_t seed = 1;
-    dw::WorldGenResult last;
     dw::SpawnerRollCounts counts;
-    std::unique_ptr<dw::Engine> engine;
-    for (auto _ : state) {
-        // A fresh engine each time; making it (and freeing the last world) is not timed.
-        state.PauseTiming();
-        options.seed = seed++;
-        engine.reset();
-        engine = std::make_unique<dw::Engine>(dw::EngineConfig{options.seed});
-        LoadArt(*engine);
-        content.world->BindSprites(engine->render().sprites(), engine->log());
-        state.ResumeTiming();
-        last = dw::GenerateAndEnter(*engine, *content.world, options);
-        if (!last.entered) state.SkipWithError("the world was not entered");
-        dw::Scene& scene = *engine->activeScene();
-        dw::GameObject* container = scene.Find("MapContainer");
-        dw::VehicleChoices vehicles;
-        for (const dw::WorldObjectKind* kind : content.world->lightVehicles)
-            vehicles.light.push_back(&kind->prefab);
-        for (const dw::WorldObjectKind* kind : content.world->heavyVehicles)
-            vehicles.heavy.push_back(&kind->prefab);
-        std::vector<dw::GeneratedObjectToSave> saved;
-        counts = {};
-        dw::RollObjectSpawners(scene, engine->random(), true, container, saved, counts);
-        dw::RollVehicleSpawners(scene, engine->random(), true, 1.0f, vehicles, container, counts);
-        // The markers' removal is part of filling the world.
-        engine->Frame(0.0f);
-    }
-    engine.reset();
+    const dw::WorldGenResult last =
+        TimeLargestWorlds(state, [&counts](dw::Engine& engine, const dw::WorldContent& world) {
+            dw::Scene& scene = *engine.activeScene();
+            dw::GameObject* container = scene.Find("MapContainer");
+            std::vector<dw::GeneratedObjectToSave> saved;
+            counts = {};
+            dw::RollObjectSpawners(scene, engine.random(), true, container, saved, counts);
+            dw::RollVehicleSpawners(scene, engine.random(), true, 1.0f,
+                                    dw::VehicleChoicesOf(&world), container, counts);
+            // The markers' removal is part of filling the world.
+            engine.Frame(0.0f);
+        });
     state.counters["cities"] = last.cities;
     state.counters["buildings"] = last.buildings;
     state.counters["object_markers"] = counts.objectMarkers;

@@ -49,16 +49,6 @@ void PlayAt(Scene& scene, const char* name, const AudioClip* clip, Vec2 at, Game
     scene.Destroy(go, seconds);
 }
 
-VehicleChoices VehiclesOf(const WorldContent* content) {
-    VehicleChoices choices;
-    if (!content) return choices;
-    for (const WorldObjectKind* kind : content->lightVehicles)
-        choices.light.push_back(&kind->prefab);
-    for (const WorldObjectKind* kind : content->heavyVehicles)
-        choices.heavy.push_back(&kind->prefab);
-    return choices;
-}
-
 }  // namespace
 
 void GameController::SpawnMarkersOnEntry() {
@@ -69,7 +59,7 @@ void GameController::SpawnMarkersOnEntry() {
     spawnerCounts = {};
     RollObjectSpawners(scene(), random, newGame, container, AllSpawnedObjects, spawnerCounts);
     RollVehicleSpawners(scene(), random, newGame, statics.VehicleSpawnRateDifficultyMod,
-                        VehiclesOf(map ? map->content : nullptr), container, spawnerCounts);
+                        VehicleChoicesOf(map ? map->content : nullptr), container, spawnerCounts);
     engine().log().Infof("{} objects from {} markers, {} vehicles from {} markers",
                          spawnerCounts.objects, spawnerCounts.objectMarkers, spawnerCounts.vehicles,
                          spawnerCounts.vehicleMarkers);

@@ -9,6 +9,7 @@
 #include "game/items/Item.h"
 #include "game/world/Road.h"
 #include "game/world/SpawnerMarkers.h"
+#include "game/world/WorldContent.h"
 #include "game/world/WorldObject.h"
 
 namespace dw {
@@ -40,6 +41,16 @@ GameObject* ParentFor(SpawnerType type, GameObject& marker, GameObject* mapConta
 }
 
 }  // namespace
+
+VehicleChoices VehicleChoicesOf(const WorldContent* content) {
+    VehicleChoices choices;
+    if (!content) return choices;
+    for (const WorldObjectKind* kind : content->lightVehicles)
+        choices.light.push_back(&kind->prefab);
+    for (const WorldObjectKind* kind : content->heavyVehicles)
+        choices.heavy.push_back(&kind->prefab);
+    return choices;
+}
 
 float FacingRotation(Vec2 facing) {
     constexpr float kDegrees = 57.29578f;

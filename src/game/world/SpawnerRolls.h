@@ -11,6 +11,8 @@
 
 namespace dw {
 
+struct WorldContent;
+
 class GameObject;
 class Prefab;
 class Random;
@@ -30,6 +32,9 @@ struct VehicleChoices {
     std::vector<const Prefab*> light;
     std::vector<const Prefab*> heavy;
 };
+
+/// The light and heavy vehicle kinds of the world content (none without content).
+VehicleChoices VehicleChoicesOf(const WorldContent* content);
 
 struct SpawnerRollCounts {
     int objectMarkers = 0;
