@@ -21,27 +21,13 @@
 #include "game/world/SpawnerMarkers.h"
 #include "platform/storage/AssetFolder.h"
 #include "platform/storage/FolderContentSource.h"
+#include "support/PlayerSceneFixture.h"
 
 namespace dw::test {
 namespace {
 
-class ZombieActivationTest : public ::testing::Test {
+class ZombieActivationTest : public PlayerSceneFixture {
 protected:
-    void SetUp() override {
-        ResetGameStatics();
-        engine.scenes().Register(1, "Game", [this](Scene& scene, SceneSteps&) {
-            player = BuildPlayer(scene, playerContent).player;
-            controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
-            controller->player = player;
-        });
-        engine.scenes().LoadScene(1);
-        engine.Frame(0.0f);
-        scene = engine.activeScene();
-    }
-    void TearDown() override {
-        engine.scenes().UnloadAll();
-        ResetGameStatics();
-    }
     /// A zombie whose squared distance from the player at the origin is `d2`.
     ZombieAI* ZombieAt(float d2) {
         GameObject* root = scene->CreateGameObject("Zombie");
@@ -51,12 +37,6 @@ protected:
         zombie->Init(10.0f, 10.0f);
         return zombie;
     }
-
-    Engine engine;
-    PlayerContent playerContent;
-    Scene* scene = nullptr;
-    Player* player = nullptr;
-    GameController* controller = nullptr;
 };
 
 TEST_F(ZombieActivationTest, OnlyZombiesNearThePlayerStayActive) {

@@ -24,31 +24,20 @@
 #include "game/player/PlayerBuilder.h"
 #include "game/world/Interaction.h"
 #include "game/world/WorldContent.h"
+#include "support/PlayerSceneFixture.h"
 
 namespace dw::test {
 namespace {
 
-class InteractionTest : public ::testing::Test {
+class InteractionTest : public PlayerSceneFixture {
 protected:
     void SetUp() override {
-        ResetGameStatics();
         engine.audio().clips().Add({"rustle_a", "", 0.7f});
         engine.audio().clips().Add({"rustle_b", "", 0.7f});
-        engine.scenes().Register(1, "Game", [this](Scene& scene, SceneSteps&) {
-            player = BuildPlayer(scene, playerContent).player;
-            controller = scene.CreateGameObject("GameController")->AddComponent<GameController>();
-            controller->player = player;
-        });
-        engine.scenes().LoadScene(1);
-        engine.Frame(0.0f);
+        PlayerSceneFixture::SetUp();
         engine.Frame(0.0f);  // the controller starts
-        scene = engine.activeScene();
         ASSERT_EQ(GameController::instance, controller);
         if (auto* body = player->gameObject().GetComponent<Rigidbody2D>()) body->SetSimulated(true);
-    }
-    void TearDown() override {
-        engine.scenes().UnloadAll();
-        ResetGameStatics();
     }
     Interaction* SceneryAt(Vec2 at, const char* tag, float destroyAfter = -1.0f) {
         GameObject* go = scene->CreateGameObject("Scenery");
@@ -65,12 +54,6 @@ protected:
         for (int i = 0; i < 3; ++i)
             engine.Frame(engine.time().fixedDeltaTime);
     }
-
-    Engine engine;
-    PlayerContent playerContent;
-    Scene* scene = nullptr;
-    Player* player = nullptr;
-    GameController* controller = nullptr;
 };
 
 TEST_F(InteractionTest, WalkingThroughABushRustlesItOnceAndSlowsThePlayer) {
