@@ -3,9 +3,7 @@
 // player's speed and rustles it, walking into other interactable scenery
 // starts its interaction; leaving undoes both. Nothing happens while the
 // game's safety block is on.
-#include <utility>
-#include <vector>
-
+#include "engine/physics/OverlapCounter.h"
 #include "engine/scene/Component.h"
 
 namespace dw {
@@ -20,8 +18,8 @@ public:
 
 private:
     // Both the body and the reach report a touch: it begins with the first
-    // and ends with the last (collider, reports).
-    std::vector<std::pair<const Collider2D*, int>> touching_;
+    // and ends with the last.
+    OverlapCounter touching_;
 };
 
 }  // namespace dw

@@ -385,24 +385,11 @@ void ZombieAI::VisualDisableOutline() {
 // Both the body and the bullet catcher report a bush; the speed changes once
 // per bush, when the first enters and when the last leaves.
 void ZombieAI::OnTriggerEnter2D(Collider2D& other) {
-    if (!other.gameObject().CompareTag("Bushes")) return;
-    auto it = std::find_if(bushes_.begin(), bushes_.end(),
-                           [&](const auto& entry) { return entry.first == &other; });
-    if (it != bushes_.end()) {
-        ++it->second;
-        return;
-    }
-    bushes_.emplace_back(&other, 1);
-    SpeedMod *= 0.5f;
+    if (other.gameObject().CompareTag("Bushes") && bushes_.Enter(other)) SpeedMod *= 0.5f;
 }
 
 void ZombieAI::OnTriggerExit2D(Collider2D& other) {
-    auto it = std::find_if(bushes_.begin(), bushes_.end(),
-                           [&](const auto& entry) { return entry.first == &other; });
-    if (it == bushes_.end()) return;
-    if (--it->second > 0) return;
-    bushes_.erase(it);
-    SpeedMod *= 2.0f;
+    if (bushes_.Exit(other)) SpeedMod *= 2.0f;
 }
 
 // Pushing against furniture wears it down, step by step.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/physics/OverlapCounter.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -154,7 +155,7 @@ private:
 
     bool killed_ = false;
     /// Bush areas overlapped, each with how many of the zombie's colliders are in it.
-    std::vector<std::pair<const Collider2D*, int>> bushes_;
+    OverlapCounter bushes_;
 };
 
 }  // namespace dw
