@@ -77,6 +77,7 @@ GameFigures CollectGameFigures() {
         }
         figures.zombiesActive = CountActiveZombies(c->zombies);
         figures.worldObjects = CountWorldObjects(c->scene());
+        figures.interactables = static_cast<int>(c->AllInteractableObjects.size());
         figures.zombiesKilled = c->statistics.ZombiesKilled;
         figures.airDrops = c->airDrops;
         figures.containers = CountContainers(c->scene());
@@ -129,6 +130,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
         stats["zombies_active"] = game->zombiesActive;
         stats["world_objects"] = game->worldObjects;
+        stats["interactables"] = game->interactables;
         stats["zombies_killed"] = game->zombiesKilled;
         stats["air_drops"] = game->airDrops;
         stats["containers"] = game->containers;

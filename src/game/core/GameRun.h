@@ -56,6 +56,8 @@ struct GameFigures {
     /// Live zombies whose objects are active, and the kills of this game.
     int zombiesActive = 0;
     int worldObjects = 0;
+    /// Interactable scenery (bushes) registered in the world.
+    int interactables = 0;
     int zombiesKilled = 0;
     int airDrops = 0;
     int containers = 0;
