@@ -19,6 +19,7 @@
 #include "game/core/WeatherRules.h"
 #include "game/core/WorldTick.h"
 #include "game/items/CharacterStat.h"
+#include "game/persistence/SaveRecords.h"
 #include "game/player/ZombieWorld.h"
 #include "game/skills/PerkTargets.h"
 #include "game/ui/Vignettes.h"
@@ -69,6 +70,11 @@ public:
     static inline GameController* instance = nullptr;
     /// Settings, difficulty and scenario state: one copy for the application.
     static inline GameStatics statics{};
+    /// The persistent records in memory: the running game, the lifetime
+    /// records and achievements, the settings (see SaveLoadSystem).
+    static inline SaveGameData saveGameData{};
+    static inline SaveAchievementData saveAchievementData{};
+    static inline SaveSettingsData saveSettingsData{};
 
     // Clock and weather.
     int Days = 1;
