@@ -62,6 +62,8 @@ struct Options {
     std::string contentFolder, assetsFolder;
     bool newGame = false;
     int worldSize = -1;
+    int difficulty = -1;
+    int scenario = -1;
     bool mapOverview = false;
     long long gameMinutes = -1;
     bool demo = false;
@@ -190,6 +192,8 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     g.seed = opt.seed;
     g.newGame = opt.newGame;
     g.worldSize = opt.worldSize;
+    g.difficulty = opt.difficulty;
+    g.scenario = opt.scenario;
     g.mapOverview = opt.mapOverview;
     // A desktop plays with keys and mouse; --touch tries the phone controls.
     g.keyboardScheme = !opt.touch;
@@ -443,6 +447,13 @@ int main(int argc, char** argv) {
     app.add_option("--world-size", opt.worldSize,
                    "World size of a new game: 0 (small), 1, 2 (largest)")
         ->check(InRange(0, 2));
+    app.add_option("--difficulty", opt.difficulty,
+                   "Difficulty of a new game: 0 custom (normal, no achievements), 1 easy, "
+                   "2 normal, 3 hard, 4 apocalyptic")
+        ->check(InRange(0, 4));
+    app.add_option("--scenario", opt.scenario,
+                   "Scenario of a new game: 0 default, 1 hot, 2 cold, 3 dark, 4 misty")
+        ->check(InRange(0, 4));
     app.add_flag("--map-overview", opt.mapOverview, "Debug: once entered, show the whole map");
     app.add_option("--game-minutes", opt.gameMinutes, "Headless: stop after this many game minutes")
         ->check(InRange(0LL, kMaxGameMinutes));

@@ -27,6 +27,8 @@ float Canvas::scaleFactor() const {
         float logH = std::log2(s.y / referenceResolution.y);
         float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
         base = std::exp2(logW + (logH - logW) * match);
+        // The player's interface scale applies to every canvas that follows the screen.
+        base *= engine().eventSystem().uiScale();
     }
     float scale = base * dpiFactor();
     return (std::isfinite(scale) && scale > 1e-4f) ? scale : 1.0f;

@@ -144,6 +144,10 @@ void EventSystem::Release(PointerState& state) {
     state.clickTarget = nullptr;
 }
 
+void EventSystem::SetUiScale(float scale) {
+    uiScale_ = std::isfinite(scale) ? std::clamp(scale, 0.5f, 2.0f) : 1.0f;
+}
+
 void EventSystem::SetScreen(Vec2 sizePixels, float dpiFactor) {
     screenSize_ = sizePixels;
     dpiFactor_ = (std::isfinite(dpiFactor) && dpiFactor > 0.0f) ? dpiFactor : 1.0f;

@@ -47,6 +47,10 @@ public:
     void SetScreen(Vec2 sizePixels, float dpiFactor = 1.0f);
     Vec2 screenSize() const { return screenSize_; }
     float dpiFactor() const { return dpiFactor_; }
+    /// The player's interface scale: every scaling canvas multiplies its scale
+    /// by it (clamped to 0.5..2; 1 is the design size).
+    void SetUiScale(float scale);
+    float uiScale() const { return uiScale_; }
 
     /// True while the pointer is over a raycast target, or is held after a
     /// press that began on one: the game then ignores it for the world.
@@ -79,6 +83,7 @@ private:
     std::vector<Canvas*> canvases_;
     Vec2 screenSize_{};
     float dpiFactor_ = 1.0f;
+    float uiScale_ = 1.0f;
 };
 
 }  // namespace dw

@@ -16,6 +16,10 @@ struct GameOptions {
     /// World size of a new game (0, 1 or 2, see ApplyWorldSize); negative keeps
     /// the statics (the new-game menu's choice).
     int worldSize = -1;
+    /// Difficulty (0..4) and scenario (0..4) of a new game, as the menu would
+    /// choose them; negative keeps the statics.
+    int difficulty = -1;
+    int scenario = -1;
     /// Debug: once entered, the camera shows the whole map (for a screenshot).
     bool mapOverview = false;
     /// The keyboard-and-mouse scheme instead of the touch controls.

@@ -44,7 +44,9 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/SleepPanel.h"
-#include "game/ui/TitleScreen.h"
+#include "game/ui/MenuDifficulty.h"
+#include "game/ui/MenuScreen.h"
+#include "game/ui/Settings.h"
 #include "game/world/KeyCardLocks.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
@@ -73,6 +75,7 @@ struct GameSession {
     WornSpritesContent worn;
     ZombieKinds zombieKinds;
     WeaponsContent weapons;
+    DifficultyTables difficulty;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -91,7 +94,8 @@ void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
     auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
     manager->IsInGame = false;
     WireStorage(session, *manager);
-    CreateTitleScreen(scene, *manager);
+    Settings::LoadSettingsAtStart(scene.engine());
+    CreateMenuScreen(scene, *manager);
 }
 
 void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
@@ -232,6 +236,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->player = LoadPlayerContent(source, errors);
     session->zombieKinds = ZombieKinds::Load(source, engine, &session->items, errors);
     session->weapons = LoadWeaponsContent(source, errors);
+    session->difficulty = DifficultyTables::Load(source, errors);
     session->worn = LoadWornSprites(
         source, session->items, session->slotLayout,
         WornSpriteNamesOf(engine.render().sprites(), session->player.bodyAnimator.get()), errors);
@@ -243,6 +248,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     engine.render().sprites().SetMetresPerUnit(session->content.metresPerWorldUnit);
     session->world->BindSprites(engine.render().sprites(), engine.log());
     if (options.worldSize >= 0) ApplyWorldSize(options.worldSize);
+    ApplyMenuOptions(session->difficulty, options);
     if (!options.dataDir.empty())
         session->storage = std::make_unique<Storage>(options.dataDir, engine.log());
     engine.scenes().Register(

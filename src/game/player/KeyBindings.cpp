@@ -1,6 +1,8 @@
 #include "game/player/KeyBindings.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
+#include "game/persistence/SaveRecords.h"
 
 namespace dw {
 
@@ -9,6 +11,11 @@ using A = PlayerAction;
 constexpr std::size_t Index(PlayerAction a) {
     return static_cast<std::size_t>(a);
 }
+// In the order of PlayerAction.
+constexpr std::array<std::string_view, Index(PlayerAction::Count)> kActionNames{
+    "ToggleMenu",    "ToggleDebug",   "PickUp",       "VehicleOrDoor",
+    "VehicleLights", "VehicleEngine", "VehiclePanel", "ToggleInventory",
+    "NextWeapon",    "Shoot",         "Scope",        "Reload"};
 }  // namespace
 
 const std::array<KeyBinding, Index(PlayerAction::Count)>& KeyTable() {
@@ -40,7 +47,7 @@ bool KeyBindings::IsBound(PlayerAction action) const {
 
 int KeyBindings::Dispatch(const Input& input, bool menuOpen) const {
     int ran = 0;
-    for (const KeyBinding& row : KeyTable()) {
+    for (const KeyBinding& row : rows_) {
         const Slot& slot = slots_[Index(row.action)];
         if (!slot.handler || (menuOpen && !row.evenWithMenuOpen)) continue;
         const bool pressed =
@@ -50,6 +57,54 @@ int KeyBindings::Dispatch(const Input& input, bool menuOpen) const {
         ++ran;
     }
     return ran;
+}
+
+std::string_view ActionName(PlayerAction action) {
+    return action == PlayerAction::Count ? std::string_view{} : kActionNames[Index(action)];
+}
+
+std::optional<PlayerAction> ActionFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kActionNames.size(); ++i)
+        if (kActionNames[i] == name) return static_cast<PlayerAction>(i);
+    return std::nullopt;
+}
+
+bool IsRebindable(PlayerAction action) {
+    return action != PlayerAction::Count && action != PlayerAction::ToggleMenu &&
+           !KeyTable()[Index(action)].mouse;
+}
+
+const KeyBinding& KeyBindings::Row(PlayerAction action) const {
+    return rows_[Index(action == PlayerAction::Count ? PlayerAction::ToggleMenu : action)];
+}
+
+bool KeyBindings::SetKey(PlayerAction action, Key key) {
+    // Escape stays the menu's (and closes windows); it is not given away.
+    if (!IsRebindable(action) || key == Key::Unknown || key == Key::Count || key == Key::Escape)
+        return false;
+    KeyBinding& row = rows_[Index(action)];
+    for (KeyBinding& other : rows_)
+        if (&other != &row && !other.mouse && other.key == key) other.key = row.key;
+    row.key = key;
+    return true;
+}
+
+void KeyBindings::ResetKeys() {
+    rows_ = KeyTable();
+}
+
+void KeyBindings::ApplySaved(const std::vector<SavedKeyBinding>& saved) {
+    for (const SavedKeyBinding& entry : saved)
+        if (std::optional<PlayerAction> action = ActionFromName(entry.Action))
+            SetKey(*action, KeyFromName(entry.Key));
+}
+
+std::vector<SavedKeyBinding> KeyBindings::Saved() const {
+    std::vector<SavedKeyBinding> out;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].key != KeyTable()[i].key)
+            out.push_back({std::string(kActionNames[i]), std::string(KeyName(rows_[i].key))});
+    return out;
 }
 
 }  // namespace dw

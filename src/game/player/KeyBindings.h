@@ -6,12 +6,16 @@
 // (the raw axes) and sprinting (Left Shift held) are read by the player itself.
 #include <array>
 #include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/Key.h"
 
 namespace dw {
 
 class Input;
+struct SavedKeyBinding;
 
 enum class PlayerAction {
     ToggleMenu,       // Escape: open or close the in-game menu (always)
@@ -39,8 +43,14 @@ struct KeyBinding {
     bool evenWithMenuOpen = false;
 };
 
-/// The scheme's rows, in the order they are checked each frame.
+/// The scheme's rows with their default keys, in the order they are checked each frame.
 const std::array<KeyBinding, static_cast<std::size_t>(PlayerAction::Count)>& KeyTable();
+
+/// The action's name in the settings file ("PickUp"); "" for Count.
+std::string_view ActionName(PlayerAction action);
+std::optional<PlayerAction> ActionFromName(std::string_view name);
+/// Keyboard rows other than the menu's Escape may take another key.
+bool IsRebindable(PlayerAction action);
 
 class KeyBindings {
 public:
@@ -55,12 +65,26 @@ public:
     /// with `menuOpen` only the rows allowed then. Returns how many ran.
     int Dispatch(const Input& input, bool menuOpen) const;
 
+    /// The action's row as it stands (its key may be rebound).
+    const KeyBinding& Row(PlayerAction action) const;
+    /// Gives a rebindable action `key`; an action that had it takes the old
+    /// key, so no key does two things. False (nothing changed) otherwise.
+    bool SetKey(PlayerAction action, Key key);
+    /// Every row back to its default key.
+    void ResetKeys();
+    /// Applies the saved keys; unknown actions, unknown keys and actions that
+    /// cannot be rebound are passed over.
+    void ApplySaved(const std::vector<SavedKeyBinding>& saved);
+    /// The keys that differ from the defaults, for the settings record.
+    std::vector<SavedKeyBinding> Saved() const;
+
 private:
     struct Slot {
         Handler handler;
         Condition when;
     };
     std::array<Slot, static_cast<std::size_t>(PlayerAction::Count)> slots_;
+    std::array<KeyBinding, static_cast<std::size_t>(PlayerAction::Count)> rows_ = KeyTable();
 };
 
 }  // namespace dw

@@ -1,4 +1,4 @@
-#include "game/ui/TitleScreen.h"
+#include "game/ui/MenuScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -18,27 +18,28 @@
 namespace dw {
 namespace {
 
-class TitleScreenTest : public ::testing::Test {
+class MenuScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetGameStatics();
         RegisterGameScenes(engine, test::CheckoutGameOptions());
         StartGame(engine, {});
         engine.Frame(0.02f);
-        title = engine.activeScene()->FindObjectOfType<TitleScreen>();
+        title = engine.activeScene()->FindObjectOfType<MenuScreen>();
         ASSERT_NE(title, nullptr);
     }
     void TearDown() override { ResetGameStatics(); }
     Engine engine;
-    TitleScreen* title = nullptr;
+    MenuScreen* title = nullptr;
 };
 
-TEST_F(TitleScreenTest, ContinueIsOffWithoutASaveAndNewGameLoadsBehindTheProgressCover) {
+TEST_F(MenuScreenTest, ContinueIsOffWithoutASaveAndNewGameLoadsBehindTheProgressCover) {
     engine.Frame(0.02f);  // the manager's start decides the continue button
     EXPECT_FALSE(title->ContinueButton->interactable());
     EXPECT_TRUE(title->NewGameButton->interactable());
 
     title->NewGameButton->Press();
+    title->StartButton->Press();
     ObjectRef<LoadingScreen> cover = title->loadingScreen;
     ASSERT_TRUE(cover);
     EXPECT_TRUE(cover->gameObject().activeSelf());
@@ -58,7 +59,7 @@ TEST_F(TitleScreenTest, ContinueIsOffWithoutASaveAndNewGameLoadsBehindTheProgres
     EXPECT_NE(GameController::instance, nullptr);
 }
 
-TEST_F(TitleScreenTest, QuitEndsTheLoopWithoutLoading) {
+TEST_F(MenuScreenTest, QuitEndsTheLoopWithoutLoading) {
     title->QuitButton->Press();
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_TRUE(GameController::statics.SafetyBlockerActive);
