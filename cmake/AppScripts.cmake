@@ -56,7 +56,7 @@ dustward_new_game_script(app.script_fights_off_three_zombies fight_three_zombies
 # A bleeding laceration bandaged by taps: the HUD's health button, the wound's
 # treat button and the bandage option's treat button, at the reference size.
 dustward_new_game_script(app.script_bandages_a_bleeding_wound bandage_a_wound.txt bandage_a_wound 1280x720
-    "\\{[^\n]*\"bleeding\":1,[^\n]*\"effects\":1,[^\n]*\nSaved bandage_options.png\n\\{[^\n]*\"bleeding\":0,[^\n]*\"dead\":0,\"effects\":0,")
+    "\\{[^\n]*\"bleeding\":1,[^\n]*\"effects\":1,[^\n]*\nSaved bandage_options.png\n\\{[^\n]*\"bleeding\":0,[^\n]*\"dead\":0,[^\n]*\"effects\":0,")
 # A pistol and its rounds: G chooses the pistol (past the empty main-gun slot),
 # R reloads it; the seven rounds come out of the box only once the wait is over.
 dustward_new_game_script(app.script_reloads_a_pistol reload_a_pistol.txt reload_a_pistol ""

@@ -135,6 +135,8 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["air_drops"] = game->airDrops;
         stats["containers"] = game->containers;
         stats["containers_looted"] = game->containersLooted;
+        stats["difficulty"] = GameController::statics.DifficultyNumber;
+        stats["scenario"] = static_cast<int>(GameController::statics.ScenarioNumber);
         if (game->hasPlayer) {
             stats["hunger"] = game->hunger;
             stats["thirst"] = game->thirst;

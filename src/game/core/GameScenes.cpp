@@ -40,13 +40,14 @@
 #include "game/ui/DeathScreen.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/HudOverlays.h"
+#include "game/ui/InGameMenu.h"
 #include "game/ui/InvMap.h"
 #include "game/ui/LoadingScreen.h"
-#include "game/ui/ScreenStack.h"
-#include "game/ui/SleepPanel.h"
 #include "game/ui/MenuDifficulty.h"
 #include "game/ui/MenuScreen.h"
+#include "game/ui/ScreenStack.h"
 #include "game/ui/Settings.h"
+#include "game/ui/SleepPanel.h"
 #include "game/world/KeyCardLocks.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
@@ -105,6 +106,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
     auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
     manager->IsInGame = true;
     WireStorage(session, *manager);
+    Settings::LoadSettingsAtStart(scene.engine());
 
     // One build step per frame, so the loading screen shows the scene coming up.
     auto view = std::make_shared<ObjectRef<GameObject>>();
@@ -176,6 +178,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         if (*hud && *player) BuildPlayerControls(**hud, **player);
         if (*hud && *player) BuildGroundControls(**hud, **player);
         if (*hud && *player) BuildWeaponControls(**hud, **player);
+        BuildGameMenus(scene, screens->Get(), hud->Get(), player->Get());
         // The cover stays over the world while its roads grow.
         if (MapController* map = world->Get(); map && *hud) {
             LoadingScreen* cover = CreateLoadingScreen((*hud)->gameObject());
@@ -202,8 +205,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         if (*skills) controller->skillPanel = (*skills)->panel;
         // The ground items and the map are pages of the character screen.
         if (CharacterScreen* screen = character->Get()) {
-            if (GameObject* side = screen->sidePanel.Get())
-                controller->BuildSidePanels(*side);
+            if (GameObject* side = screen->sidePanel.Get()) controller->BuildSidePanels(*side);
             if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
         }
         if (*craft) controller->craftPanel = (*craft)->panel;

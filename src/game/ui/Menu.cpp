@@ -122,8 +122,10 @@ void Menu::SetDifficulty(int newValue) {
     Game().UseAchivementSystem = newValue >= 2;
     if (Menu* m = Controls()) {
         MarkChosen(m->difficultyButtons, newValue);
-        if (tables && static_cast<std::size_t>(newValue) < tables->difficultyNotes.size())
-            m->SetDifficultyNote(tables->difficultyNotes[static_cast<std::size_t>(newValue)]);
+        if (tables && static_cast<std::size_t>(newValue) < tables->difficultyNotes.size()) {
+            m->difficultyNote = tables->difficultyNotes[static_cast<std::size_t>(newValue)];
+            m->SetDifficultyNote(m->difficultyNote + "\n\n" + m->scenarioNote);
+        }
     }
 }
 
@@ -281,7 +283,8 @@ void Menu::SetSenario(int newValue) {
         Game().ThirstScenarioMod = s.thirstWhileMoving;
         if (Menu* m = Controls()) {
             MarkChosen(m->scenarioButtons, newValue);
-            m->SetDifficultyNote(s.note);
+            m->scenarioNote = s.note;
+            m->SetDifficultyNote(m->difficultyNote + "\n\n" + m->scenarioNote);
         }
     }
 }

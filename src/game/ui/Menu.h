@@ -81,6 +81,8 @@ public:
     /// The scenario and its temperature range and moving needs.
     static void SetSenario(int newValue);
     void SetDifficultyNote(const std::string& message);
+    /// The chosen difficulty's and scenario's notes, shown together.
+    std::string difficultyNote, scenarioNote;
 
     /// The menu start: the controls show the statics, 18 cities on map size 1.
     void StartMenu();

@@ -128,6 +128,7 @@ void BuildDifficultyColumn(Menu& m, GameObject& w, MenuFocusRing& ring) {
         Button* b = menu::MenuButton(w, name.c_str(), name,
                                      {kDifficultyLeft + i * (width + 6), 350}, {width, 38});
         b->onClick.AddListener([i] { Menu::SetSenario(i); });
+        if (auto* text = b->gameObject().GetComponentInChildren<Text>()) text->fontSize = 15;
         m.scenarioButtons.push_back(b);
         ring.items.push_back(b);
     }
@@ -200,13 +201,13 @@ void BuildSandboxColumn(Menu& m, GameObject& w) {
          t ? t->zombieLevelCaptions : std::vector<std::string>{}, &Menu::SetSandboxZombieStrength},
         {"SandboxZombieAwarness", "Zombie senses", &Menu::SandboxZombieAwarness,
          t ? t->zombieLevelCaptions : std::vector<std::string>{}, &Menu::SetSandboxZombieAwarness},
-        {"SandboxPlayerNeeds", "Hunger and thirst", &Menu::SandboxPlayerNeeds,
+        {"SandboxPlayerNeeds", "Needs", &Menu::SandboxPlayerNeeds,
          t ? t->playerNeedsCaptions : std::vector<std::string>{}, &Menu::SetSandboxPlayerNeeds},
         {"SandboxPlayerDurability", "Toughness", &Menu::SandboxPlayerDurability,
          t ? t->playerDurabilityCaptions : std::vector<std::string>{},
          &Menu::SetSandboxPlayerDurability},
-        {"SandboxOtherDataDifficulty", "Vehicles and doors", &Menu::SandboxOtherDataDifficulty,
-         others, &Menu::SetOtherData},
+        {"SandboxOtherDataDifficulty", "Cars and doors", &Menu::SandboxOtherDataDifficulty, others,
+         &Menu::SetOtherData},
     };
     for (const LevelRow& row : levels) {
         Dropdown* d = menu::DropdownRow(w, row.name, row.caption, {kSandboxLeft, y}, kColumnWidth,
