@@ -28,7 +28,7 @@ using namespace skin;
 using menu::kRowHeight;
 
 constexpr Vec2 kMenuButton{320, 58};
-constexpr Vec2 kNewGameSize{1210, 650};
+constexpr Vec2 kNewGameSize{1210, 632};
 constexpr float kColumnWidth = 370;
 constexpr float kWorldLeft = 24, kDifficultyLeft = 418, kSandboxLeft = 812;
 constexpr const char* kVersionWarning =
@@ -236,10 +236,10 @@ void BuildNewGamePage(MenuScreen& screen, Menu& m, GameObject& page) {
     BuildWorldColumn(m, w);
     BuildDifficultyColumn(m, w, *ring);
     BuildSandboxColumn(m, w);
-    screen.StartButton = menu::MenuButton(w, "StartButton", "Start", {kWorldLeft, 560},
+    screen.StartButton = menu::MenuButton(w, "StartButton", "Start", {kWorldLeft, 552},
                                           {kColumnWidth * 0.6f, 58}, "ui_button_green");
     screen.BackButton =
-        menu::MenuButton(w, "BackButton", "Back", {kWorldLeft + kColumnWidth * 0.6f + 12, 560},
+        menu::MenuButton(w, "BackButton", "Back", {kWorldLeft + kColumnWidth * 0.6f + 12, 552},
                          {kColumnWidth * 0.4f - 12, 58});
     ring->items.insert(ring->items.begin(), ObjectRef<Selectable>(screen.StartButton.Get()));
     ring->items.push_back(ObjectRef<Selectable>(screen.BackButton.Get()));

@@ -35,7 +35,7 @@ using namespace skin;
 using menu::kRowHeight;
 
 constexpr int kSortOrder = 600;
-constexpr Vec2 kWindowSize{860, 600};
+constexpr Vec2 kWindowSize{860, 480};
 constexpr Vec2 kKeysSize{560, 560};
 constexpr float kColumnWidth = 390, kLeft = 24, kRight = 446;
 constexpr float kMinDb = -80, kMaxDb = 0;
