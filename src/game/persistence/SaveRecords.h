@@ -122,6 +122,9 @@ struct SaveGameData {
     std::vector<GeneratedObjectToSave> SpawnedWorldObjectToSaves;
     std::vector<GeneratedObjectToSave> MovedWorldObjectToSaves;
     std::vector<Vec2i> TreesPositionToSave;
+    /// The map half-extent (MapLength). Its key belongs after PassiveSkills;
+    /// appended here so the records' layout only ever grows at the end.
+    int MapSize = 300;
 };
 
 /// Lifetime records (best values of any single game) and unlocked
