@@ -16,6 +16,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/persistence/WorldHash.h"
 #include "game/player/ZombieAI.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
@@ -104,6 +105,7 @@ GameFigures CollectGameFigures() {
         }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
+    figures.worldHash = LiveWorldHashText();
     return figures;
 }
 
@@ -149,6 +151,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
             stats["dead"] = game->dead ? 1 : 0;
         }
         if (game->hasPlayer) stats["weapon_rounds"] = game->weaponRounds;
+        if (!game->worldHash.empty()) stats["world_hash"] = game->worldHash;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

@@ -18,6 +18,7 @@
 #include "game/player/Player.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
+#include "game/world/WorldPersistence.h"
 
 namespace dw {
 
@@ -192,6 +193,7 @@ SaveGameData BuildSaveGameData(const GameController& game) {
         r.AllBodyPartsDataToSave = SaveHealthData(*health);
     if (game.playerInventory) SaveSlots(*game.playerInventory, r);
     SaveMapStatics(r);
+    SaveWorldInto(r);
     return r;
 }
 
@@ -231,9 +233,12 @@ void ApplySaveGameData(GameController& game, const SaveGameData& r) {
     if (HealthPanel* health = game.healthPanel.Get())
         LoadHealthData(*health, r.AllBodyPartsDataToSave);
     if (MapController* map = MapController::instance) map->PlayerPosition = r.PlayerPosition;
+    RestoreWorldRecords(r);
     log.Infof("Game loaded; Difficulty: {0}; Scenario: {1}", r.Difficulty, r.Scenario);
 }
 
-void ApplySaveOnWorldEntry(const SaveGameData&) {}
+void ApplySaveOnWorldEntry(const SaveGameData& record) {
+    RestoreWorldOnEntry(record);
+}
 
 }  // namespace dw

@@ -122,8 +122,8 @@ struct SaveGameData {
     std::vector<GeneratedObjectToSave> SpawnedWorldObjectToSaves;
     std::vector<GeneratedObjectToSave> MovedWorldObjectToSaves;
     std::vector<Vec2i> TreesPositionToSave;
-    /// The map half-extent (MapLength). Its key belongs after PassiveSkills;
-    /// appended here so the records' layout only ever grows at the end.
+    /// The map's half-extent (MapLength). Declared last, written after
+    /// PassiveSkills: the file's key order is set by the JSON field list.
     int MapSize = 300;
 };
 

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "game/core/GameController.h"
+#include "game/persistence/GameSave.h"
 #include "game/persistence/SaveRecords.h"
+#include "game/world/MapController.h"
 
 namespace dw {
 
@@ -22,8 +25,8 @@ public:
     void Field(std::string_view key, Vec2i value) {
         Line(key, fmt::format("({},{})", value.x, value.y));
     }
-    template <class List, class Each>
-    void List(std::string_view key, const List& list, Each&& each) {
+    template <class Elements, class Each>
+    void List(std::string_view key, const Elements& list, Each&& each) {
         Line(key, fmt::format("[{}]", list.size()));
         for (std::size_t i = 0; i < list.size(); ++i) {
             prefix_.push_back(fmt::format("{}[{}].", key, i));
@@ -168,6 +171,13 @@ std::uint64_t WorldHash(const SaveGameData& record) {
 
 std::string WorldHashText(std::uint64_t hash) {
     return fmt::format("{:016x}", hash);
+}
+
+std::string LiveWorldHashText() {
+    const GameController* game = GameController::instance;
+    const MapController* map = MapController::instance;
+    if (!game || !map || !map->AlreadyInit) return {};
+    return WorldHashText(WorldHash(BuildSaveGameData(*game)));
 }
 
 }  // namespace dw

@@ -20,4 +20,8 @@ std::uint64_t WorldHash(const SaveGameData& record);
 /// The hash as 16 lowercase hexadecimal digits (how the stats line prints it).
 std::string WorldHashText(std::uint64_t hash);
 
+/// WorldHashText of the record the running game would save now; "" without a
+/// game scene or before its world has been entered.
+std::string LiveWorldHashText();
+
 }  // namespace dw
