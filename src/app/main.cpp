@@ -28,11 +28,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/GameRun.h"
-#include "game/core/Manager.h"
-#include "game/persistence/GameSaveFile.h"
 #include "game/core/InputScript.h"
+#include "game/core/Manager.h"
 #include "game/core/ScriptedRun.h"
 #include "game/demo/DemoScene.h"
+#include "game/persistence/GameSaveFile.h"
+#include "game/world/WorldGenRun.h"
 #include "platform/folders/GameFolders.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlApp.h"
@@ -43,7 +44,6 @@
 #include "platform/sdl/SdlOffscreenShot.h"
 #include "platform/storage/AssetFolder.h"
 #include "platform/storage/Storage.h"
-#include "game/world/WorldGenRun.h"
 
 namespace {
 

@@ -221,7 +221,8 @@ void GameController::UpdateAutoDoors() {
 void GameController::GameTick() {
     // A loaded game's clock and needs wait for its world: the saved moment is
     // where the player takes over, however long the cities take to come back.
-    if (statics.NeedToLoadGame && !(MapController::instance && MapController::instance->AlreadyInit))
+    if (statics.NeedToLoadGame &&
+        !(MapController::instance && MapController::instance->AlreadyInit))
         return;
     if (AdvanceTickCountdown(statics.TickTime, engine().time().fixedDeltaTime, statics.TimeMod))
         RunWorldTick();

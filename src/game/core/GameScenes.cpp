@@ -111,7 +111,8 @@ void WireStorage(GameSession& session, Manager& manager) {
     Log* log = &manager.engine().log();
     // A damaged save is not offered for continuing; the menu says why.
     if (s->SaveExists() && !manager.IsInGame) {
-        if (GameSaveRead read = ReadGameSave(*s->storage); !read.ok) manager.saveProblem = read.problem;
+        if (GameSaveRead read = ReadGameSave(*s->storage); !read.ok)
+            manager.saveProblem = read.problem;
     }
     manager.saveExists = [s, &manager] { return s->SaveExists() && manager.saveProblem.empty(); };
     manager.deleteSave = [s, &manager] {
@@ -171,7 +172,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         const bool overview = session.options.mapOverview;
         map->onWorldEntered = [map, camera, entering, overview] {
             if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());
-            if (MapController::NeedToLoadGame()) ApplySaveOnWorldEntry(GameController::saveGameData);
+            if (MapController::NeedToLoadGame())
+                ApplySaveOnWorldEntry(GameController::saveGameData);
             if (GameController* c = GameController::instance) {
                 c->ShowWorldOnMap();
                 c->SpawnZombiesAtMarkers();
@@ -233,8 +235,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         if (*skills) controller->skillPanel = (*skills)->panel;
         // The ground items and the map are pages of the character screen.
         if (CharacterScreen* screen = character->Get()) {
-            if (GameObject* side = screen->sidePanel.Get())
-                controller->BuildSidePanels(*side);
+            if (GameObject* side = screen->sidePanel.Get()) controller->BuildSidePanels(*side);
             if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
         }
         if (*craft) controller->craftPanel = (*craft)->panel;

@@ -127,8 +127,12 @@ void LoadSlots(PlayerInventory& inventory, Log& log, const SaveGameData& r, Save
             ItemFromSave(r.EquippableItemsToSave[j], service, log,
                          "Returned Item was null when loading EquippableItemsToSave");
         if (!item) continue;
-        EquipmentSlots* slot = j < slots.equipmentSlots.size() ? slots.equipmentSlots[j].get() : nullptr;
-        if (slot && !slot->HasItem() && slot->CanReceiveItem(item.get())) {
+        if (j >= slots.equipmentSlots.size()) {
+            log.Errorf("Saved equipment slot {} is not on the body; {} is left out", j, item->ID);
+            continue;
+        }
+        EquipmentSlots* slot = slots.equipmentSlots[j].get();
+        if (!slot->HasItem() && slot->CanReceiveItem(item.get())) {
             slot->SetItem(std::move(item));
             // Worn containers open their storage slots for the items below.
             inventory.UpdateInventorySystem();
@@ -139,11 +143,16 @@ void LoadSlots(PlayerInventory& inventory, Log& log, const SaveGameData& r, Save
     inventory.UpdateInventorySystem();
     const float bonus = inventory.skills().BonusCarrySize;
     for (std::size_t i = 0; i < r.ItemsToSave.size(); ++i) {
-        std::unique_ptr<Item> item = ItemFromSave(r.ItemsToSave[i], service, log,
-                                                  "Returned Item was null when loading ItemsToSave");
+        std::unique_ptr<Item> item = ItemFromSave(
+            r.ItemsToSave[i], service, log, "Returned Item was null when loading ItemsToSave");
         if (!item) continue;
-        BaseItemSlot* slot = slots.ItemSlotByIndex(static_cast<int>(i));
-        if (slot && FitsSavedSlot(*slot, *item, bonus)) {
+        BaseItemSlot* slot = i < slots.itemSlots.size() ? slots.itemSlots[i].get() : nullptr;
+        if (!slot) {
+            log.Errorf("Saved inventory slot {} is not in the inventory; {} is left out", i,
+                       item->ID);
+            continue;
+        }
+        if (FitsSavedSlot(*slot, *item, bonus)) {
             slot->SetItem(std::move(item));
             inventory.UpdateInventorySystem();
         } else if (!service.AddItem(*item)) {

@@ -37,8 +37,7 @@ std::string SaveRunningGame(GameController& game, Storage& storage, Log& log) {
     // The old file stays until the new one has replaced it whole.
     log.Info("Creating save for new game");
     SaveGameData record = BuildSaveGameData(game);
-    const std::string text =
-        SaveLoadSystem::Encrypt(SaveGameToJsonText(record));
+    const std::string text = SaveLoadSystem::Encrypt(SaveGameToJsonText(record));
     if (StorageResult written = storage.WriteText(SaveLoadSystem::kSaveFile, text); !written)
         return "The game could not be saved: " + written.error;
     GameController::saveGameData = std::move(record);

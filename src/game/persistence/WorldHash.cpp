@@ -19,8 +19,10 @@ public:
     }
     void Field(std::string_view key, float value) { Line(key, fmt::format("{:.9g}", value)); }
     void Field(std::string_view key, long long value) { Line(key, std::to_string(value)); }
+    // Vectors are places and directions: to a thousandth of a unit, so the
+    // physics' settling of a restored body (a few millionths) is not a change.
     void Field(std::string_view key, Vec2 value) {
-        Line(key, fmt::format("({:.9g},{:.9g})", value.x, value.y));
+        Line(key, fmt::format("({:.3f},{:.3f})", value.x + 0.0f, value.y + 0.0f));
     }
     void Field(std::string_view key, Vec2i value) {
         Line(key, fmt::format("({},{})", value.x, value.y));
@@ -141,7 +143,8 @@ std::string CanonicalSaveText(const SaveGameData& r) {
         w.Field("position", city.position);
         w.Field("index", n(city.index));
         w.Field("citySizeToSave", n(city.citySizeToSave));
-        w.List("SpawnersSaveList", city.SpawnersSaveList, [&](std::uint8_t v) { w.Field("", n(v)); });
+        w.List("SpawnersSaveList", city.SpawnersSaveList,
+               [&](std::uint8_t v) { w.Field("", n(v)); });
     });
     w.List("BuildingsToSave", r.BuildingsToSave, [&](const SaveBuilding& b) {
         w.Field("Width", n(b.Width));

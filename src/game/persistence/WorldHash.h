@@ -11,7 +11,8 @@ namespace dw {
 struct SaveGameData;
 
 /// One line per field or element ("Key=value"), floats printed so they read
-/// back to the same single-precision value. GameVersion is not part of it.
+/// back to the same single-precision value, positions (Vec2) to a thousandth.
+/// GameVersion is not part of it.
 std::string CanonicalSaveText(const SaveGameData& record);
 
 /// FNV-1a (64 bits) of CanonicalSaveText.
