@@ -50,6 +50,14 @@ TitleScreen* CreateTitleScreen(Scene& scene, Manager& manager) {
     title->NewGameButton = MenuButton(root, "NewGameButton", "New game", -30);
     title->ContinueButton = MenuButton(root, "ContinueButton", "Continue", 40);
     title->QuitButton = MenuButton(root, "QuitButton", "Quit", 110);
+    // A damaged save is kept and not offered: the player reads why under Continue.
+    if (!manager.saveProblem.empty()) {
+        Text* problem = CreateText(root, "SaveProblem", manager.saveProblem, 18);
+        problem->color = Color(0.85f, 0.2f, 0.15f, 1);
+        problem->raycastTarget = false;
+        problem->align = TextAlign::Center;
+        problem->rectTransform()->SetFixedSize({0.5f, 0.5f}, {900, 28}, {0, 180});
+    }
     title->loadingScreen = CreateLoadingScreen(root);
 
     ObjectRef<TitleScreen> self(title);
