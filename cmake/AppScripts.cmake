@@ -65,3 +65,11 @@ dustward_new_game_script(app.script_reloads_a_pistol reload_a_pistol.txt reload_
 # further presses find it searched (what it holds, if anything, is the roll's).
 dustward_new_game_script(app.script_loots_a_container loot_a_container.txt loot_a_container ""
     "\"containers_looted\":0,[^\n]*\n[^\n]*\"containers_looted\":1,[^\n]*\n[^\n]*\"containers_looted\":1,")
+# Saved by a script and continued: the same world_hash on both sides; a damaged
+# save makes --continue refuse in one line and keeps the file.
+add_test(NAME app.script_saves_and_continues
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:dustward>
+            -DSCRIPT=${DUSTWARD_SCRIPTS}/save_and_continue.txt
+            -DSAVES=${CMAKE_BINARY_DIR}/test_saves/save_and_continue
+            -P ${CMAKE_SOURCE_DIR}/cmake/SaveAndContinue.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

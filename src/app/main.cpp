@@ -29,8 +29,11 @@
 #include "engine/time/Time.h"
 #include "game/core/GameRun.h"
 #include "game/core/InputScript.h"
+#include "game/core/Manager.h"
 #include "game/core/ScriptedRun.h"
 #include "game/demo/DemoScene.h"
+#include "game/persistence/GameSaveFile.h"
+#include "game/world/WorldGenRun.h"
 #include "platform/folders/GameFolders.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/sdl/SdlApp.h"
@@ -40,6 +43,7 @@
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlOffscreenShot.h"
 #include "platform/storage/AssetFolder.h"
+#include "platform/storage/Storage.h"
 
 namespace {
 
@@ -61,6 +65,8 @@ struct Options {
     /// The folders found for `content` and `assets` (see ResolveFolders).
     std::string contentFolder, assetsFolder;
     bool newGame = false;
+    bool continueGame = false;
+    bool saveOnExit = false;
     int worldSize = -1;
     int difficulty = -1;
     int scenario = -1;
@@ -191,6 +197,8 @@ dw::GameOptions MakeGameOptions(const Options& opt) {
     dw::GameOptions g;
     g.seed = opt.seed;
     g.newGame = opt.newGame;
+    g.continueGame = opt.continueGame;
+    g.saveOnExit = opt.saveOnExit;
     g.worldSize = opt.worldSize;
     g.difficulty = opt.difficulty;
     g.scenario = opt.scenario;
@@ -292,13 +300,41 @@ dw::Vec2i HeadlessPictureSize(const Options& opt) {
     return size;
 }
 
+/// --continue: false (one line on stderr) when the data folder holds no save
+/// that can be continued.
+bool CheckContinue(const Options& opt) {
+    if (!opt.continueGame) return true;
+    dw::Log quiet;
+    dw::Storage storage(DataFolder(opt), quiet);
+    const dw::GameSaveRead read = dw::ReadGameSave(storage);
+    if (read.ok) return true;
+    std::fprintf(stderr, "Cannot continue: %s in %s\n", read.problem.c_str(),
+                 storage.folder().string().c_str());
+    return false;
+}
+
+/// --save-on-exit: the game is saved as its save button would, and the write waited for.
+void SaveOnExit(const Options& opt) {
+    dw::Manager* manager = dw::Manager::instance;
+    if (!opt.saveOnExit || !manager || !manager->IsInGame) return;
+    manager->SaveGameForButton(nullptr);
+    if (manager->waitForSave) manager->waitForSave();
+}
+
 // The game without a window at full speed, until it has what was asked
-// (--frames, --game-minutes, or a new game's world entered).
+// (--frames, --game-minutes, or a new game's world entered). A continued game
+// first comes back whole: its frames count from the one its world is entered in.
 int RunHeadlessMode(const Options& opt) {
-    const dw::GameOptions game = MakeGameOptions(opt);
+    dw::GameOptions game = MakeGameOptions(opt);
     dw::Engine engine(MakeEngineConfig(opt));
     if (!StartGameOrRefuse(engine, game)) return 1;
     constexpr float kFrame = 1.0f / 60.0f;
+    dw::HeadlessRunResult entry;
+    if (game.continueGame) {
+        entry = dw::RunHeadless(engine, dw::kFramesToEnterWorld, kFrame,
+                                [&] { return engine.quitRequested() || dw::WorldEntered(); });
+        if (game.frames > 0) --game.frames;
+    }
     std::unique_ptr<dw::ScriptPlayer> script =
         MakeScriptPlayer(engine, opt, HeadlessPictureSize(opt), [&] {
             PrintStats(
@@ -310,6 +346,10 @@ int RunHeadlessMode(const Options& opt) {
         script ? dw::RunScriptHeadless(engine, game, opt.scriptSteps, *script, kFrame)
                : dw::RunHeadless(engine, dw::HeadlessFrameBudget(game), kFrame,
                                  [&] { return dw::HeadlessGoalReached(engine, game); });
+    run.frames += entry.frames;
+    run.fixedSteps += entry.fixedSteps;
+    run.wallMs += entry.wallMs;
+    SaveOnExit(opt);
     if (opt.stats) PrintStats(dw::HeadlessLoopKeys(run), true);
     return 0;
 }
@@ -381,7 +421,7 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
         engine.Frame(dt);
         if (script)
             script->AfterFrame(engine.input(), engine.time().unscaledDeltaTime,
-                               dw::PlayerHasControl(opt.newGame));
+                               dw::PlayerHasControl(opt.newGame || opt.continueGame));
         audio.Update(engine.time().unscaledDeltaTime);
         if (engine.quitRequested()) app.RequestQuit();
         // The game's settings choose the frame rate unless the command line did.
@@ -395,6 +435,7 @@ int RunWindowMode(const Options& opt, dw::Vec2i size) {
     };
     callbacks.pause = [&](bool paused) { audio.SetPaused(paused); };
     dw::SdlRunResult run = app.Run(engine.input(), engine.render().textures(), callbacks);
+    SaveOnExit(opt);
     if (opt.stats)
         PrintStats({{"frames", run.frames},
                     {"wall_ms", run.wallSeconds * 1000.0},
@@ -443,7 +484,13 @@ int main(int argc, char** argv) {
     app.add_option("--hour", opt.hour, "Hour of day the demo starts at (0-24)")
         ->check(InRange(0.0f, 24.0f))
         ->default_val(10.0f);
-    app.add_flag("--new-game", opt.newGame, "Start a new game at once instead of showing the menu");
+    CLI::Option* newGame = app.add_flag("--new-game", opt.newGame,
+                                        "Start a new game at once instead of showing the menu");
+    app.add_flag("--continue", opt.continueGame,
+                 "Continue the game saved in the data folder at once (see --data-dir)")
+        ->excludes(newGame);
+    app.add_flag("--save-on-exit", opt.saveOnExit,
+                 "Save the game (and wait for the write) when the run ends");
     app.add_option("--world-size", opt.worldSize,
                    "World size of a new game: 0 (small), 1, 2 (largest)")
         ->check(InRange(0, 2));
@@ -469,6 +516,7 @@ int main(int argc, char** argv) {
             (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     if (!opt.script.empty() && !LoadScript(opt)) return 1;
     if (!ResolveFolders(opt)) return 1;
+    if (!CheckContinue(opt)) return 1;
 
     dw::Vec2i size;
     if (!ParseSize(opt.size, size)) {

@@ -20,6 +20,7 @@
 #include "game/items/ItemTooltip.h"
 #include "game/items/PlayerInventory.h"
 #include "game/items/TooltipWiring.h"
+#include "game/persistence/GameSave.h"
 #include "game/player/Player.h"
 #include "game/player/WeaponControls.h"
 #include "game/player/WornSprites.h"
@@ -68,7 +69,11 @@ void GameController::Start() {
     if (player) player->InitPlayer();
     WirePlayerWeapons(*this);
 
-    SetRandomWeather();
+    // A loaded game goes on with its saved weather.
+    if (statics.NeedToLoadGame)
+        ResumeWeather();
+    else
+        SetRandomWeather();
     UpdateInputType();
     UpdateTargetFPS();
     UpdateDebugMode();
@@ -91,6 +96,8 @@ void GameController::StartWorld() {
     MapController::statics.TempSitiesList.clear();
     // Held out of the way until entering the world places the player.
     if (map->player) map->player->transform.SetPosition(kPlayerHoldingPosition);
+    // The panels are up: the record fills them, and the world's lists, before the cities replay.
+    if (statics.NeedToLoadGame) ApplySaveGameData(*this, saveGameData);
     StartWorldGeneration(*map);
 }
 
@@ -212,6 +219,11 @@ void GameController::UpdateAutoDoors() {
 // ---- World tick ----------------------------------------------------------
 
 void GameController::GameTick() {
+    // A loaded game's clock and needs wait for its world: the saved moment is
+    // where the player takes over, however long the cities take to come back.
+    if (statics.NeedToLoadGame &&
+        !(MapController::instance && MapController::instance->AlreadyInit))
+        return;
     if (AdvanceTickCountdown(statics.TickTime, engine().time().fixedDeltaTime, statics.TimeMod))
         RunWorldTick();
 }

@@ -287,6 +287,9 @@ public:
     // Weather.
     /// Draws a new weather period and applies its wind, rain target and effects.
     void SetRandomWeather();
+    /// The weather period in Weather, WeatherTime and RainToReach (a loaded
+    /// game's) takes effect again, with fresh winds.
+    void ResumeWeather();
     /// Sets the wind strength and draws a new wind direction.
     void UpdateWind(float windStrength);
     void UpdateRain();
@@ -306,6 +309,7 @@ public:
 
 private:
     void RunWork(TickWork work);
+    void ApplyWeather(const WeatherDraw& draw);
     void ApplyWeatherSounds(const WeatherDraw& draw);
     /// Starts `fade`, stopping the one `running` was (each source has one slot).
     void StartFade(CoroutineId& running, Task fade);

@@ -42,6 +42,16 @@ void GameController::StartFade(CoroutineId& running, Task fade) {
 }
 
 void GameController::SetRandomWeather() {
+    ApplyWeather(
+        DrawWeather(engine().random(), Days, statics.DifficultyNumber, statics.ScenarioNumber));
+}
+
+void GameController::ResumeWeather() {
+    ApplyWeather(dw::ResumeWeather(engine().random(), statics.DifficultyNumber,
+                                   statics.ScenarioNumber, Weather, WeatherTime, RainToReach));
+}
+
+void GameController::ApplyWeather(const WeatherDraw& d) {
     RainToReach = 0.0f;
     Stop(DustParticleSystem);
     Stop(SnowParticleSystem);
@@ -50,8 +60,6 @@ void GameController::SetRandomWeather() {
     if (player && !player->IsInsideHouse && statics.ScenarioNumber != Scenario::Mist)
         player->TargetedCameraSize = Player::DEFAULT_CAMERA_SIZE;
 
-    WeatherDraw d =
-        DrawWeather(engine().random(), Days, statics.DifficultyNumber, statics.ScenarioNumber);
     LWindFactor = d.LWindFactor;
     NWindFactor = d.NWindFactor;
     HWindFactor = d.HWindFactor;

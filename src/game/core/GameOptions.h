@@ -9,6 +9,10 @@ struct GameOptions {
     std::uint64_t seed = 0;
     /// Start a new game at once instead of showing the menu.
     bool newGame = false;
+    /// Continue the saved game at once instead of showing the menu.
+    bool continueGame = false;
+    /// Headless or scripted: save the game (and wait for the write) when the run ends.
+    bool saveOnExit = false;
     /// Headless: stop after this many game minutes of the game scene (negative: no limit).
     long long gameMinutes = -1;
     /// Headless: stop after this many frames (negative: no limit).

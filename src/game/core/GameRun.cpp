@@ -14,6 +14,7 @@
 #include "game/items/CharacterScreen.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
+#include "game/persistence/WorldHash.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ZombieAI.h"
@@ -104,6 +105,7 @@ GameFigures CollectGameFigures() {
         }
     }
     if (const MapController* map = MapController::instance) figures.world = CollectWorldGen(*map);
+    figures.worldHash = LiveWorldHashText();
     return figures;
 }
 
@@ -151,6 +153,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
             stats["dead"] = game->dead ? 1 : 0;
         }
         if (game->hasPlayer) stats["weapon_rounds"] = game->weaponRounds;
+        if (!game->worldHash.empty()) stats["world_hash"] = game->worldHash;
     }
     if (game->world.entered) AddWorldGenStats(game->world, stats);
     return stats;

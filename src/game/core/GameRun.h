@@ -4,6 +4,7 @@
 // was asked for, and the game's keys of the stats line. The application owns
 // the engine and runs the loop.
 #include <cstdint>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -82,6 +83,8 @@ struct GameFigures {
     bool bleeding = false;
     int effects = 0;
     bool dead = false;
+    /// The hash of the record a save would write now ("" before the world is entered).
+    std::string worldHash;
     /// The generated world; `entered` stays false until it has been entered.
     WorldGenResult world;
 };

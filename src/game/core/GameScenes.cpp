@@ -24,6 +24,9 @@
 #include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/SlotLayout.h"
 #include "game/items/TooltipWiring.h"
+#include "game/persistence/GameSave.h"
+#include "game/persistence/GameSaveFile.h"
+#include "game/persistence/SaveLoadSystem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerContent.h"
@@ -45,6 +48,7 @@
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/MenuDifficulty.h"
 #include "game/ui/MenuScreen.h"
+#include "game/ui/MessageLine.h"
 #include "game/ui/ScreenStack.h"
 #include "game/ui/Settings.h"
 #include "game/ui/SleepPanel.h"
@@ -61,7 +65,7 @@ namespace dw {
 
 namespace {
 
-constexpr const char* kSaveFile = "Save";
+constexpr const char* kSaveFile = SaveLoadSystem::kSaveFile;
 
 // What the scene builders share for the life of the application.
 struct GameSession {
@@ -81,14 +85,48 @@ struct GameSession {
     std::unique_ptr<Storage> storage;
 
     bool SaveExists() const { return storage && storage->Exists(kSaveFile); }
+
+    /// Reads the save into GameController::saveGameData for the game scene's
+    /// start-up; false (logged) when there is none or it is damaged.
+    bool LoadSaveForStartUp(Log& log) const {
+        if (!SaveExists()) return false;
+        GameSaveRead read = ReadGameSave(*storage);
+        if (!read.ok) {
+            log.Errorf("{}; a new game starts and the file is kept", read.problem);
+            return false;
+        }
+        GameController::saveGameData = std::move(read.record);
+        return true;
+    }
+
+    /// Saves the running game and says so on the message line.
+    void SaveGame(Log& log) const {
+        GameController* game = GameController::instance;
+        if (!storage || !game) return;
+        const std::string problem = SaveRunningGame(*game, *storage, log);
+        if (Player* p = game->player.Get())
+            p->ThrowMessage(problem.empty() ? std::string("Game saved") : problem,
+                            problem.empty() ? MessageLine::kNotice : MessageLine::kRefusal);
+    }
 };
 
 void WireStorage(GameSession& session, Manager& manager) {
     GameSession* s = &session;
-    manager.saveExists = [s] { return s->SaveExists(); };
-    manager.deleteSave = [s] {
+    Log* log = &manager.engine().log();
+    // A damaged save is not offered for continuing; the menu says why.
+    if (s->SaveExists() && !manager.IsInGame) {
+        GameSaveRead read = ReadGameSave(*s->storage);
+        if (read.ok)
+            manager.savedGameVersion = read.record.GameVersion;
+        else
+            manager.saveProblem = read.problem;
+    }
+    manager.saveExists = [s, &manager] { return s->SaveExists() && manager.saveProblem.empty(); };
+    manager.deleteSave = [s, &manager] {
         if (s->storage) s->storage->Delete(kSaveFile);
+        manager.saveProblem.clear();
     };
+    manager.saveGame = [s, log] { s->SaveGame(*log); };
 }
 
 void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
@@ -143,6 +181,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         const bool overview = session.options.mapOverview;
         map->onWorldEntered = [map, camera, entering, overview] {
             if (Player* p = entering.Get()) EnterWorld(*p, !MapController::NeedToLoadGame());
+            if (MapController::NeedToLoadGame())
+                ApplySaveOnWorldEntry(GameController::saveGameData);
             if (GameController* c = GameController::instance) {
                 c->ShowWorldOnMap();
                 c->SpawnZombiesAtMarkers();
@@ -214,7 +254,9 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         if (Player* p = player->Get()) p->stats = &controller->playerStats;
         if (*skills) WirePlayerSkills(*player, (*skills)->panel);
         controller->DailyTemparatureCurve = Curve(session.content.temperatureKeys);
-        controller->saveExists = [s = &session] { return s->SaveExists(); };
+        controller->saveExists = [s = &session, log = &scene.engine().log()] {
+            return s->LoadSaveForStartUp(*log);
+        };
         if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
         BuildItemTooltip(scene, *controller);
     });
@@ -265,7 +307,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
 }
 
 void StartGame(Engine& engine, const GameOptions& options) {
-    if (options.newGame)
+    if (options.newGame || options.continueGame)
         engine.scenes().LoadSceneAsync(Manager::kGameScene);
     else
         engine.scenes().LoadScene(Manager::kMenuScene);

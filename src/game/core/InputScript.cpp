@@ -114,6 +114,11 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         step.action = action == "stats" ? ScriptAction::Stats : ScriptAction::Quit;
         return {};
     }
+    if (action == "save") {
+        if (args != 0) return "save wants no arguments";
+        step.action = ScriptAction::Save;
+        return {};
+    }
     auto units = [&](std::size_t at) -> std::string {
         auto n = Whole(w[at]);
         if (!n || *n < 1)
@@ -356,6 +361,9 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::AirDrop:
             if (hooks_.airDrop) hooks_.airDrop(step.from);
+            break;
+        case ScriptAction::Save:
+            if (hooks_.save) hooks_.save();
             break;
         case ScriptAction::Time:
             if (hooks_.setTime) hooks_.setTime(step.hour, step.minute);

@@ -35,6 +35,7 @@ enum class ScriptAction : std::uint8_t {
     Need,
     Damage,
     AirDrop,
+    Save,
 };
 
 struct ScriptStep {
@@ -79,6 +80,8 @@ struct ScriptHooks {
     std::function<void(const std::string& path)> screenshot;
     std::function<void()> stats;
     std::function<void()> quit;
+    /// Saves the game as the in-game save button does.
+    std::function<void()> save;
     std::function<void(const std::string& id, int count)> give;
     std::function<void(Vec2 position)> teleport;
     /// An air drop at the player plus `offset`.

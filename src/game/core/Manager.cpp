@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameController.h"
 
 namespace dw {
@@ -31,7 +32,12 @@ void Manager::CreateNewGameScene() {
 void Manager::CloseGameScene() {
     GameController::TurnOnSafetyBlock();
     const GameController* game = GameController::instance;
-    if (saveGame && !(game && game->IsPlayerDead())) saveGame();
+    if (!(game && game->IsPlayerDead())) {
+        if (updateAchievements) updateAchievements();
+        if (saveGame) saveGame();
+    }
+    // The menu's Continue reads the file this save is writing.
+    if (waitForSave) waitForSave();
     GameController::ResetDebugScales(engine());
     engine().scenes().LoadScene(kMenuScene);
 }
@@ -41,8 +47,16 @@ void Manager::UpdateContinueButton() {
     if (onContinueButton) onContinueButton(exists);
 }
 
+void Manager::SaveGameForButton(Button* button) {
+    if (button) button->SetInteractable(false);
+    if (updateAchievements) updateAchievements();
+    if (saveGame) saveGame();
+    if (button) button->SetInteractable(true);
+}
+
 void Manager::QuitApplication() {
     GameController::TurnOnSafetyBlock();
+    if (waitForSave) waitForSave();
     engine().RequestQuit();
 }
 

@@ -4,12 +4,14 @@
 // menu scene decides whether a game can be continued.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 
 namespace dw {
 
 struct AsyncOperation;
+class Button;
 
 class Manager : public Component {
 public:
@@ -21,13 +23,21 @@ public:
 
     /// False on the menu scene's manager, true on the game scene's.
     bool IsInGame = false;
-    /// Whether a continue is possible: true while a game save exists. Until the
-    /// save storage is wired nothing is ever saved, so there is none.
+    /// Whether a continue is possible: true while a readable game save exists.
     std::function<bool()> saveExists;
+    /// Why the save on disk cannot be continued ("" when there is none or it is
+    /// fine): a damaged file is kept and the menu says so beside Continue.
+    std::string saveProblem;
+    /// The version the save was written by ("" without a readable save).
+    std::string savedGameVersion;
     /// Drops the game save (a new game starts from nothing).
     std::function<void()> deleteSave;
     /// Writes the running game to the save (leaving for the menu does).
     std::function<void()> saveGame;
+    /// Waits until a save being written has reached the disk.
+    std::function<void()> waitForSave;
+    /// The achievement records brought up to date (with notifications) before a save.
+    std::function<void()> updateAchievements;
     /// Called when the continue button's state is decided (menu scene only).
     std::function<void(bool interactable)> onContinueButton;
 
@@ -40,11 +50,16 @@ public:
     /// Starts a new game: the save (if any) is dropped first, then OpenGameScene.
     void CreateNewGameScene();
     /// Leaves the game for the menu scene, with the safety block on; saves it
-    /// first unless the player has died (a dead run is never written back).
+    /// first unless the player has died (a dead run is never written back) and
+    /// waits for the write.
     void CloseGameScene();
+    /// The in-game save button: not interactable while the achievements are
+    /// updated and the game is saved, then interactable again.
+    void SaveGameForButton(Button* button);
     /// The continue button is interactive exactly when a game save exists.
     void UpdateContinueButton();
-    /// Ends the application; it does not save, it only turns the safety block on.
+    /// Ends the application; it does not save, it only turns the safety block
+    /// on and lets a save already being written finish.
     void QuitApplication();
 
     /// The game scene's load in flight, or null.

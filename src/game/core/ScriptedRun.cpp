@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
+#include "game/core/Manager.h"
 #include "game/health/HealthDebug.h"
 #include "game/health/HealthPanel.h"
 #include "game/items/GroundDrop.h"
@@ -104,6 +105,12 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         }
         ApplyDebugDamage(*game->healthPanel, part, amount, wound, log);
     };
+    hooks.save = [&log] {
+        if (Manager* manager = Manager::instance; manager && manager->IsInGame)
+            manager->SaveGameForButton(nullptr);
+        else
+            log.Error("Script: no game to save");
+    };
     hooks.setTime = [&log](int hour, int minute) {
         GameController* game = GameController::instance;
         if (!game) {
@@ -128,7 +135,7 @@ HeadlessRunResult RunScriptHeadless(Engine& engine, const GameOptions& options,
         options.frames >= 0 ? options.frames : ScriptFrameBudget(steps, frameSeconds);
     return RunHeadless(engine, budget, frameSeconds, [&] {
         script.AfterFrame(engine.input(), engine.time().unscaledDeltaTime,
-                          PlayerHasControl(options.newGame));
+                          PlayerHasControl(options.newGame || options.continueGame));
         return engine.quitRequested() || script.finished();
     });
 }

@@ -1,6 +1,7 @@
 #include "game/core/WeatherRules.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Random.h"
 
@@ -61,8 +62,8 @@ float WindFor(const WeatherDraw& d, WindKind kind) {
 
 }  // namespace
 
-WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, Scenario scenario) {
-    WeatherDraw d;
+// The four wind strengths, in this order, scaled in winter.
+static void DrawWinds(Random& rng, std::uint8_t difficulty, Scenario scenario, WeatherDraw& d) {
     d.LWindFactor = rng.Range(0.1f, 3.0f);
     d.NWindFactor = rng.Range(2.0f, 6.0f);
     d.HWindFactor = rng.Range(5.0f, 10.0f);
@@ -74,11 +75,10 @@ WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, Scenario
         d.HWindFactor *= factor;
         d.StormWindFactor *= factor;
     }
-    const Weather last = (days == 1 && difficulty < 3) ? Weather::VeryCloudy : Weather::HeavyWind;
-    d.weather = static_cast<Weather>(rng.Range(0, static_cast<int>(last) + 1));
-    int n = difficulty + 1;
-    d.weatherTime = static_cast<std::uint8_t>(rng.Range(n, 5 * n));
+}
 
+// What the code means in the scenario; a rain target (drawn when not given) sets the icon.
+static void ApplyKind(Scenario scenario, WeatherDraw& d, const std::function<float()>& rainTarget) {
     const WeatherKind& kind = KindFor(d.weather, scenario);
     d.name = kind.name;
     d.wind = kind.wind;
@@ -87,9 +87,29 @@ WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, Scenario
     d.icon = kind.icon;
     d.storm = kind.storm;
     if (kind.effect == WeatherEffect::Rain) {
-        d.rainToReach = rng.Range(0.2f, 1.0f);
+        d.rainToReach = rainTarget();
         d.icon = RainIconFor(d.rainToReach);
     }
+}
+
+WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, Scenario scenario) {
+    WeatherDraw d;
+    DrawWinds(rng, difficulty, scenario, d);
+    const Weather last = (days == 1 && difficulty < 3) ? Weather::VeryCloudy : Weather::HeavyWind;
+    d.weather = static_cast<Weather>(rng.Range(0, static_cast<int>(last) + 1));
+    int n = difficulty + 1;
+    d.weatherTime = static_cast<std::uint8_t>(rng.Range(n, 5 * n));
+    ApplyKind(scenario, d, [&rng] { return rng.Range(0.2f, 1.0f); });
+    return d;
+}
+
+WeatherDraw ResumeWeather(Random& rng, std::uint8_t difficulty, Scenario scenario, Weather weather,
+                          std::uint8_t weatherTime, float rainToReach) {
+    WeatherDraw d;
+    DrawWinds(rng, difficulty, scenario, d);
+    d.weather = weather <= Weather::HeavyWind ? weather : Weather::Sunny;
+    d.weatherTime = weatherTime;
+    ApplyKind(scenario, d, [rainToReach] { return rainToReach; });
     return d;
 }
 

@@ -72,6 +72,12 @@ struct WeatherDraw {
 /// less than 1 (the custom difficulty 0 would otherwise calm every storm).
 WeatherDraw DrawWeather(Random& rng, int days, std::uint8_t difficulty, Scenario scenario);
 
+/// A saved weather period resumed: the code, hours left and rain target as
+/// saved (a code beyond HeavyWind reads as Sunny), the wind strengths drawn
+/// afresh in DrawWeather's order, as the save does not keep them.
+WeatherDraw ResumeWeather(Random& rng, std::uint8_t difficulty, Scenario scenario, Weather weather,
+                          std::uint8_t weatherTime, float rainToReach);
+
 /// The icon for a rain target: light below 0.33, normal below 0.67, heavy above.
 WeatherIcon RainIconFor(float rainToReach);
 

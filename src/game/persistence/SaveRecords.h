@@ -122,6 +122,9 @@ struct SaveGameData {
     std::vector<GeneratedObjectToSave> SpawnedWorldObjectToSaves;
     std::vector<GeneratedObjectToSave> MovedWorldObjectToSaves;
     std::vector<Vec2i> TreesPositionToSave;
+    /// The map's half-extent (MapLength). Declared last, written after
+    /// PassiveSkills: the file's key order is set by the JSON field list.
+    int MapSize = 300;
 };
 
 /// Lifetime records (best values of any single game) and unlocked

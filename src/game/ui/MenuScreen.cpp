@@ -323,6 +323,15 @@ MenuScreen* CreateMenuScreen(Scene& scene, Manager& manager) {
     screen->QuitButton->onClick.AddListener([owner] {
         if (owner) owner->QuitApplication();
     });
+    // A damaged save is kept and not offered: the player reads why under Continue.
+    if (!manager.saveProblem.empty()) {
+        Text* problem = CreateText(main->gameObject(), "SaveProblem", manager.saveProblem, 18);
+        problem->color = Color(0.85f, 0.2f, 0.15f, 1);
+        problem->raycastTarget = false;
+        problem->align = TextAlign::Center;
+        problem->rectTransform()->SetFixedSize({0.5f, 0.5f}, {900, 28}, {0, 260});
+    }
+    screen->savedGameVersion = [owner] { return owner ? owner->savedGameVersion : std::string(); };
     manager.onContinueButton = [self](bool interactable) {
         if (self && self->ContinueButton) self->ContinueButton->SetInteractable(interactable);
     };

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
+#include "game/persistence/GameSave.h"
 
 namespace dw {
 
@@ -22,7 +23,7 @@ struct DifficultyTables;
 struct GameOptions;
 
 /// The application's version, as shown and as stored in a save.
-inline constexpr const char* kApplicationVersion = "0.1";
+inline constexpr const char* kApplicationVersion = kGameVersion;
 
 class MenuScreen : public Component {
 public:
