@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -24,6 +25,7 @@
 #include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/SlotLayout.h"
 #include "game/items/TooltipWiring.h"
+#include "game/persistence/SaveLoadSystem.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerContent.h"
@@ -76,18 +78,22 @@ struct GameSession {
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
-    bool SaveExists() const { return storage && storage->Exists(kSaveFile); }
+    bool SaveExists() const { return SaveLoadSystem::IsSaveExists(); }
 };
 
 void WireStorage(GameSession& session, Manager& manager) {
     GameSession* s = &session;
     manager.saveExists = [s] { return s->SaveExists(); };
-    manager.deleteSave = [s] {
-        if (s->storage) s->storage->Delete(kSaveFile);
-    };
+    manager.deleteSave = [] { SaveLoadSystem::DeleteSave(); };
+}
+
+void StartUpSaveSystem(GameSession& session, Scene& scene) {
+    Engine& engine = scene.engine();
+    SaveLoadSystem::StartUpRecords(session.storage.get(), &engine.log(), &engine.audio().mixer());
 }
 
 void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
+    StartUpSaveSystem(session, scene);
     auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
     manager->IsInGame = false;
     WireStorage(session, *manager);
@@ -95,6 +101,7 @@ void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
 }
 
 void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
+    StartUpSaveSystem(session, scene);
     for (const char* container :
          {"PlayersContainer", "MapContainer", "WhereToSpawnItems", "TempObjectsContainer"})
         scene.CreateGameObject(container);
