@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameController.h"
+#include "game/persistence/SaveLoadSystem.h"
 
 namespace dw {
 
@@ -11,6 +12,10 @@ void Manager::Start() {
     engine().SetTargetFrameRate(GameController::statics.TargetFPS);
     if (IsInGame) return;
     UpdateContinueButton();
+}
+
+void Manager::Update() {
+    SaveLoadSystem::PollSave();
 }
 
 void Manager::OnDestroy() {
@@ -32,6 +37,7 @@ void Manager::CloseGameScene() {
     GameController::TurnOnSafetyBlock();
     const GameController* game = GameController::instance;
     if (saveGame && !(game && game->IsPlayerDead())) saveGame();
+    SaveLoadSystem::WaitForSave();
     GameController::ResetDebugScales(engine());
     engine().scenes().LoadScene(kMenuScene);
 }
@@ -43,6 +49,9 @@ void Manager::UpdateContinueButton() {
 
 void Manager::QuitApplication() {
     GameController::TurnOnSafetyBlock();
+    // Quitting does not save, but a save already handed over is finished.
+    SaveLoadSystem::WaitForSave();
+    SaveLoadSystem::PollSave();
     engine().RequestQuit();
 }
 

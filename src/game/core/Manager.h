@@ -32,6 +32,8 @@ public:
     std::function<void(bool interactable)> onContinueButton;
 
     void Start() override;
+    /// Reports finished background saves (their log lines) on the game thread.
+    void Update() override;
     void OnDestroy() override;
     const char* TypeName() const override { return "Manager"; }
 
