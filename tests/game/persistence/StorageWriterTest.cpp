@@ -67,6 +67,16 @@ TEST_F(SaveFilesTest, DeletingTheSaveDropsAQueuedOneSoTheGameStaysGone) {
     EXPECT_FALSE(Has("Save.bak"));
 }
 
+SaveGameData ReadSaveIn(const std::filesystem::path& folder) {
+    Log log;
+    Storage storage(folder, log);
+    SaveGameData read;
+    std::string error;
+    std::optional<std::string> text = storage.ReadText("Save");
+    EXPECT_TRUE(text && ParseSaveGame(*text, read, error)) << error;
+    return read;
+}
+
 TEST(SaveWriterTest, ManyHandOversFromAnotherThreadNeverInterleave) {
     std::random_device entropy;
     auto folder =
@@ -79,12 +89,7 @@ TEST(SaveWriterTest, ManyHandOversFromAnotherThreadNeverInterleave) {
         });
         game.join();
         writer.Wait();
-        Log log;
-        Storage storage(folder, log);
-        SaveGameData read;
-        std::string error;
-        ASSERT_TRUE(ParseSaveGame(*storage.ReadText("Save"), read, error)) << error;
-        EXPECT_EQ(read.Days, 40);
+        EXPECT_EQ(ReadSaveIn(folder).Days, 40);
         std::vector<SaveWriter::Result> results = writer.TakeResults();
         EXPECT_GE(results.size(), 1u);
         EXPECT_LE(results.size(), 40u);
@@ -93,12 +98,7 @@ TEST(SaveWriterTest, ManyHandOversFromAnotherThreadNeverInterleave) {
         // Destruction with a record pending still writes it.
         writer.Submit(Numbered(41), std::nullopt);
     }
-    Log log;
-    Storage storage(folder, log);
-    SaveGameData read;
-    std::string error;
-    ASSERT_TRUE(ParseSaveGame(*storage.ReadText("Save"), read, error)) << error;
-    EXPECT_EQ(read.Days, 41);
+    EXPECT_EQ(ReadSaveIn(folder).Days, 41);
     std::filesystem::remove_all(folder);
 }
 
