@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -84,7 +85,7 @@ struct GameSession {
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
-    bool SaveExists() const { return storage && storage->Exists(kSaveFile); }
+    bool SaveExists() const { return SaveLoadSystem::IsSaveExists(); }
 
     /// Reads the save into GameController::saveGameData for the game scene's
     /// start-up; false (logged) when there is none or it is damaged.
@@ -99,14 +100,23 @@ struct GameSession {
         return true;
     }
 
-    /// Saves the running game and says so on the message line.
+    /// Hands the running game to the save writer; a refusal is said at once,
+    /// the outcome of the write when the writer reports it (SaveFinished).
     void SaveGame(Log& log) const {
         GameController* game = GameController::instance;
         if (!storage || !game) return;
-        const std::string problem = SaveRunningGame(*game, *storage, log);
-        if (Player* p = game->player.Get())
-            p->ThrowMessage(problem.empty() ? std::string("Game saved") : problem,
-                            problem.empty() ? MessageLine::kNotice : MessageLine::kRefusal);
+        if (const std::string problem = SaveRunningGame(*game, log); !problem.empty())
+            SayOnMessageLine(problem, false);
+    }
+
+    static void SaveFinished(const SaveFileResult& result) {
+        SayOnMessageLine(result.ok ? std::string("Game saved") : result.reason, result.ok);
+    }
+
+    static void SayOnMessageLine(const std::string& text, bool good) {
+        GameController* game = GameController::instance;
+        if (Player* p = game ? game->player.Get() : nullptr)
+            p->ThrowMessage(text, good ? MessageLine::kNotice : MessageLine::kRefusal);
     }
 };
 
@@ -122,14 +132,27 @@ void WireStorage(GameSession& session, Manager& manager) {
             manager.saveProblem = read.problem;
     }
     manager.saveExists = [s, &manager] { return s->SaveExists() && manager.saveProblem.empty(); };
-    manager.deleteSave = [s, &manager] {
-        if (s->storage) s->storage->Delete(kSaveFile);
+    manager.deleteSave = [&manager] {
+        SaveLoadSystem::DeleteSave();
         manager.saveProblem.clear();
     };
     manager.saveGame = [s, log] { s->SaveGame(*log); };
+    // Waiting also hears the outcome, so "Game saved" is logged before a quit.
+    manager.waitForSave = [] {
+        SaveLoadSystem::WaitForSave();
+        if (std::optional<SaveFileResult> done = SaveLoadSystem::PollSave())
+            GameSession::SaveFinished(*done);
+    };
+    manager.onSaveFinished = &GameSession::SaveFinished;
+}
+
+void StartUpSaveSystem(GameSession& session, Scene& scene) {
+    Engine& engine = scene.engine();
+    SaveLoadSystem::StartUpRecords(session.storage.get(), &engine.log(), &engine.audio().mixer());
 }
 
 void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
+    StartUpSaveSystem(session, scene);
     auto* manager = scene.CreateGameObject("Manager")->AddComponent<Manager>();
     manager->IsInGame = false;
     WireStorage(session, *manager);
@@ -138,6 +161,7 @@ void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
 }
 
 void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
+    StartUpSaveSystem(session, scene);
     for (const char* container :
          {"PlayersContainer", "MapContainer", "WhereToSpawnItems", "TempObjectsContainer"})
         scene.CreateGameObject(container);

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameController.h"
+#include "game/persistence/SaveLoadSystem.h"
 
 namespace dw {
 
@@ -12,6 +13,11 @@ void Manager::Start() {
     engine().SetTargetFrameRate(GameController::statics.TargetFPS);
     if (IsInGame) return;
     UpdateContinueButton();
+}
+
+void Manager::Update() {
+    if (std::optional<SaveFileResult> done = SaveLoadSystem::PollSave(); done && onSaveFinished)
+        onSaveFinished(*done);
 }
 
 void Manager::OnDestroy() {
@@ -56,6 +62,7 @@ void Manager::SaveGameForButton(Button* button) {
 
 void Manager::QuitApplication() {
     GameController::TurnOnSafetyBlock();
+    // Quitting does not save, but a save already handed over is finished.
     if (waitForSave) waitForSave();
     engine().RequestQuit();
 }

@@ -10,6 +10,8 @@
 
 namespace dw {
 
+struct SaveFileResult;
+
 struct AsyncOperation;
 class Button;
 
@@ -40,8 +42,12 @@ public:
     std::function<void()> updateAchievements;
     /// Called when the continue button's state is decided (menu scene only).
     std::function<void(bool interactable)> onContinueButton;
+    /// Says how a background save ended (on the game thread, from Update).
+    std::function<void(const SaveFileResult&)> onSaveFinished;
 
     void Start() override;
+    /// Reports finished background saves (their log lines) on the game thread.
+    void Update() override;
     void OnDestroy() override;
     const char* TypeName() const override { return "Manager"; }
 

@@ -29,19 +29,15 @@ GameSaveRead ReadGameSave(const Storage& storage) {
     return read;
 }
 
-std::string SaveRunningGame(GameController& game, Storage& storage, Log& log) {
+std::string SaveRunningGame(GameController& game, Log& log) {
     if (std::string why = WhyNotSaveable(game); !why.empty()) {
         log.Warningf("Not saved: {}", why);
         return why;
     }
-    // The old file stays until the new one has replaced it whole.
+    // The snapshot is taken here; the text, cipher and file are the writer's,
+    // and the old file stays until the new one has replaced it whole.
     log.Info("Creating save for new game");
-    SaveGameData record = BuildSaveGameData(game);
-    const std::string text = SaveLoadSystem::Encrypt(SaveGameToJsonText(record));
-    if (StorageResult written = storage.WriteText(SaveLoadSystem::kSaveFile, text); !written)
-        return "The game could not be saved: " + written.error;
-    GameController::saveGameData = std::move(record);
-    log.Info("Game saved");
+    SaveLoadSystem::SaveGameInBackground(BuildSaveGameData(game));
     return {};
 }
 

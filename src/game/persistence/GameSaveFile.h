@@ -24,9 +24,10 @@ GameSaveRead ReadGameSave(const Storage& storage);
 
 /// The save of the running game: nothing while the world is still generated
 /// or after the player's death; otherwise a fresh record built from the live
-/// game is written over the old file (atomically: a failed write keeps the
-/// previous save), and only then becomes GameController::saveGameData.
-/// Returns "" when written, else why not (also logged).
-std::string SaveRunningGame(GameController& game, Storage& storage, Log& log);
+/// game (the game thread's whole share of the save) is handed to the save
+/// writer, which replaces the file atomically and reports through
+/// SaveLoadSystem::PollSave ("Game saved" is logged then). Returns "" when
+/// handed over, else why not (also logged).
+std::string SaveRunningGame(GameController& game, Log& log);
 
 }  // namespace dw

@@ -320,11 +320,6 @@ public:
 
     void Value(std::string& s) { in_.ReadString(s); }
     void Value(bool& b) { in_.ReadBool(b); }
-    void Value(std::vector<bool>::reference b) {
-        bool value = false;
-        in_.ReadBool(value);
-        b = value;
-    }
     void Value(float& f) {
         JsonNumber number;
         if (!in_.ReadNumber(number)) return;

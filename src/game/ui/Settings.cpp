@@ -129,25 +129,11 @@ void Settings::ApplyRecordExtras(Engine& engine) {
     }
 }
 
-void Settings::StoreSettings() {
-    const int uiScale = Record().UiScale;
-    const std::vector<SavedKeyBinding> keys = Record().KeyBindings;
-    SaveLoadSystem::SaveSettings();
-    // Writing without a settings file starts from a fresh record: put ours
-    // back and write again, so the first file already holds them.
-    if (Record().UiScale != uiScale || Record().KeyBindings.size() != keys.size()) {
-        Record().UiScale = uiScale;
-        Record().KeyBindings = keys;
-        SaveLoadSystem::SaveSettings();
-    }
-}
+void Settings::StoreSettings() { SaveLoadSystem::SaveSettings(); }
 
 void Settings::LoadSettingsAtStart(Engine& engine) {
-    // A damaged file is set aside by the load, which leaves a fresh record.
-    if (SaveLoadSystem::IsSettingsExists())
-        SaveLoadSystem::LoadSetting();
-    else
-        SaveLoadSystem::NewSettings();
+    // The scene's start-up has read the file (or made a fresh record, a
+    // damaged file set aside); what the record alone carries is applied here.
     ApplyRecordExtras(engine);
 }
 

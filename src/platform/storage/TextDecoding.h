@@ -11,4 +11,7 @@ namespace dw {
 /// surrogate, a truncated last unit, a value past U+10FFFF) become U+FFFD.
 std::string DecodeText(std::string_view bytes);
 
+/// Appends one code point as UTF-8; a surrogate or a value past U+10FFFF as U+FFFD.
+void AppendUtf8(std::string& out, char32_t cp);
+
 }  // namespace dw

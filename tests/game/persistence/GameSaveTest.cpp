@@ -22,6 +22,7 @@
 #include "game/items/ItemOnGroundSODefinder.h"
 #include "game/items/PlayerInventory.h"
 #include "game/persistence/GameSaveFile.h"
+#include "game/persistence/SaveLoadSystem.h"
 #include "game/persistence/SaveRecordsJson.h"
 #include "game/persistence/WorldHash.h"
 #include "game/player/Player.h"
@@ -163,9 +164,14 @@ TEST_F(GameSaveTest, ASavedGameContinuesWithEverythingItKept) {
     game->statistics = {.ZombiesKilled = 4, .ContainersSearched = 6, .ItemsFound = 9};
 
     game->manager->SaveGameForButton(nullptr);
+    SaveLoadSystem::WaitForSave();
+    game->manager->Update();  // the game thread hears how the write ended
     EXPECT_TRUE(Logged("Creating save for new game"));
     EXPECT_TRUE(Logged("Game saved"));
-    const SaveGameData saved = GameController::saveGameData;
+    Log readLog;
+    GameSaveRead read = ReadGameSave(Storage(folder, readLog));
+    ASSERT_TRUE(read.ok) << read.problem;
+    const SaveGameData saved = std::move(read.record);
     const std::string savedText = CanonicalSaveText(saved);
     ASSERT_EQ(saved.AllBodyPartsDataToSave[0].AllWounds.size(), 2u);
     ASSERT_EQ(saved.RecipeBooks[1], FirstOfClass<RecipeBook>(catalogue(), 1)->ID);
@@ -254,7 +260,7 @@ TEST_F(GameSaveTest, NothingIsWrittenBeforeTheWorldIsEnteredOrAfterDeath) {
     game->player->IsDead = true;
     Log log;
     Storage storage(folder, log);
-    EXPECT_EQ(SaveRunningGame(*game, storage, log), "The player has died");
+    EXPECT_EQ(SaveRunningGame(*game, log), "The player has died");
     EXPECT_FALSE(storage.Exists("Save"));
 }
 
