@@ -22,8 +22,8 @@ public:
     void Field(std::string_view key, Vec2i value) {
         Line(key, fmt::format("({},{})", value.x, value.y));
     }
-    template <class List, class Each>
-    void List(std::string_view key, const List& list, Each&& each) {
+    template <class Entries, class Each>
+    void List(std::string_view key, const Entries& list, Each&& each) {
         Line(key, fmt::format("[{}]", list.size()));
         for (std::size_t i = 0; i < list.size(); ++i) {
             prefix_.push_back(fmt::format("{}[{}].", key, i));
