@@ -2,6 +2,8 @@
 // the zombies and the buildings, and the order the steps run in.
 #include "game/world/WorldPersistence.h"
 
+#include <typeinfo>
+
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -16,8 +18,39 @@
 #include "game/player/ZombieKinds.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
+#include "game/world/WorldObject.h"
 
 namespace dw {
+
+namespace {
+
+/// One walk over the scene for what only the scene knows: the ground items
+/// and the generated objects' marks (inactive ones too). Exact types are
+/// compared, not cast: the walk sees every component of a large world.
+void WalkScene(const Scene& scene, std::vector<GeneratedObjectToSave>* generated,
+               std::vector<SaveGroundItem>* ground) {
+    // An entry with no live object has gone, whatever took it.
+    if (generated)
+        for (GeneratedObjectToSave& entry : *generated)
+            entry.objCode = static_cast<std::uint8_t>(ObjCode::Destroyed);
+    for (Component* c : scene.AllComponents()) {
+        const std::type_info& type = typeid(*c);
+        if (ground && type == typeid(ItemOnGroundSODefinder)) {
+            auto* definder = static_cast<ItemOnGroundSODefinder*>(c);
+            if (definder->IsDestroyRequested() || definder->gameObject().IsDestroyRequested())
+                continue;
+            if (const Item* item = definder->item())
+                ground->push_back({SaveItemOf(*item), definder->transform().position()});
+        } else if (generated && type == typeid(GeneratedObject)) {
+            const auto* mark = static_cast<const GeneratedObject*>(c);
+            if (mark->index >= generated->size()) continue;
+            const auto* object = mark->gameObject().GetComponent<WorldObject>();
+            (*generated)[mark->index].objCode = static_cast<std::uint8_t>(ObjectStateCode(object));
+        }
+    }
+}
+
+}  // namespace
 
 void SaveWorldInto(SaveGameData& record) {
     MapController* map = MapController::instance;
@@ -35,11 +68,10 @@ void SaveWorldInto(SaveGameData& record) {
     if (!game) return;
     game->AllIndoorsWorldObjects = record.WorldObjectToSaves;
     game->AllOutdoorObjects = record.ExternalLocationObjects;
-    const Scene& scene = game->scene();
-    game->AllSpawnedObjects = GeneratedObjectsNow(scene, game->AllSpawnedObjects);
+    record.GroundItemsToSave.clear();
+    WalkScene(game->scene(), &game->AllSpawnedObjects, &record.GroundItemsToSave);
     record.SpawnedWorldObjectToSaves = game->AllSpawnedObjects;
     record.MovedWorldObjectToSaves = game->AllMovedObjects;
-    record.GroundItemsToSave = SaveAllGroundItems(scene);
     record.AIToSave = SaveAllAI(game->zombies);
 }
 
@@ -89,15 +121,16 @@ void RestoreWorldOnEntry(const SaveGameData& record) {
     LoadAllMovedWO(map->scene(), *map->content, items, record.MovedWorldObjectToSaves, parent);
 }
 
+std::vector<GeneratedObjectToSave> GeneratedObjectsNow(
+    const Scene& scene, const std::vector<GeneratedObjectToSave>& generated) {
+    std::vector<GeneratedObjectToSave> now = generated;
+    WalkScene(scene, &now, nullptr);
+    return now;
+}
+
 std::vector<SaveGroundItem> SaveAllGroundItems(const Scene& scene) {
     std::vector<SaveGroundItem> saved;
-    for (Component* c : scene.AllComponents()) {
-        auto* ground = dynamic_cast<ItemOnGroundSODefinder*>(c);
-        if (!ground || ground->IsDestroyRequested() || ground->gameObject().IsDestroyRequested())
-            continue;
-        if (const Item* item = ground->item())
-            saved.push_back({SaveItemOf(*item), ground->transform().position()});
-    }
+    WalkScene(scene, nullptr, &saved);
     return saved;
 }
 

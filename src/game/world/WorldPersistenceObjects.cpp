@@ -165,21 +165,6 @@ void DestroyWorldObject(WorldObject& object) {
     RemoveWorldObject(object, {});
 }
 
-std::vector<GeneratedObjectToSave> GeneratedObjectsNow(
-    const Scene& scene, const std::vector<GeneratedObjectToSave>& generated) {
-    std::vector<GeneratedObjectToSave> now = generated;
-    // An entry with no live object has gone, whatever took it.
-    for (GeneratedObjectToSave& entry : now)
-        entry.objCode = static_cast<std::uint8_t>(ObjCode::Destroyed);
-    for (Component* c : scene.AllComponents()) {
-        auto* mark = dynamic_cast<GeneratedObject*>(c);
-        if (!mark || mark->index >= now.size()) continue;
-        const auto* object = mark->gameObject().GetComponent<WorldObject>();
-        now[mark->index].objCode = static_cast<std::uint8_t>(ObjectStateCode(object));
-    }
-    return now;
-}
-
 WorldObject* CreatePlaceableObject(Scene& scene, const WorldContent& content,
                                    const Inventory& items, std::string_view itemId, Vec2 at,
                                    GameObject* parent) {
