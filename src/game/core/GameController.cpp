@@ -92,7 +92,8 @@ void GameController::Start() {
 void GameController::StartWorld() {
     MapController* map = MapController::instance;
     if (!map) return;
-    MapController::statics.SitiesToSaveList.clear();
+    // A restored game replays the saved cities, set before this.
+    if (!statics.NeedToLoadGame) MapController::statics.SitiesToSaveList.clear();
     MapController::statics.TempSitiesList.clear();
     // Held out of the way until entering the world places the player.
     if (map->player) map->player->transform.SetPosition(kPlayerHoldingPosition);

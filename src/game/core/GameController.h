@@ -191,6 +191,10 @@ public:
     // Map events and the world's object and vehicle markers (GameControllerMapEvents.cpp).
     /// The objects spawned by markers that record them for the save.
     std::vector<GeneratedObjectToSave> AllSpawnedObjects;
+    /// The objects the player moved or dropped, at their current places.
+    std::vector<GeneratedObjectToSave> AllMovedObjects;
+    /// The world objects' state streams of the last save or load (buildings, outdoors).
+    std::vector<ObjCode> AllIndoorsWorldObjects, AllOutdoorObjects;
     /// What the markers rolled when the world was entered.
     SpawnerRollCounts spawnerCounts;
     /// Air drops fallen in this game.

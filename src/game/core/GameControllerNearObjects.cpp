@@ -15,6 +15,7 @@
 #include "game/world/MovingObjectsArea.h"
 #include "game/world/ObjectNearPanel.h"
 #include "game/world/WorldObject.h"
+#include "game/world/WorldPersistence.h"
 
 namespace dw {
 
@@ -65,6 +66,14 @@ void GameController::StartNearObjects() {
     ObjectRef<MovingObjectsArea> moving = mover;
     panel->startMoving = [moving](WorldObject& object) {
         if (MovingObjectsArea* m = moving.Get()) m->SetUpMoving(object);
+    };
+    mover->saveMoved = [](const PlaceableItem& item, Vec2 oldPos, Vec2 newPos, bool looted) {
+        if (GameController* game = instance)
+            SaveSingleMovedWO(game->AllMovedObjects, item, oldPos, newPos,
+                              looted ? ObjCode::Looted : ObjCode::Default);
+    };
+    panel->removal.forgetMoved = [](const PlaceableItem& item, Vec2 pos) {
+        if (GameController* game = instance) DeleteSingleMovedWO(game->AllMovedObjects, item, pos);
     };
     ObjectRef<ObjectNearPanel> shown = panel;
     mover->onSourceGone = [shown](WorldObject& object) {

@@ -4,8 +4,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameController.h"
 #include "game/items/GroundDrop.h"
+#include "game/items/Item.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/player/Player.h"
+#include "game/world/WorldPersistence.h"
 
 namespace dw {
 
@@ -40,7 +42,10 @@ void PlayerInventory::DroppingItem(std::unique_ptr<Item> item) {
         log_.Errorf("{} x{} was dropped with no player to drop it at", item->Name, item->Amount);
         return;
     }
-    DropOnGround(std::move(item), player->gameObject());
+    // A piece of furniture is put down as itself, not as a ground item.
+    const auto* placeable = AsExactly<PlaceableItem>(item.get());
+    if (!placeable || !DropPlaceableObject(*placeable, player->transform().position()))
+        DropOnGround(std::move(item), player->gameObject());
     inventory_.AmountOfItemsUpdate();
 }
 

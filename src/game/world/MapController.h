@@ -110,6 +110,8 @@ public:
     std::vector<Vec2i> MapLoadedTreeChunksPos;
     /// Entering the world has run.
     bool AlreadyInit = false;
+    /// A restored game's saved object states have been applied to this world.
+    bool savedWorldRestored = false;
     // The game controller's registries of the world, kept here for now.
     std::vector<ObjectRef<Location>> AllLocations;
     std::vector<ObjectRef<Building>> AllBuildings;

@@ -14,6 +14,7 @@
 #include "game/world/MapController.h"
 #include "game/world/Road.h"
 #include "game/world/WorldContent.h"
+#include "game/world/WorldPersistence.h"
 
 namespace dw {
 
@@ -121,10 +122,12 @@ void MapController::InitGame() {
     for (const ObjectRef<Road>& road : std::vector<ObjectRef<Road>>(statics.RoadList))
         scene().Destroy(road.Get());
 
-    if (restored)
+    if (restored) {
+        RestoreWorldOnEntry(GameController::saveGameData);
         LoadTrees();
-    else
+    } else {
         GenerateTrees();
+    }
     // Locks come last so the same seed still grows the same world; the starting
     // house stays open whatever its doors drew.
     if (!restored) {

@@ -11,6 +11,7 @@
 #include "game/world/SpawnerMarkers.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldObject.h"
+#include "game/world/WorldPersistence.h"
 
 namespace dw {
 
@@ -71,8 +72,10 @@ void RollObjectSpawners(Scene& scene, Random& random, bool newGame, GameObject* 
             if (GameObject* made = prefab->Instantiate(scene, position, 0.0f, parent)) {
                 ++counts.objects;
                 const WorldObject* object = made->GetComponent<WorldObject>();
-                if (marker->UseSaveSystem && object && object->placeableItem)
+                if (marker->UseSaveSystem && object && object->placeableItem) {
                     saved.push_back({object->placeableItem->ID, position, 0});
+                    made->AddComponent<GeneratedObject>()->index = saved.size() - 1;
+                }
             }
         }
         if (marker->SpawnerType == SpawnerType::Buildings)
