@@ -35,4 +35,14 @@ int LockNewWorldDoors(const std::vector<ObjectRef<Building>>& buildings, Random&
     return locked;
 }
 
+int CountLockedDoors(const std::vector<ObjectRef<Building>>& buildings) {
+    int locked = 0;
+    for (const ObjectRef<Building>& building : buildings) {
+        if (!building) continue;
+        for (const ObjectRef<Doors>& door : building->DoorsToDecreaseVisibility)
+            if (door && !door->CanOpenDoor) ++locked;
+    }
+    return locked;
+}
+
 }  // namespace dw

@@ -23,4 +23,8 @@ bool DrawDoorLocked(Random& rng, float DoorLockedDifficultyMod);
 int LockNewWorldDoors(const std::vector<ObjectRef<Building>>& buildings, Random& rng,
                       float DoorLockedDifficultyMod);
 
+/// How many doors of the buildings are locked now (a restored world's locks
+/// come from its save).
+int CountLockedDoors(const std::vector<ObjectRef<Building>>& buildings);
+
 }  // namespace dw

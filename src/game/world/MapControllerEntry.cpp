@@ -124,6 +124,7 @@ void MapController::InitGame() {
 
     if (restored) {
         RestoreWorldOnEntry(GameController::saveGameData);
+        lockedDoors_ = CountLockedDoors(AllBuildings);
         LoadTrees();
     } else {
         GenerateTrees();
