@@ -28,6 +28,7 @@ struct WorldSources {
     std::optional<ContentFile> loot;     // loot.json
     std::vector<ContentFile> buildings;  // buildings/*.json
     std::vector<ContentFile> locations;  // locations/*.json
+    std::vector<ContentFile> prefabs;    // prefabs/<folder>/*.json: world-object kinds
 
     /// Reads the files of `folder` ("world") of `source` (folders in name order).
     static WorldSources Read(const ContentSource& source, std::string_view folder,
