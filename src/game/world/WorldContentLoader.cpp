@@ -78,7 +78,8 @@ public:
             if (auto loot = Parse(*sources_.loot)) ReadLoot(*loot, sources_.loot->name);
         }
         out_->objectPrefabs = std::make_unique<WorldObjectPrefabs>();
-        out_->objectPrefabs->Load(sources_.prefabs, *out_, catalogue_, loot_, errors_);
+        out_->objectPrefabs->Load(sources_.prefabs, sources_.animators, *out_, catalogue_, loot_,
+                                  errors_);
         if (objects) ReadObjects(*objects);
         if (roads) ReadRoads(*roads);
         if (trees) ReadTrees(*trees);
@@ -636,6 +637,7 @@ WorldSources WorldSources::Read(const ContentSource& source, std::string_view fo
     // The world objects' prefabs sit with the other prefabs, in a folder of the world's name.
     const std::string prefabs = JoinContentPath("prefabs", folder);
     if (source.List(prefabs, ".json")) s.prefabs = source.ReadFolder(prefabs, errors);
+    if (source.List("animators", ".json")) s.animators = source.ReadFolder("animators", errors);
     s.loot = source.ReadIfPresent(JoinContentPath(folder, "loot.json"));
     s.buildings = source.ReadFolder(JoinContentPath(folder, "buildings"), errors);
     s.locations = source.ReadFolder(JoinContentPath(folder, "locations"), errors);

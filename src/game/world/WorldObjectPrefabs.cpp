@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClipBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/world/BirdFlock.h"
 #include "game/world/Interaction.h"
 #include "game/world/Looting.h"
 #include "game/world/WorldBuilders.h"
@@ -85,6 +87,8 @@ struct WorldObjectPrefabs::Impl {
     Resolved<SpriteSet> sprites;
     Resolved<PlaceableItem> items;
     std::map<std::string, std::vector<const Item*>, std::less<>> pools;
+    /// Animator controllers of data/animators by their name.
+    std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animators;
     /// Root component types and base prefab of every prefab, for HasComponent.
     std::map<std::string, std::pair<std::set<std::string>, std::string>, std::less<>> roots;
 
@@ -220,16 +224,26 @@ void WorldObjectPrefabs::Impl::Register() {
                                        r.Read("outputGroup", s.outputGroup);
                                        r.Read("volume", s.volume, 0.0f, 1.0f);
                                    });
-    registry.Register<Animator>("Animator", [](Animator& a, ContentReader& r, LoadContext&) {
+    registry.Register<Animator>("Animator", [this](Animator& a, ContentReader& r, LoadContext&) {
         std::string controller;
         if (r.Require("controller") && r.Read("controller", controller)) {
-            if (auto shared = SceneryAnimatorController(controller))
+            std::shared_ptr<const AnimatorController> shared =
+                SceneryAnimatorController(controller);
+            if (auto it = animators.find(controller); !shared && it != animators.end())
+                shared = it->second;
+            if (shared)
                 a.SetController(std::move(shared));
             else
-                r.Fail("controller", "no scenery animator is called \"" + controller + "\"");
+                r.Fail("controller", "no animator is called \"" + controller + "\"");
         }
         std::string prefix;
         if (r.Read("spritePrefix", prefix)) a.SetSpritePrefix(prefix);
+    });
+    registry.Register<BirdFlock>("BirdFlock", [](BirdFlock& f, ContentReader& r, LoadContext&) {
+        r.Read("StartleRadius", f.StartleRadius, 0.1f, 100.0f);
+        r.Read("FlySpeed", f.FlySpeed, 0.1f, 100.0f);
+        r.Read("FlyTime", f.FlyTime, 0.1f, 60.0f);
+        r.Read("Sounds", f.Sounds);
     });
     registry.Register<Interaction>(
         "Interaction", [](Interaction& in, ContentReader& r, LoadContext&) {
@@ -272,10 +286,14 @@ WorldObjectPrefabs::WorldObjectPrefabs() : impl_(std::make_unique<Impl>()) {
 
 WorldObjectPrefabs::~WorldObjectPrefabs() = default;
 
-void WorldObjectPrefabs::Load(const std::vector<ContentFile>& files, WorldContent& content,
+void WorldObjectPrefabs::Load(const std::vector<ContentFile>& files,
+                              const std::vector<ContentFile>& animatorFiles, WorldContent& content,
                               const ItemCatalogue* catalogue, const LootPools& loot,
                               ContentErrors& errors) {
     Impl& im = *impl_;
+    for (const ContentFile& file : animatorFiles)
+        if (auto controller = ParseAnimatorController(file, errors))
+            im.animators[controller->name] = std::move(controller);
     im.loading = true;
     im.content = &content;
     im.catalogue = catalogue;
@@ -322,6 +340,8 @@ void LinkWorldObjectParts(GameObject& root, const WorldObjectKind* kind) {
     if (auto* wo = root.GetComponent<WorldObject>()) wo->kind = kind;
     if (auto* loot = root.GetComponent<Looting>(); loot && !loot->Renderer)
         loot->Renderer = root.GetComponent<SpriteRenderer>();
+    if (auto* flock = root.GetComponent<BirdFlock>(); flock && !flock->audioSource)
+        flock->audioSource = root.GetComponent<AudioSource>();
     auto* touch = root.GetComponent<Interaction>();
     if (!touch) return;
     if (!touch->coll) touch->coll = root.GetComponent<CircleCollider2D>();

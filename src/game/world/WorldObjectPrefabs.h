@@ -37,11 +37,13 @@ public:
     WorldObjectPrefabs(const WorldObjectPrefabs&) = delete;
     WorldObjectPrefabs& operator=(const WorldObjectPrefabs&) = delete;
 
-    /// Checks and loads `files`; `content` gives sprite sets, `catalogue` (may be
-    /// null) the placeable items, `loot` the pools of loot.json. Both are read
-    /// only during the call. Problems are appended to `errors`.
-    void Load(const std::vector<ContentFile>& files, WorldContent& content,
-              const ItemCatalogue* catalogue, const LootPools& loot, ContentErrors& errors);
+    /// Checks and loads `files`; `animators` are the controllers an Animator may
+    /// name, `content` gives sprite sets, `catalogue` (may be null) the placeable
+    /// items, `loot` the pools of loot.json. These are read only during the call.
+    /// Problems are appended to `errors`.
+    void Load(const std::vector<ContentFile>& files, const std::vector<ContentFile>& animators,
+              WorldContent& content, const ItemCatalogue* catalogue, const LootPools& loot,
+              ContentErrors& errors);
 
     /// The library's prefab called `name`, or null.
     const Prefab* Find(std::string_view name) const;

@@ -134,7 +134,7 @@ const DamagedPrefab kDamagedPrefabs[] = {
      R"("sprite": "bush_0", "sortingLayer": "Sky"})",
      "/2/components/0/sortingLayer: unknown sorting layer \"Sky\""},
     {"UnknownAnimator", R"("interactable_scenery")", R"("dancing")",
-     "/2/components/3/controller: no scenery animator is called \"dancing\""},
+     "/2/components/3/controller: no animator is called \"dancing\""},
     {"TouchRangeBackwards", R"([0.4, 0.5])", R"([0.5, 0.4])",
      "/2/components/4/RandomCollisionRange: [min, max] world units"},
     {"ShareAndSizeBoth", R"("spriteShare": [0.5, 0.25])",
