@@ -63,6 +63,26 @@ Buffer Rustle(float seconds, float density, std::uint64_t seed) {
     return b;
 }
 
+/// A flock taking off: each bird's wings beat fast, soft and low, fading as
+/// they climb away; the birds start a little apart.
+Buffer Flutter(int birds, std::uint64_t seed) {
+    Rng rng(seed);
+    Buffer b(static_cast<std::size_t>(1.1f * kRate), 0.0f);
+    for (int bird = 0; bird < birds; ++bird) {
+        const float start = rng.Range(0.0f, 0.18f);
+        const float rate = rng.Range(14.0f, 20.0f);
+        const float tone = rng.Range(700.0f, 1400.0f);
+        for (float at = start; at < 0.95f; at += 1.0f / rate) {
+            const float fade = 1.0f - (at - start) / (0.95f - start);
+            MixInto(b,
+                    NoiseBurst(0.04f, 0.003f, 0.018f, Biquad::Type::LowPass, tone, tone * 0.6f, 1,
+                               seed + bird * 97 + static_cast<std::uint64_t>(at * 1000)),
+                    static_cast<std::size_t>(at * kRate), fade * fade * rng.Range(0.5f, 1.0f));
+        }
+    }
+    return b;
+}
+
 Buffer Gulp(std::uint64_t seed) {
     float phase = 0;
     Buffer b = Render(0.12f, [&](float t) {
@@ -157,6 +177,9 @@ void AddWorldSounds(ClipSet& set) {
     for (int i = 0; i < 2; ++i)
         set.AddSound("bush_rustle_" + std::to_string(i), Rustle(0.7f, 80, 381 + i),
                      "Walking through a bush", 0.55f);
+    for (int i = 0; i < 2; ++i)
+        set.AddSound("bird_flutter_" + std::to_string(i), Flutter(4 + i, 1701 + i),
+                     "A flock of birds taking off", 0.6f);
     {
         Buffer b;
         Rng rng(390);

@@ -24,6 +24,12 @@ public:
     const std::string& name() const { return name_; }
     bool IsValid() const { return static_cast<bool>(builder_); }
 
+    /// Runs the recipe on `root`, an object the caller made (as Instantiate does
+    /// on the root it creates); nothing for an empty prefab.
+    void Build(GameObject& root) const {
+        if (builder_) builder_(root);
+    }
+
     /// Returns the new root, or nullptr (logged) for an empty prefab.
     GameObject* Instantiate(Scene& scene, Vec2 position = {}, float rotation = 0.0f,
                             GameObject* parent = nullptr) const;

@@ -19,6 +19,7 @@
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ZombieAI.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/world/BirdFlock.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldObjectWear.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -133,6 +134,8 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["zombies_active"] = game->zombiesActive;
         stats["world_objects"] = game->worldObjects;
         stats["interactables"] = game->interactables;
+        if (GameController* c = GameController::instance)
+            stats["birds"] = CountBirdFlocks(c->scene());
         stats["zombies_killed"] = game->zombiesKilled;
         stats["air_drops"] = game->airDrops;
         stats["containers"] = game->containers;

@@ -23,6 +23,7 @@
 #include "game/player/Player.h"
 #include "game/player/ZombieAI.h"
 #include "game/ui/MessageLine.h"
+#include "game/world/BirdFlock.h"
 
 namespace dw {
 
@@ -33,6 +34,8 @@ constexpr float kShellMinShift = PlayerWeapons::RAND_DIST_TO_DROP_ITEM;
 constexpr float kShellBelowPlayer = 0.2f;
 constexpr float kLeastWear = 0.25f;
 constexpr float kMostWear = 1.0f;
+/// A shot sends up every flock of birds this near (world units).
+constexpr float kShotStartlesBirdsWithin = 25.0f;
 
 void SetShown(const ObjectRef<Button>& button, bool shown) {
     if (Button* b = button.Get()) b->gameObject().SetActive(shown);
@@ -259,6 +262,7 @@ void PlayerWeapons::Shoot() {
     MuzzleFlash(d);
     KickCamera();
     PlayShotSound(*gun);
+    StartleBirdsNear(scene(), from, kShotStartlesBirdsWithin);
     SetAITargetRadiusForSeconds(kShotSeeDistSquared, kShotHeardSeconds);
 
     // One round and one wear roll, however many projectiles it fired.

@@ -71,6 +71,11 @@ std::shared_ptr<const AnimatorController> InteractionAnimatorController() {
     return shared;
 }
 
+std::shared_ptr<const AnimatorController> SceneryAnimatorController(std::string_view name) {
+    if (name == "interactable_scenery") return InteractionAnimatorController();
+    return nullptr;
+}
+
 Interaction* AddInteraction(GameObject& object, const SceneryInteraction& data) {
     auto* area = object.AddComponent<CircleCollider2D>();
     area->SetRadius(data.collisionRange.x);

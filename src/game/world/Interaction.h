@@ -4,6 +4,7 @@
 // player the world tick switches it and the animator off (RecalcInteractables).
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Vec2.h"
@@ -25,6 +26,8 @@ public:
     float DestroyTimeAfterInteraction = -1.0f;
     /// One is played per touch.
     std::vector<const AudioClip*> Sounds;
+    /// The clips' names as authored; resolved into Sounds when the object is built.
+    std::vector<std::string> SoundNames;
     /// When x differs from y the touch radius is drawn in [x, y].
     Vec2 RandomCollisionRange;
     AudioSource* audioSource = nullptr;
@@ -50,6 +53,9 @@ private:
 
 /// The animator controller every interactable shares: the bool "IsStarted".
 std::shared_ptr<const AnimatorController> InteractionAnimatorController();
+
+/// A scenery animator controller by name ("interactable_scenery", ...), or null.
+std::shared_ptr<const AnimatorController> SceneryAnimatorController(std::string_view name);
 
 /// Gives `object` its touch area, sound, animator and Interaction from its
 /// kind's authored interaction.

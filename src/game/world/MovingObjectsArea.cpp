@@ -24,6 +24,7 @@
 #include "game/world/Looting.h"
 #include "game/world/NearObjectRules.h"
 #include "game/world/WorldBuilders.h"
+#include "game/world/WorldContent.h"
 #include "game/world/WorldObject.h"
 
 namespace dw {
@@ -69,8 +70,9 @@ void MovingObjectsArea::SetUpMoving(WorldObject& worldObject) {
 
     // The ghost looks and collides as the object does but is none of the
     // world's objects: no panel entry, no container, nothing to save.
-    GameObject* copy = scene().CreateGameObject("Ghost", &holder);
-    BuildWorldObject(*copy, *worldObject.kind);
+    GameObject* copy = worldObject.kind->prefab.Instantiate(scene(), {}, 0.0f, &holder);
+    if (!copy) return;
+    copy->name = "Ghost";
     copy->transform.localPosition = {};
     if (auto* loot = copy->GetComponent<Looting>()) scene().Destroy(loot);
     if (auto* wo = copy->GetComponent<WorldObject>()) scene().Destroy(wo);
@@ -153,8 +155,9 @@ void MovingObjectsArea::Apply() {
     for (const ObjectRef<GameObject>& dependent : source->DependentObjectsToDelete)
         if (dependent) scene().Destroy(dependent.Get());
 
-    GameObject* moved = scene().CreateGameObject(source->gameObject().name, mapContainer.Get());
-    BuildWorldObject(*moved, *source->kind);
+    GameObject* moved = source->kind->prefab.Instantiate(scene(), {}, 0.0f, mapContainer.Get());
+    if (!moved) return;
+    moved->name = source->gameObject().name;
     moved->transform.localPosition = newPos;
     moved->tag = tempOldTag;
     // A searched container stays searched wherever it stands.

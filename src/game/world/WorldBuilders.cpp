@@ -13,9 +13,9 @@
 #include "game/world/Building.h"
 #include "game/world/BuildingPlan.h"
 #include "game/world/BuildingTrigger.h"
-#include "game/world/Interaction.h"
 #include "game/world/DirSpawner.h"
 #include "game/world/Doors.h"
+#include "game/world/Interaction.h"
 #include "game/world/Location.h"
 #include "game/world/Looting.h"
 #include "game/world/MapController.h"
@@ -25,6 +25,7 @@
 #include "game/world/ScenarioTextureChanger.h"
 #include "game/world/SpawnerMarkers.h"
 #include "game/world/WorldContent.h"
+#include "game/world/WorldObjectPrefabs.h"
 
 namespace dw {
 
@@ -136,9 +137,10 @@ void AddSpawner(GameObject& parent, const SpawnerPlacement& s) {
 
 WorldObject* AddPlacedObject(GameObject& parent, const PlacedObject& placed) {
     if (!placed.kind) return nullptr;
-    GameObject* go = Child(parent, placed.kind->name.c_str(), placed.position);
+    GameObject* go = placed.kind->prefab.Instantiate(parent.scene(), {}, 0.0f, &parent);
+    if (!go) return nullptr;
+    go->transform.localPosition = placed.position;
     go->transform.localRotation = placed.quarterTurns * 90.0f;
-    BuildWorldObject(*go, *placed.kind);
     return go->GetComponent<WorldObject>();
 }
 
@@ -249,7 +251,6 @@ void BuildWorldObject(GameObject& object, const WorldObjectKind& kind) {
         wo = object.AddComponent<WorldObject>();
     }
     wo->SetItem(kind.item);
-    wo->kind = &kind;
     if (kind.container) {
         // The player's reach knows a container by its tag.
         if (object.tag == "Untagged") object.tag = "Container";
@@ -261,6 +262,7 @@ void BuildWorldObject(GameObject& object, const WorldObjectKind& kind) {
     }
     if (kind.light.on) AddLight(object, {}, kind.light);
     if (kind.interaction.on) AddInteraction(object, kind.interaction);
+    LinkWorldObjectParts(object, &kind);
 }
 
 void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {
@@ -385,6 +387,7 @@ void AttachPrefabs(WorldContent& content) {
         t->prefab = Prefab(t->name, [tpl](GameObject& root) { BuildTree(root, *tpl); });
     }
     for (auto& t : content.objectKinds) {
+        if (!t->isInline) continue;  // built by its data prefab
         const WorldObjectKind* kind = t.get();
         t->prefab = Prefab(t->name, [kind](GameObject& root) { BuildWorldObject(root, *kind); });
     }

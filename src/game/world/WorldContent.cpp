@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/world/WorldObjectPrefabs.h"
 
 namespace dw {
 

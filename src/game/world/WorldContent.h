@@ -28,6 +28,7 @@ class ItemCatalogue;
 class Log;
 class PlaceableItem;
 class SpriteAtlas;
+class WorldObjectPrefabs;
 
 /// A road piece: one 2 x 2 cell with a spawner one step beyond each open end.
 struct RoadTemplate {
@@ -65,7 +66,6 @@ struct ObjectLight {
     Color color = Color::White();
 };
 
-/// A kind of furniture, container or outdoor object (benches, wrecks, lamps).
 /// Scenery that answers a touch (a bush that rustles, a flock that flies off).
 struct SceneryInteraction {
     bool on = false;
@@ -78,8 +78,12 @@ struct SceneryInteraction {
     float destroyAfter = -1.0f;
 };
 
+/// A kind of furniture, container or outdoor object (benches, wrecks, lamps).
+/// Kinds of data/prefabs/world are built by their prefab alone; the fields
+/// below describe a kind written out in objects.json (`inline`).
 struct WorldObjectKind {
     std::string name;
+    bool isInline = true;
     const SpriteSet* sprite = nullptr;
     /// The look of a searched container; may be absent.
     const SpriteSet* openedSprite = nullptr;
@@ -237,6 +241,8 @@ public:
     std::vector<std::unique_ptr<RoadTemplate>> roads;
     std::vector<std::unique_ptr<TreeTemplate>> treeTemplates;
     std::vector<std::unique_ptr<WorldObjectKind>> objectKinds;
+    /// The library the prefab kinds are built from (data/prefabs/world).
+    std::unique_ptr<WorldObjectPrefabs> objectPrefabs;
     std::vector<std::unique_ptr<BuildingTemplate>> buildings;
     std::vector<std::unique_ptr<LocationTemplate>> locations;
     GroundTemplate GrassDefault, SandGrass, SnowGrass;

@@ -11,6 +11,7 @@
 #include "game/world/WorldBuilders.h"
 #include "game/world/WorldEnums.h"
 #include "game/world/WorldLegend.h"
+#include "game/world/WorldObjectPrefabs.h"
 
 namespace dw {
 
@@ -76,6 +77,9 @@ public:
         if (sources_.loot) {
             if (auto loot = Parse(*sources_.loot)) ReadLoot(*loot, sources_.loot->name);
         }
+        out_->objectPrefabs = std::make_unique<WorldObjectPrefabs>();
+        out_->objectPrefabs->Load(sources_.prefabs, sources_.animators, *out_, catalogue_, loot_,
+                                  errors_);
         if (objects) ReadObjects(*objects);
         if (roads) ReadRoads(*roads);
         if (trees) ReadTrees(*trees);
@@ -158,6 +162,10 @@ private:
         const Json* list = List(top, "objects");
         if (!list) return;
         for (std::size_t i = 0; i < list->size(); ++i) {
+            if ((*list)[i].is_string()) {
+                ReadPrefabKind((*list)[i].get<std::string>(), file);
+                continue;
+            }
             auto kind = std::make_unique<WorldObjectKind>();
             ContentReader r((*list)[i], errors_, file, EntryName("object", (*list)[i], i));
             if (!r.IsObject()) continue;
@@ -222,6 +230,26 @@ private:
                 r.Fail("name", "defined twice");
             if (!r.failed()) out_->objectKinds.push_back(std::move(kind));
         }
+    }
+
+    /// A kind built by its prefab of data/prefabs/world.
+    void ReadPrefabKind(const std::string& name, const std::string& file) {
+        const std::string entry = "object \"" + name + "\"";
+        const Prefab* tree = out_->objectPrefabs->Find(name);
+        if (!tree) {
+            Error(file, entry, "", "no world-object prefab is called \"" + name + "\"");
+            return;
+        }
+        if (out_->FindObjectKind(name)) {
+            Error(file, entry, "", "listed twice");
+            return;
+        }
+        auto kind = std::make_unique<WorldObjectKind>();
+        kind->name = name;
+        kind->isInline = false;
+        kind->container = out_->objectPrefabs->HasComponent(name, "Looting");
+        kind->prefab = out_->objectPrefabs->KindPrefab(*tree, *kind);
+        out_->objectKinds.push_back(std::move(kind));
     }
 
     void ReadRoads(const Json& doc) {
@@ -583,7 +611,7 @@ private:
     const ItemCatalogue* catalogue_;
     ContentErrors& errors_;
     std::unique_ptr<WorldContent> out_;
-    std::map<std::string, std::vector<const Item*>> loot_;
+    WorldObjectPrefabs::LootPools loot_;
     Legend groundLegend_, layoutLegend_, buildingLegend_;
     std::map<std::string, std::unique_ptr<LocationTemplate>> authored_;
     std::map<std::string, const LocationTemplate*> turned_;
@@ -606,6 +634,10 @@ WorldSources WorldSources::Read(const ContentSource& source, std::string_view fo
     read("objects.json", s.objects);
     read("roads.json", s.roads);
     read("trees.json", s.trees);
+    // The world objects' prefabs sit with the other prefabs, in a folder of the world's name.
+    const std::string prefabs = JoinContentPath("prefabs", folder);
+    if (source.List(prefabs, ".json")) s.prefabs = source.ReadFolder(prefabs, errors);
+    if (source.List("animators", ".json")) s.animators = source.ReadFolder("animators", errors);
     s.loot = source.ReadIfPresent(JoinContentPath(folder, "loot.json"));
     s.buildings = source.ReadFolder(JoinContentPath(folder, "buildings"), errors);
     s.locations = source.ReadFolder(JoinContentPath(folder, "locations"), errors);

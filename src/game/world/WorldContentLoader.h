@@ -28,6 +28,8 @@ struct WorldSources {
     std::optional<ContentFile> loot;     // loot.json
     std::vector<ContentFile> buildings;  // buildings/*.json
     std::vector<ContentFile> locations;  // locations/*.json
+    std::vector<ContentFile> prefabs;    // prefabs/<folder>/*.json: world-object kinds
+    std::vector<ContentFile> animators;  // animators/*.json the kinds' animators may name
 
     /// Reads the files of `folder` ("world") of `source` (folders in name order).
     static WorldSources Read(const ContentSource& source, std::string_view folder,

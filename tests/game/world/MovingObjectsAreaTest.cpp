@@ -52,6 +52,9 @@ protected:
         box = kind;
         box.name = "wo_box";
         box.container = true;
+        // The mover rebuilds an object from its kind's prefab, as the content gives every kind.
+        for (WorldObjectKind* k : {&kind, &box})
+            k->prefab = Prefab(k->name, [k](GameObject& root) { BuildWorldObject(root, *k); });
         player = Make("Player");
         player->tag = "Player";
         mover = CreateMovingObjectsArea(*scene);

@@ -1,5 +1,6 @@
-// Trees (oak, pine, birch, dead; 3 to 6 m across with a dark shadow), bushes,
-// rocks, grass tufts, flowers, stumps and logs, all from directly above.
+// Trees (oak, pine, birch, dead; 3 to 6 m across with a dark shadow), bushes
+// with the frames of their rustle, rocks, grass tufts, flowers, stumps, logs
+// and a small bird sitting and flapping, all from directly above.
 #include <string>
 
 #include "Drawers.h"
@@ -148,6 +149,54 @@ Image Bush(unsigned seed, Rgba leaf, Rgba dark, bool berries, int size) {
     return img;
 }
 
+/// A bush shaken by something pushing through it: the crown turned a few
+/// degrees and pressed or swollen a little.
+Image Rustled(const Image& bush, float degrees, float scale) {
+    Image out(bush.width(), bush.height());
+    out.DrawTransformed(bush, bush.width() / 2.0f, bush.height() / 2.0f, degrees, scale);
+    return out;
+}
+
+/// A small brown bird seen from above, head up; `wings` 0 folded (sitting),
+/// 1 raised, 2 spread wide, 3 swept down.
+Image Bird(int wings) {
+    constexpr int kSize = 24;
+    Image img(kSize, kSize);
+    const V2 c{kSize / 2.0f, kSize / 2.0f + 1.0f};
+    const Rgba feather = Hex(0x7a5a3e), dark = Hex(0x4a3626), belly = Hex(0xb89a74);
+    if (wings > 0) {
+        // Each wing a swept blade from the shoulder: span and sweep by the beat.
+        const float span[] = {0, 7.5f, 10.5f, 8.0f};
+        const float sweep[] = {0, -3.5f, 0.5f, 3.5f};
+        for (float side : {-1.0f, 1.0f}) {
+            const V2 shoulder = c + V2{side * 1.5f, -1.5f};
+            const V2 tip = c + V2{side * span[wings], sweep[wings]};
+            const V2 trail = c + V2{side * (span[wings] * 0.55f), sweep[wings] + 3.0f};
+            FillOutlined(img, Shape::Polygon({shoulder, tip, trail, c + V2{side * 1.0f, 1.5f}}),
+                         Mix(dark, feather, 0.6f), pal::kOutline, 0.8f);
+        }
+    }
+    // Tail, body and head.
+    FillOutlined(img,
+                 Shape::Polygon(
+                     {c + V2{-1.6f, 3}, c + V2{1.6f, 3}, c + V2{2.2f, 7.5f}, c + V2{-2.2f, 7.5f}}),
+                 dark, pal::kOutline, 0.8f);
+    FillOutlined(img, Shape::Ellipse(c, 2.8f, 4.2f), Dome(c, 3.5f, feather, 0.45f), pal::kOutline,
+                 0.9f);
+    if (wings == 0)
+        for (float side : {-1.0f, 1.0f})
+            Fill(img, Shape::Ellipse(c + V2{side * 1.6f, 0.8f}, 1.1f, 3.2f),
+                 Mix(dark, feather, 0.5f));
+    const V2 head = c + V2{0, -4.2f};
+    FillOutlined(img, Shape::Circle(head, 2.1f), Dome(head, 2.1f, belly, 0.4f), pal::kOutline,
+                 0.8f);
+    Fill(img,
+         Shape::Polygon({head + V2{-0.7f, -1.6f}, head + V2{0.7f, -1.6f}, head + V2{0, -3.2f}}),
+         Hex(0xd8a03a));
+    if (wings == 0) AddDropShadow(img, 1, 2, 1, 0.45f);
+    return img;
+}
+
 Image Rock(unsigned seed, int size, Rgba base) {
     Image img(size, size);
     V2 c{size / 2.0f, size / 2.0f};
@@ -257,14 +306,31 @@ void DrawNature(SpriteSet& set) {
     AddTree(set, "tree_birch_1", Birch(721, 112), "Birch tree, 3.5 m", 7);
     AddTree(set, "tree_dead_0", DeadTree(730, 128), "Dead leafless tree, 4 m", 8);
     AddTree(set, "tree_dead_1", DeadTree(731, 104), "Dead leafless tree, 3 m", 9);
-    set.Add(kPage, "bush_0", Bush(740, pal::kLeaf, pal::kLeafDark, false, 48),
-            "Round green bush, 1.5 m");
-    set.Add(kPage, "bush_1", Bush(741, Hex(0x6a8d3e), Hex(0x35552a), true, 48),
-            "Berry bush, 1.5 m");
-    set.Add(kPage, "bush_2", Bush(742, Hex(0x9a9050), Hex(0x5e5a34), false, 40),
-            "Dry shrub, 1.2 m");
-    set.Add(kPage, "bush_3", Bush(743, Hex(0x3f6a42), Hex(0x24422c), false, 64),
-            "Dense dark hedge bush, 2 m");
+    const struct {
+        const char* name;
+        Image img;
+        const char* meaning;
+    } bushes[] = {
+        {"bush_0", Bush(740, pal::kLeaf, pal::kLeafDark, false, 48), "Round green bush, 1.5 m"},
+        {"bush_1", Bush(741, Hex(0x6a8d3e), Hex(0x35552a), true, 48), "Berry bush, 1.5 m"},
+        {"bush_2", Bush(742, Hex(0x9a9050), Hex(0x5e5a34), false, 40), "Dry shrub, 1.2 m"},
+        {"bush_3", Bush(743, Hex(0x3f6a42), Hex(0x24422c), false, 64),
+         "Dense dark hedge bush, 2 m"},
+    };
+    // The rustle: a shove one way, the swing back, a small settle.
+    const float turns[] = {7.0f, -6.0f, 2.5f};
+    const float scales[] = {0.94f, 1.03f, 0.98f};
+    for (const auto& bush : bushes) {
+        set.Add(kPage, bush.name, bush.img, bush.meaning);
+        for (int i = 0; i < 3; ++i)
+            set.Add(kPage, std::string(bush.name) + "_rustle_" + std::to_string(i),
+                    Rustled(bush.img, turns[i], scales[i]),
+                    "Rustle frame " + std::to_string(i) + " of " + bush.name);
+    }
+    set.Add(kPage, "bird_sit", Bird(0), "Small brown bird sitting, wings folded, 0.75 m");
+    for (int i = 0; i < 3; ++i)
+        set.Add(kPage, "bird_fly_" + std::to_string(i), Bird(i + 1),
+                "Bird flapping, frame " + std::to_string(i) + " (wings raised, spread, down)");
     set.Add(kPage, "rock_0", Rock(750, 32, Hex(0x8f8c86)), "Rock, 1 m");
     set.Add(kPage, "rock_1", Rock(751, 48, Hex(0x857d74)), "Boulder, 1.5 m");
     set.Add(kPage, "rock_2", Rock(752, 20, Hex(0x9a968e)), "Small stone");
