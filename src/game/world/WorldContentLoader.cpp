@@ -248,6 +248,9 @@ private:
         kind->name = name;
         kind->isInline = false;
         kind->container = out_->objectPrefabs->HasComponent(name, "Looting");
+        // The save names objects by their item: the kind must know which it stands for.
+        kind->itemId = out_->objectPrefabs->ItemIdOf(name);
+        if (!kind->itemId.empty() && catalogue_) kind->item = catalogue_->FindPlaceable(kind->itemId);
         kind->prefab = out_->objectPrefabs->KindPrefab(*tree, *kind);
         out_->objectKinds.push_back(std::move(kind));
     }

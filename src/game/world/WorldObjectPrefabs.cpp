@@ -91,6 +91,8 @@ struct WorldObjectPrefabs::Impl {
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animators;
     /// Root component types and base prefab of every prefab, for HasComponent.
     std::map<std::string, std::pair<std::set<std::string>, std::string>, std::less<>> roots;
+    /// The placeable item ID a prefab's own WorldObject names, for ItemIdOf.
+    std::map<std::string, std::string, std::less<>> itemIds;
 
     const SpriteSet* Sprite(ContentReader& r, const char* key) {
         std::string name;
@@ -270,8 +272,11 @@ void WorldObjectPrefabs::Impl::RecordRoots(const ContentFile& file) {
             base = entry["prefab"].get<std::string>();
         if (entry.contains("components") && entry["components"].is_array())
             for (const content::Json& c : entry["components"])
-                if (c.is_object() && c.contains("type") && c["type"].is_string())
+                if (c.is_object() && c.contains("type") && c["type"].is_string()) {
                     types.insert(c["type"].get<std::string>());
+                    if (c["type"] == "WorldObject" && c.contains("item") && c["item"].is_string())
+                        itemIds[entry["name"].get<std::string>()] = c["item"].get<std::string>();
+                }
     };
     if (doc->is_array())
         for (const content::Json& entry : *doc)
@@ -325,6 +330,18 @@ bool WorldObjectPrefabs::HasComponent(std::string_view name, std::string_view ty
         current = it->second.second;
     }
     return false;
+}
+
+std::string WorldObjectPrefabs::ItemIdOf(std::string_view name) const {
+    std::string current(name);
+    for (int depth = 0; depth < 32 && !current.empty(); ++depth) {
+        if (auto item = impl_->itemIds.find(current); item != impl_->itemIds.end())
+            return item->second;
+        auto it = impl_->roots.find(current);
+        if (it == impl_->roots.end()) return {};
+        current = it->second.second;
+    }
+    return {};
 }
 
 Prefab WorldObjectPrefabs::KindPrefab(const Prefab& tree, const WorldObjectKind& kind) const {

@@ -49,6 +49,8 @@ public:
     const Prefab* Find(std::string_view name) const;
     /// Whether the prefab `name` (or one it builds on) has a component of `type`.
     bool HasComponent(std::string_view name, std::string_view type) const;
+    /// The placeable item ID the prefab's WorldObject (or its base's) names; "" for none.
+    std::string ItemIdOf(std::string_view name) const;
 
     /// The prefab of `kind`: the library's tree, then its parts linked (the
     /// container's sprite, the touch area's collider, sound and animator).
