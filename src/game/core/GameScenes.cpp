@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/InterpolatedView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/runtime/Engine.h"
@@ -45,6 +46,10 @@
 #include "game/ui/ScreenStack.h"
 #include "game/ui/SleepPanel.h"
 #include "game/ui/TitleScreen.h"
+#include "game/vehicles/VehicleConfigurationPanel.h"
+#include "game/vehicles/VehicleDashboard.h"
+#include "game/vehicles/VehicleDriver.h"
+#include "game/vehicles/VehicleKinds.h"
 #include "game/world/KeyCardLocks.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
@@ -72,6 +77,7 @@ struct GameSession {
     PlayerContent player;
     WornSpritesContent worn;
     ZombieKinds zombieKinds;
+    VehicleKinds vehicleKinds;
     WeaponsContent weapons;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
@@ -189,6 +195,26 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->catalogue = &session.items;
         controller->slotLayout = &session.slotLayout;
         controller->AllAITypes = &session.zombieKinds;
+        controller->AllVehicleKinds = &session.vehicleKinds;
+        if (Player* p = player->Get(); p && *hud) {
+            auto* driver = p->gameObject().AddComponent<VehicleDriver>();
+            driver->player = p;
+            driver->world = &controller->vehicles;
+            driver->ObjectsToDisableInCar = p->bodyView ? &p->bodyView->gameObject() : nullptr;
+            controller->vehicleDriver = driver;
+            VehicleDashboard* dash = BuildVehicleControls(**hud, *driver);
+            controller->VehicleConfigurationPanel =
+                CreateVehicleConfigurationPanel(scene, *driver, screens->Get());
+            ObjectRef<dw::VehicleConfigurationPanel> panel = controller->VehicleConfigurationPanel;
+            if (dash && dash->ConfigureButton)
+                if (auto* b = dash->ConfigureButton->GetComponent<Button>())
+                    b->onClick.AddListener([panel] {
+                        if (panel) panel->Toggle();
+                    });
+            controller->vehicles.refreshEngineButtons = [d = ObjectRef<VehicleDashboard>(dash)] {
+                if (d) d->RefreshState();
+            };
+        }
         controller->playerStats = session.items.MakePlayerStats();
         controller->perkTargets.MaxWeightToCarry = session.player.maxWeightToCarry;
         controller->manager = manager;
@@ -198,8 +224,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         if (*skills) controller->skillPanel = (*skills)->panel;
         // The ground items and the map are pages of the character screen.
         if (CharacterScreen* screen = character->Get()) {
-            if (GameObject* side = screen->sidePanel.Get())
-                controller->BuildSidePanels(*side);
+            if (GameObject* side = screen->sidePanel.Get()) controller->BuildSidePanels(*side);
             if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
         }
         if (*craft) controller->craftPanel = (*craft)->panel;
@@ -231,6 +256,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
     session->zombieKinds = ZombieKinds::Load(source, engine, &session->items, errors);
+    session->vehicleKinds = VehicleKinds::Load(source, engine, session->items, errors);
     session->weapons = LoadWeaponsContent(source, errors);
     session->worn = LoadWornSprites(
         source, session->items, session->slotLayout,
