@@ -65,3 +65,7 @@ dustward_new_game_script(app.script_reloads_a_pistol reload_a_pistol.txt reload_
 # further presses find it searched (what it holds, if anything, is the roll's).
 dustward_new_game_script(app.script_loots_a_container loot_a_container.txt loot_a_container ""
     "\"containers_looted\":0,[^\n]*\n[^\n]*\"containers_looted\":1,[^\n]*\n[^\n]*\"containers_looted\":1,")
+# Driving: a car spawned beside the player is entered, started and driven north
+# until the starting house stops it; the player gets out at the same spot.
+dustward_new_game_script(app.script_drives_a_car drive_a_car.txt drive_a_car ""
+    "\"in_vehicle\":1,.*\n.*\"in_vehicle\":1,.*\"player_y\":-103\\.82.*\n.*\"in_vehicle\":0,.*\"player_x\":143\\.10")

@@ -338,11 +338,6 @@ void VehicleController::Update() {
     if (engineVolume_ == 0.0f && source->isPlaying()) source->Stop();
 }
 
-void VehicleController::OnDestroy() {
-    if (!world) return;
-    StartedRunning(false);
-}
-
 void VehicleController::OnCollisionEnter2D(const Collision2D& collision) {
     if (!IsInitialised || !collision.gameObject || !entered_) return;
     GameObject& other = *collision.gameObject;

@@ -132,7 +132,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
     void OnCollisionStay2D(const Collision2D& collision) override;
     void OnTriggerEnter2D(Collider2D& other) override;

@@ -9,9 +9,9 @@
 
 namespace dw {
 
-std::vector<SaveVehicle> SaveAllVehicle(const GameController& game) {
+std::vector<SaveVehicle> SaveAllVehicle(const VehicleWorld& world) {
     std::vector<SaveVehicle> out;
-    for (const ObjectRef<VehicleController>& ref : game.vehicles.AllVehicles) {
+    for (const ObjectRef<VehicleController>& ref : world.AllVehicles) {
         const VehicleController* v = ref.Get();
         if (!v || !v->IsInitialised) continue;
         SaveVehicle s;
@@ -32,16 +32,12 @@ std::vector<SaveVehicle> SaveAllVehicle(const GameController& game) {
     return out;
 }
 
-void LoadAllVehicle(GameController& game, const std::vector<SaveVehicle>& saved) {
-    if (!game.AllVehicleKinds) return;
-    Scene& scene = game.scene();
-    GameObject* container = scene.Find("MapContainer");
+void LoadAllVehicle(Scene& scene, const VehicleKinds& kinds, VehicleWorld& world,
+                    GameObject* parent, const std::vector<SaveVehicle>& saved) {
     for (const SaveVehicle& s : saved) {
-        const Prefab* kind =
-            game.AllVehicleKinds->GetVehicleById(s.Vehicle_ID, game.engine().log());
+        const Prefab* kind = kinds.GetVehicleById(s.Vehicle_ID, scene.engine().log());
         if (!kind) continue;
-        VehicleController* v = game.AllVehicleKinds->Spawn(
-            scene, game.AllVehicleKinds->IndexOf(kind), s.Pos, container, &game.vehicles);
+        VehicleController* v = kinds.Spawn(scene, kinds.IndexOf(kind), s.Pos, parent, &world);
         if (!v) continue;
         v->VehicleMoveDirection = s.Direction;
         v->Init(true);
@@ -60,11 +56,14 @@ void LoadAllVehicle(GameController& game, const std::vector<SaveVehicle>& saved)
 
 std::vector<SaveVehicle> SaveAllVehicle() {
     const GameController* game = GameController::instance;
-    return game ? SaveAllVehicle(*game) : std::vector<SaveVehicle>{};
+    return game ? SaveAllVehicle(game->vehicles) : std::vector<SaveVehicle>{};
 }
 
 void LoadAllVehicle(const std::vector<SaveVehicle>& saved) {
-    if (GameController* game = GameController::instance) LoadAllVehicle(*game, saved);
+    GameController* game = GameController::instance;
+    if (!game || !game->AllVehicleKinds) return;
+    LoadAllVehicle(game->scene(), *game->AllVehicleKinds, game->vehicles,
+                   game->scene().Find("MapContainer"), saved);
 }
 
 }  // namespace dw

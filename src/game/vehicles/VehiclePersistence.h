@@ -8,7 +8,10 @@
 
 namespace dw {
 
-class GameController;
+class GameObject;
+class Scene;
+class VehicleKinds;
+struct VehicleWorld;
 
 /// One record per vehicle of the running game's AllVehicles that still exists.
 std::vector<SaveVehicle> SaveAllVehicle();
@@ -16,8 +19,10 @@ std::vector<SaveVehicle> SaveAllVehicle();
 /// not found is logged and skipped).
 void LoadAllVehicle(const std::vector<SaveVehicle>& saved);
 
-/// The same for a given controller (what the two above do with the running one).
-std::vector<SaveVehicle> SaveAllVehicle(const GameController& game);
-void LoadAllVehicle(GameController& game, const std::vector<SaveVehicle>& saved);
+/// The same over a given vehicle world: the records of its vehicles, and
+/// vehicles of `kinds` made again under `parent` into `world`.
+std::vector<SaveVehicle> SaveAllVehicle(const VehicleWorld& world);
+void LoadAllVehicle(Scene& scene, const VehicleKinds& kinds, VehicleWorld& world,
+                    GameObject* parent, const std::vector<SaveVehicle>& saved);
 
 }  // namespace dw

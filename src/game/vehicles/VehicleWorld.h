@@ -21,7 +21,9 @@ class VehicleController;
 struct VehicleWorld {
     /// Every vehicle, in the order they were initialised (each once).
     std::vector<ObjectRef<VehicleController>> AllVehicles;
-    /// The vehicles with a running engine, updated every world tick.
+    /// The vehicles with a running engine, updated every world tick. A
+    /// destroyed vehicle's entry reads as none (the world may go first, so
+    /// vehicles never reach back into it when destroyed).
     std::vector<ObjectRef<VehicleController>> AllVehiclesToCalculate;
 
     // Difficulty (set from the game's statics when the world starts).
