@@ -22,6 +22,7 @@
 #include "game/items/CharacterScreen.h"
 #include "game/items/CharacterScreenSetup.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/items/ItemTooltip.h"
 #include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/SlotLayout.h"
 #include "game/items/TooltipWiring.h"
@@ -47,6 +48,7 @@
 #include "game/ui/SleepPanel.h"
 #include "game/ui/TitleScreen.h"
 #include "game/vehicles/VehicleConfigurationPanel.h"
+#include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleDashboard.h"
 #include "game/vehicles/VehicleDriver.h"
 #include "game/vehicles/VehicleKinds.h"
@@ -236,6 +238,11 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->saveExists = [s = &session] { return s->SaveExists(); };
         if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
         BuildItemTooltip(scene, *controller);
+        // The fuel actions of the tooltip work on the vehicle the player stands at.
+        if (ItemTooltip* tooltip = controller->tooltip.Get())
+            tooltip->nearVehicle = [driver = controller->vehicleDriver]() -> FuelTank* {
+                return driver ? driver->NearVehicleController.Get() : nullptr;
+            };
     });
 }
 
