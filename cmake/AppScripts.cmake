@@ -73,3 +73,7 @@ add_test(NAME app.script_saves_and_continues
             -DSAVES=${CMAKE_BINARY_DIR}/test_saves/save_and_continue
             -P ${CMAKE_SOURCE_DIR}/cmake/SaveAndContinue.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+# Driving: a car spawned beside the player is entered, started and driven north
+# until the starting house stops it; the player gets out at the same spot.
+dustward_new_game_script(app.script_drives_a_car drive_a_car.txt drive_a_car ""
+    "\"in_vehicle\":1,.*\n.*\"in_vehicle\":1,.*\"player_y\":-103\\.82.*\n.*\"in_vehicle\":0,.*\"player_x\":143\\.10")

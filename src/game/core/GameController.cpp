@@ -59,6 +59,7 @@ void GameController::Start() {
     StartWorld();
     StartHud();
     StartZombies();
+    StartVehicles();
     StartNearObjects();
 
     if (statics.ScenarioNumber == Scenario::Darkness && SunLight)
@@ -358,6 +359,8 @@ void GameController::RunWork(TickWork work) {
         // subsystems exist. Every work is listed (no default), so the compiler
         // names a new one that is handled nowhere.
         case TickWork::Vehicles:
+            UpdateVehicleSystem();
+            break;
         case TickWork::LoadAds:
         case TickWork::SurvivalCounters:
         case TickWork::Achievements:

@@ -23,6 +23,7 @@
 #include "game/player/ZombieWorld.h"
 #include "game/skills/PerkTargets.h"
 #include "game/ui/Vignettes.h"
+#include "game/vehicles/VehicleWorld.h"
 #include "game/world/ContainerLoot.h"
 #include "game/world/SpawnerRolls.h"
 
@@ -63,6 +64,11 @@ class WindZone;
 class ZombieAI;
 class Interaction;
 class ZombieKinds;
+struct WorldContent;
+class VehicleConfigurationPanel;
+class VehicleController;
+class VehicleDriver;
+class VehicleKinds;
 
 class GameController : public Component, public GameConstants {
 public:
@@ -175,6 +181,28 @@ public:
     void BuildSidePanels(GameObject& side);
     /// Zombies near the player are active, the others inactive objects.
     void RecalculateZombieState();
+
+    // Vehicles (GameControllerVehicles.cpp).
+    /// Every vehicle (AllVehicles), those with a running engine and what they reach of the game.
+    VehicleWorld vehicles;
+    /// The vehicle kinds (AllVehicleTypesPrefabs, AllLightVehiclesPrefabs), from data/; may be
+    /// missing.
+    const VehicleKinds* AllVehicleKinds = nullptr;
+    /// The player's side of driving and the vehicle state panel.
+    ObjectRef<VehicleDriver> vehicleDriver;
+    ObjectRef<dw::VehicleConfigurationPanel> VehicleConfigurationPanel;
+    /// A new vehicle of kind `kind` (an index of AllVehicleTypesPrefabs) at
+    /// `at` facing `dir` under `parent` (the map container when null), its
+    /// parts, fuel and charge drawn; null for no such kind.
+    VehicleController* SpawnVehicle(int kind, Vec2 at, Vec2 dir, GameObject* parent = nullptr);
+    /// One world tick of every running vehicle, walked over a copy: an engine
+    /// stopping during the walk leaves the list.
+    void UpdateVehicleSystem();
+    /// Drops the entries whose vehicle no longer exists (entering the world).
+    void DisableAllVehicleAnimators();
+    /// What the vehicle markers make: the vehicle kinds, or without them the
+    /// world content's parked stand-ins.
+    VehicleChoices VehicleSpawnChoices(const WorldContent* content);
 
     // Interactable scenery (GameControllerInteractables.cpp).
     /// Every interactable object that registered itself when enabled.
@@ -346,6 +374,8 @@ private:
     void StartHud();
     /// Joins the zombies to the player, the inventory, the skills and the loot.
     void StartZombies();
+    /// Joins the vehicles to the difficulty, the perks, the player and the skills.
+    void StartVehicles();
     void StartNearObjects();
     void RefreshNearObjects();
     /// The exploding kind bursts into the weapons' fragment rounds.

@@ -59,7 +59,8 @@ void GameController::SpawnMarkersOnEntry() {
     spawnerCounts = {};
     RollObjectSpawners(scene(), random, newGame, container, AllSpawnedObjects, spawnerCounts);
     RollVehicleSpawners(scene(), random, newGame, statics.VehicleSpawnRateDifficultyMod,
-                        VehicleChoicesOf(map ? map->content : nullptr), container, spawnerCounts);
+                        VehicleSpawnChoices(map ? map->content : nullptr), container,
+                        spawnerCounts);
     engine().log().Infof("{} objects from {} markers, {} vehicles from {} markers",
                          spawnerCounts.objects, spawnerCounts.objectMarkers, spawnerCounts.vehicles,
                          spawnerCounts.vehicleMarkers);

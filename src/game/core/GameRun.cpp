@@ -20,6 +20,7 @@
 #include "game/player/ZombieAI.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/BirdFlock.h"
+#include "game/vehicles/VehicleFigures.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldObjectWear.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -78,6 +79,7 @@ GameFigures CollectGameFigures() {
             figures.level = skills->PlayerLevel;
         }
         figures.zombiesActive = CountActiveZombies(c->zombies);
+        CollectVehicleFigures(*c, figures);
         figures.worldObjects = CountWorldObjects(c->scene());
         figures.interactables = static_cast<int>(c->AllInteractableObjects.size());
         figures.zombiesKilled = c->statistics.ZombiesKilled;
@@ -132,6 +134,10 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         if (game->hasPlayer) stats["endurance"] = game->endurance;
         if (game->hasPlayer) stats["ground_items"] = game->groundItems;
         stats["zombies_active"] = game->zombiesActive;
+        stats["vehicles"] = game->vehicles;
+        stats["in_vehicle"] = game->inVehicle ? 1 : 0;
+        stats["vehicle_speed"] = game->vehicleSpeed;
+        stats["vehicle_fuel"] = game->vehicleFuel;
         stats["world_objects"] = game->worldObjects;
         stats["interactables"] = game->interactables;
         if (GameController* c = GameController::instance)

@@ -56,6 +56,9 @@ struct GameFigures {
     int groundItems = 0;
     /// Live zombies whose objects are active, and the kills of this game.
     int zombiesActive = 0;
+    int vehicles = 0;
+    bool inVehicle = false;
+    float vehicleSpeed = 0.0f, vehicleFuel = 0.0f;
     int worldObjects = 0;
     /// Interactable scenery (bushes) registered in the world.
     int interactables = 0;

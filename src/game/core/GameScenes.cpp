@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/InterpolatedView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +23,7 @@
 #include "game/items/CharacterScreen.h"
 #include "game/items/CharacterScreenSetup.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/items/ItemTooltip.h"
 #include "game/items/OnGroundSlotsPanel.h"
 #include "game/items/SlotLayout.h"
 #include "game/items/TooltipWiring.h"
@@ -53,6 +55,11 @@
 #include "game/ui/ScreenStack.h"
 #include "game/ui/Settings.h"
 #include "game/ui/SleepPanel.h"
+#include "game/vehicles/VehicleConfigurationPanel.h"
+#include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleDashboard.h"
+#include "game/vehicles/VehicleDriver.h"
+#include "game/vehicles/VehicleKinds.h"
 #include "game/world/KeyCardLocks.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
@@ -80,6 +87,7 @@ struct GameSession {
     PlayerContent player;
     WornSpritesContent worn;
     ZombieKinds zombieKinds;
+    VehicleKinds vehicleKinds;
     WeaponsContent weapons;
     DifficultyTables difficulty;
     /// The persistent data folder; null when none was given (nothing persists).
@@ -260,6 +268,26 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->catalogue = &session.items;
         controller->slotLayout = &session.slotLayout;
         controller->AllAITypes = &session.zombieKinds;
+        controller->AllVehicleKinds = &session.vehicleKinds;
+        if (Player* p = player->Get(); p && *hud) {
+            auto* driver = p->gameObject().AddComponent<VehicleDriver>();
+            driver->player = p;
+            driver->world = &controller->vehicles;
+            driver->ObjectsToDisableInCar = p->bodyView ? &p->bodyView->gameObject() : nullptr;
+            controller->vehicleDriver = driver;
+            VehicleDashboard* dash = BuildVehicleControls(**hud, *driver);
+            controller->VehicleConfigurationPanel =
+                CreateVehicleConfigurationPanel(scene, *driver, screens->Get());
+            ObjectRef<dw::VehicleConfigurationPanel> panel = controller->VehicleConfigurationPanel;
+            if (dash && dash->ConfigureButton)
+                if (auto* b = dash->ConfigureButton->GetComponent<Button>())
+                    b->onClick.AddListener([panel] {
+                        if (panel) panel->Toggle();
+                    });
+            controller->vehicles.refreshEngineButtons = [d = ObjectRef<VehicleDashboard>(dash)] {
+                if (d) d->RefreshState();
+            };
+        }
         controller->playerStats = session.items.MakePlayerStats();
         controller->perkTargets.MaxWeightToCarry = session.player.maxWeightToCarry;
         controller->manager = manager;
@@ -283,6 +311,11 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         };
         if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
         BuildItemTooltip(scene, *controller);
+        // The fuel actions of the tooltip work on the vehicle the player stands at.
+        if (ItemTooltip* tooltip = controller->tooltip.Get())
+            tooltip->nearVehicle = [driver = controller->vehicleDriver]() -> FuelTank* {
+                return driver ? driver->NearVehicleController.Get() : nullptr;
+            };
     });
 }
 
@@ -303,6 +336,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->world = LoadWorldContent(source, "world", &session->items, errors);
     session->player = LoadPlayerContent(source, errors);
     session->zombieKinds = ZombieKinds::Load(source, engine, &session->items, errors);
+    session->vehicleKinds = VehicleKinds::Load(source, engine, session->items, errors);
     session->weapons = LoadWeaponsContent(source, errors);
     session->difficulty = DifficultyTables::Load(source, errors);
     session->worn = LoadWornSprites(

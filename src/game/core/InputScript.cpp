@@ -143,6 +143,16 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
         if (!point(4, step.from)) return "spawn zombie wants two numbers, DX and DY";
         return {};
     }
+    if (action == "spawn" && args >= 1 && w[2] == "vehicle") {
+        if (auto e =
+                wants(4, 4, "\"spawn vehicle KIND|random DX DY\" (world units from the player)");
+            !e.empty())
+            return e;
+        step.action = ScriptAction::SpawnVehicle;
+        step.text = std::string(w[3]);
+        if (!point(4, step.from)) return "spawn vehicle wants two numbers, DX and DY";
+        return {};
+    }
     if (action == "spawn") {
         if (auto e = wants(3, 4, "\"spawn ID DX DY [N]\" (world units from the player)");
             !e.empty())
@@ -373,6 +383,9 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::SpawnZombie:
             if (hooks_.spawnZombie) hooks_.spawnZombie(step.text, step.from);
+            break;
+        case ScriptAction::SpawnVehicle:
+            if (hooks_.spawnVehicle) hooks_.spawnVehicle(step.text, step.from);
             break;
         case ScriptAction::Sleep:
             if (hooks_.sleep) hooks_.sleep(step.text);

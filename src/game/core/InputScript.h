@@ -31,6 +31,7 @@ enum class ScriptAction : std::uint8_t {
     Spawn,
     Wear,
     SpawnZombie,
+    SpawnVehicle,
     Sleep,
     Need,
     Damage,
@@ -92,6 +93,8 @@ struct ScriptHooks {
     std::function<void(const std::string& id)> wear;
     /// A zombie of the kind (or a random kind for "random") near the player plus `offset`.
     std::function<void(const std::string& kind, Vec2 offset)> spawnZombie;
+    /// spawn vehicle: a vehicle of `kind` (or "random") `offset` from the player.
+    std::function<void(const std::string& kind, Vec2 offset)> spawnVehicle;
     /// The player lies down to sleep at the quality named (VeryBad, Bad, Medium, Good).
     std::function<void(const std::string& quality)> sleep;
     /// Sets one of the player's need bars (hunger, thirst, tiredness, endurance).

@@ -20,6 +20,7 @@
 #include "game/player/PlayerScriptHooks.h"
 #include "game/player/WornDebug.h"
 #include "game/player/ZombieSpawning.h"
+#include "game/vehicles/VehicleSpawning.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldGenRun.h"
 
@@ -73,6 +74,11 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
         }
         if (!SpawnZombieNearPlayer(*game, kind, offset))
             log.Error("Script: no zombie kind is called " + kind);
+    };
+    hooks.spawnVehicle = [&log](const std::string& kind, Vec2 offset) {
+        GameController* game = GameController::instance;
+        if (!game || !SpawnVehicleNearPlayer(*game, kind, offset))
+            log.Error("Script: no vehicle kind is called " + kind);
     };
     hooks.wear = [&log](const std::string& id) {
         GameController* game = GameController::instance;

@@ -15,6 +15,10 @@
 #include "game/items/Item.h"
 #include "game/items/PlayerInventory.h"
 #include "game/persistence/GameSaveItems.h"
+#include "game/ui/Menu.h"
+#include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleDriver.h"
+#include "game/vehicles/VehiclePersistence.h"
 #include "game/player/Player.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
@@ -203,6 +207,7 @@ SaveGameData BuildSaveGameData(const GameController& game) {
     if (game.playerInventory) SaveSlots(*game.playerInventory, r);
     SaveMapStatics(r);
     SaveWorldInto(r);
+    r.VehicleToSave = SaveAllVehicle();
     return r;
 }
 
@@ -215,6 +220,10 @@ void ApplySaveGameData(GameController& game, const SaveGameData& r) {
         p->needs.HungerSlider.Set(r.Hunger);
         p->needs.ThirstSlider.Set(r.Thirst);
     }
+    // The modifiers follow from the numbers (a custom sandbox comes back as
+    // the normal preset: only the numbers are kept).
+    Menu::SetDifficulty(r.Difficulty);
+    Menu::SetSenario(r.Scenario);
     GameController::statics.DifficultyNumber = r.Difficulty;
     GameController::statics.ScenarioNumber = static_cast<Scenario>(r.Scenario);
     game.Days = r.Days;
@@ -243,11 +252,41 @@ void ApplySaveGameData(GameController& game, const SaveGameData& r) {
         LoadHealthData(*health, r.AllBodyPartsDataToSave);
     if (MapController* map = MapController::instance) map->PlayerPosition = r.PlayerPosition;
     RestoreWorldRecords(r);
+    LoadAllVehicle(r.VehicleToSave);
     log.Infof("Game loaded; Difficulty: {0}; Scenario: {1}", r.Difficulty, r.Scenario);
 }
 
+namespace {
+
+/// A player saved at the wheel is put back into the vehicle under them.
+void ReenterSavedVehicle(GameController& game) {
+    constexpr float kReach = 3.0f;
+    VehicleDriver* driver = game.vehicleDriver.Get();
+    const Player* player = game.player.Get();
+    if (!driver || !player) return;
+    const Vec2 at = player->transform().position();
+    VehicleController* nearest = nullptr;
+    float best = kReach * kReach;
+    for (const ObjectRef<VehicleController>& ref : game.vehicles.AllVehicles) {
+        VehicleController* vehicle = ref.Get();
+        if (!vehicle) continue;
+        const float d = (vehicle->transform().position() - at).LengthSqr();
+        if (d <= best) {
+            best = d;
+            nearest = vehicle;
+        }
+    }
+    if (!nearest) return;
+    driver->NearVehicleController = nearest;
+    driver->EnterVehicleFromButton(false);
+}
+
+}  // namespace
+
 void ApplySaveOnWorldEntry(const SaveGameData& record) {
     RestoreWorldOnEntry(record);
+    if (GameController* game = GameController::instance; game && record.IsInVehicle)
+        ReenterSavedVehicle(*game);
 }
 
 }  // namespace dw

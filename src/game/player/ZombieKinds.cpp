@@ -26,6 +26,7 @@
 #include "engine/scene/PrefabFields.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EngineComponentLoaders.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/player/ZombieAI.h"
 
@@ -71,53 +72,8 @@ namespace {
 void RegisterComponents(ComponentRegistry& registry, Engine& engine, const ItemCatalogue* catalogue,
                         const std::map<std::string, std::shared_ptr<const AnimatorController>,
                                        std::less<>>& animators) {
-    RenderSystem& render = engine.render();
+    RegisterEngineComponentLoaders(registry, engine);
     AudioSystem& audio = engine.audio();
-    registry.Register<Rigidbody2D>(
-        "Rigidbody2D", [](Rigidbody2D& b, ContentReader& r, LoadContext&) {
-            std::string type = "Dynamic";
-            float mass = b.mass();
-            bool freeze = true;
-            r.Read("bodyType", type);
-            r.Read("mass", mass, 0.001f, 100000.0f);
-            r.Read("freezeRotation", freeze);
-            if (type == "Dynamic")
-                b.SetBodyType(BodyType::Dynamic);
-            else if (type == "Kinematic")
-                b.SetBodyType(BodyType::Kinematic);
-            else if (type == "Static")
-                b.SetBodyType(BodyType::Static);
-            else
-                r.Fail("bodyType", "expected Dynamic, Kinematic or Static");
-            b.SetMass(mass);
-            b.SetFreezeRotation(freeze);
-        });
-    registry.Register<CircleCollider2D>("CircleCollider2D",
-                                        [](CircleCollider2D& c, ContentReader& r, LoadContext&) {
-                                            float radius = c.radius();
-                                            bool trigger = false;
-                                            Vec2 offset;
-                                            r.Read("radius", radius, 0.001f, 1000.0f);
-                                            r.Read("isTrigger", trigger);
-                                            r.Read("offset", offset);
-                                            c.SetRadius(radius);
-                                            c.SetTrigger(trigger);
-                                            c.SetOffset(offset);
-                                        });
-    registry.Register<SpriteRenderer>(
-        "SpriteRenderer", [&render](SpriteRenderer& s, ContentReader& r, LoadContext&) {
-            std::string sprite, layer;
-            if (r.Read("sprite", sprite) && !sprite.empty()) {
-                s.sprite = render.sprites().TryFind(sprite);
-                // Without art (no assets loaded) the game runs with nothing drawn.
-                if (!s.sprite && render.sprites().Count() > 0)
-                    r.Fail("sprite", "no sprite is called \"" + sprite + "\"");
-            }
-            if (r.Read("sortingLayer", layer) && !layer.empty())
-                s.SetSortingLayerId(render.sortingLayers().Id(layer));
-            r.Read("sortingOrder", s.sortingOrder);
-            r.Read("color", s.color);
-        });
     registry.Register<Animator>(
         "Animator", [&animators](Animator& a, ContentReader& r, LoadContext&) {
             std::string controller, prefix;

@@ -100,8 +100,11 @@ void RollVehicleSpawners(Scene& scene, Random& random, bool newGame, float modif
             const SpawnerType type =
                 marker->SpawnerType == SpawnerType::Road ? SpawnerType::Road : SpawnerType::Default;
             GameObject* parent = ParentFor(type, at, mapContainer);
-            if (prefab->Instantiate(scene, at.transform.position(),
-                                    FacingRotation(marker->VehicleCarSpawnDirection), parent))
+            const Vec2 position = at.transform.position();
+            const Vec2 facing = marker->VehicleCarSpawnDirection;
+            if (choices.spawn ? choices.spawn(*prefab, position, facing, parent)
+                              : prefab->Instantiate(scene, position, FacingRotation(facing),
+                                                    parent) != nullptr)
                 ++counts.vehicles;
         }
         scene.Destroy(&at);

@@ -4,6 +4,7 @@
 // and goes. Run at world entry (after generation), so the draws never shift
 // the generated world's random sequence.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ struct GeneratedObjectToSave {
 struct VehicleChoices {
     std::vector<const Prefab*> light;
     std::vector<const Prefab*> heavy;
+    /// Makes the chosen kind at a marker (facing its direction, under its
+    /// parent) instead of a plain copy of the prefab; true when one was made.
+    std::function<bool(const Prefab& kind, Vec2 at, Vec2 facing, GameObject* parent)> spawn;
 };
 
 /// The light and heavy vehicle kinds of the world content (none without content).

@@ -1,5 +1,6 @@
 // Vehicles from above, facing up: sedan, hatchback, pickup and van in several
-// colours, each with a wrecked variant, headlights and tail lights drawn in.
+// colours, each with a wrecked variant, headlights and tail lights drawn in;
+// a police sedan with its light bar and an army truck under a canvas cover.
 #include <string>
 
 #include "Drawers.h"
@@ -10,7 +11,7 @@ namespace dw::art {
 namespace {
 const char* kPage = "vehicles";
 
-enum class Kind { Sedan, Hatchback, Pickup, Van };
+enum class Kind { Sedan, Hatchback, Pickup, Van, Police, Truck };
 
 struct CarShape {
     Kind kind;
@@ -28,6 +29,10 @@ CarShape ShapeOf(Kind k) {
             return {k, 62, 150, 0.27f, 0.36f, 0.52f, 0.56f};
         case Kind::Van:
             return {k, 66, 160, 0.14f, 0.22f, 0.98f, 0.98f};
+        case Kind::Police:
+            return {k, 60, 142, 0.30f, 0.40f, 0.68f, 0.78f};
+        case Kind::Truck:
+            return {k, 76, 214, 0.12f, 0.19f, 0.30f, 0.30f};
     }
     return {};
 }
@@ -68,7 +73,7 @@ Image Car(Kind kind, Rgba colour, bool wreck, unsigned seed) {
             Fill(img, Shape::Rect(wc.x - 4, wc.y + 7, 8, 1.2f), Hex(0x3a3a40));
         }
 
-    float radius = kind == Kind::Van ? 8 : 12;
+    float radius = kind == Kind::Van || kind == Kind::Truck ? 8 : 12;
     Shape body = Shape::RoundRect(c, {s.w / 2, s.l / 2}, radius);
     FillOutlined(img, body, BodyPaint(colour, c, s.w, s.l, seed, wreck), pal::kOutline, 1.6f);
     // Bumpers.
@@ -147,6 +152,28 @@ Image Car(Kind kind, Rgba colour, bool wreck, unsigned seed) {
         for (float x = left + 11; x < left + s.w - 8; x += 7)
             Fill(img, Shape::Rect(x, Y(0.62f), 2, Y(0.93f) - Y(0.62f)), Shade(colour, 0.6f));
     }
+    if (kind == Kind::Police) {
+        // Dark doors along both flanks and the light bar across the roof, red and blue.
+        for (int side = -1; side <= 1; side += 2)
+            Fill(img,
+                 Shape::Rect(c.x + side * (s.w / 2 - 5) - 3, Y(0.36f), 6, Y(0.66f) - Y(0.36f), 2),
+                 Hex(0x1d1f26));
+        V2 bar{c.x, Y(0.5f)};
+        FillOutlined(img, Shape::RoundRect(bar, {s.w / 2 - 10, 3.5f}, 2), Hex(0x2a2b30),
+                     pal::kOutline, 1);
+        Fill(img, Shape::RoundRect({bar.x - 10, bar.y}, {8, 2.5f}, 1.5f), Hex(0xd8302a));
+        Fill(img, Shape::RoundRect({bar.x + 10, bar.y}, {8, 2.5f}, 1.5f), Hex(0x2a62d8));
+    }
+    if (kind == Kind::Truck) {
+        // The cargo bed under a canvas cover held by hoops.
+        Shape cover = Shape::RoundRect({c.x, (Y(0.34f) + Y(0.97f)) / 2},
+                                       {s.w / 2 - 3, (Y(0.97f) - Y(0.34f)) / 2}, 6);
+        FillOutlined(img, cover,
+                     Grain(Dome({c.x - 8, Y(0.4f)}, s.w, Hex(0x6b6a45), 0.25f), 5, 0.06f, seed + 3),
+                     pal::kOutline, 1.4f);
+        for (float f = 0.42f; f < 0.95f; f += 0.11f)
+            Fill(img, Shape::Rect(left + 5, Y(f), s.w - 10, 1.6f), WithAlpha(pal::kOutline, 0.35f));
+    }
     if (wreck) {
         Fill(img, Blob({c.x - 8, Y(0.15f)}, 12, 0.4f, seed + 1), Hex(0x1a1612, 0.55f), 3);
         Fill(img, Blob({c.x + 10, Y(0.7f)}, 9, 0.4f, seed + 2), Hex(0x1a1612, 0.4f), 3);
@@ -190,6 +217,8 @@ void DrawVehicles(SpriteSet& set) {
          "van",
          "Van, 2.1 x 5 m",
          {{"white", Hex(0xd9d8d2)}, {"grey", Hex(0x8a8e94)}, {"blue", Hex(0x2f5788)}}},
+        {Kind::Police, "police", "Police sedan, 2 x 4.5 m", {{"white", Hex(0xe4e4e0)}}},
+        {Kind::Truck, "truck", "Army truck, 2.4 x 6.7 m", {{"olive", Hex(0x55603a)}}},
     };
     unsigned seed = 800;
     for (const Entry& e : cars) {
