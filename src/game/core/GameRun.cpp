@@ -18,6 +18,7 @@
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ZombieAI.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/ui/AchievementSystem.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldObjectWear.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -135,6 +136,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["air_drops"] = game->airDrops;
         stats["containers"] = game->containers;
         stats["containers_looted"] = game->containersLooted;
+        stats["achievements_unlocked"] = UnlockedAchievementsOfScene();
         if (game->hasPlayer) {
             stats["hunger"] = game->hunger;
             stats["thirst"] = game->thirst;

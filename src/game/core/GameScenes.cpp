@@ -37,6 +37,7 @@
 #include "game/player/ZombieKinds.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
+#include "game/ui/AchievementOverlays.h"
 #include "game/ui/DeathScreen.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/HudOverlays.h"
@@ -73,6 +74,7 @@ struct GameSession {
     WornSpritesContent worn;
     ZombieKinds zombieKinds;
     WeaponsContent weapons;
+    OverlayContent overlays;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -92,6 +94,8 @@ void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
     manager->IsInGame = false;
     WireStorage(session, *manager);
     CreateTitleScreen(scene, *manager);
+    BuildMenuOverlays(scene, *manager, session.overlays, session.storage.get(),
+                      scene.engine().log());
 }
 
 void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
@@ -198,8 +202,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         if (*skills) controller->skillPanel = (*skills)->panel;
         // The ground items and the map are pages of the character screen.
         if (CharacterScreen* screen = character->Get()) {
-            if (GameObject* side = screen->sidePanel.Get())
-                controller->BuildSidePanels(*side);
+            if (GameObject* side = screen->sidePanel.Get()) controller->BuildSidePanels(*side);
             if (GameObject* page = screen->mapPage.Get()) controller->invMap = CreateInvMap(*page);
         }
         if (*craft) controller->craftPanel = (*craft)->panel;
@@ -211,6 +214,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
         controller->saveExists = [s = &session] { return s->SaveExists(); };
         if (*view) BuildWeatherRig(scene, *controller, session.content, **view);
         BuildItemTooltip(scene, *controller);
+        BuildGameOverlays(scene, *manager, *controller, *hud ? &(*hud)->gameObject() : nullptr,
+                          session.overlays, session.storage.get(), scene.engine().log());
     });
 }
 
@@ -232,6 +237,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->player = LoadPlayerContent(source, errors);
     session->zombieKinds = ZombieKinds::Load(source, engine, &session->items, errors);
     session->weapons = LoadWeaponsContent(source, errors);
+    session->overlays = LoadOverlayContent(source, &session->items, errors);
     session->worn = LoadWornSprites(
         source, session->items, session->slotLayout,
         WornSpriteNamesOf(engine.render().sprites(), session->player.bodyAnimator.get()), errors);

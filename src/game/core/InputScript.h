@@ -35,6 +35,7 @@ enum class ScriptAction : std::uint8_t {
     Need,
     Damage,
     AirDrop,
+    Open,
 };
 
 struct ScriptStep {

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace dw {
 
+class AchievementSystem;
 struct AsyncOperation;
 
 class Manager : public Component {
@@ -28,6 +30,8 @@ public:
     std::function<void()> deleteSave;
     /// Writes the running game to the save (leaving for the menu does).
     std::function<void()> saveGame;
+    /// The scene's achievements panel and records.
+    ObjectRef<AchievementSystem> achievementSystem;
     /// Called when the continue button's state is decided (menu scene only).
     std::function<void(bool interactable)> onContinueButton;
 

@@ -6,6 +6,7 @@
 #include "game/items/GroundDrop.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/player/Player.h"
+#include "game/ui/AchievementSystem.h"
 
 namespace dw {
 
@@ -42,6 +43,10 @@ void PlayerInventory::DroppingItem(std::unique_ptr<Item> item) {
     }
     DropOnGround(std::move(item), player->gameObject());
     inventory_.AmountOfItemsUpdate();
+}
+
+void PlayerInventory::UpdateAchievementSystem() {
+    UpdateAchievementsOfScene(true);
 }
 
 }  // namespace dw
