@@ -92,9 +92,10 @@ FpsCounter* CreateFpsCounter(GameObject& hudRoot, std::vector<FPSColor> bands) {
     box->type = Image::Type::Sliced;
     box->raycastTarget = false;
     RectTransform* rt = box->rectTransform();
-    // Anchored at the top-right corner; the touch scheme moves it left, clear
-    // of its buttons (GameController::UpdateFPSCounter).
-    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
+    // From the top centre, between the need bars and the clock; the touch
+    // scheme moves it left, clear of its buttons (GameController::UpdateFPSCounter).
+    rt->anchorMin = rt->anchorMax = {0.5f, 0};
+    rt->pivot = {0, 0};
     rt->sizeDelta = {170, 58};
     rt->anchoredPosition = {0, 0};
     GameObject& go = box->gameObject();

@@ -58,7 +58,7 @@ private:
     float average_ = 0.0f, highest_ = 0.0f, lowest_ = 0.0f;
 };
 
-/// The overlay in the top-right corner of `hudRoot` (hidden; the settings show it).
+/// The overlay at the top centre of `hudRoot` (hidden; the settings show it).
 FpsCounter* CreateFpsCounter(GameObject& hudRoot, std::vector<FPSColor> bands);
 
 class ContentSource;

@@ -21,7 +21,7 @@ namespace {
 // Over the windows, under the death screen's shade (a notice there still shows: 45 > 40).
 constexpr int kSortOrder = 45;
 constexpr Vec2 kBlockSize{330, 46};
-constexpr float kTop = 86, kRight = 16, kGap = 6;
+constexpr float kTop = 86, kGap = 6;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void NotifierSystem::SendNotification(const std::string& message, Color color) {
     Image* box = CreateImage(*parent, "Notification", "ui_panel_light");
     box->type = Image::Type::Sliced;
     box->raycastTarget = false;
-    box->rectTransform()->SetFixedSize({1, 0}, kBlockSize, {-kRight, kTop});
+    box->rectTransform()->SetFixedSize({0.5f, 0}, kBlockSize, {0, kTop});
     GameObject& go = box->gameObject();
     auto* block = go.AddComponent<NotifierBlock>();
     block->group = go.AddComponent<CanvasGroup>();
@@ -73,7 +73,7 @@ void NotifierSystem::LateUpdate() {
     float y = kTop;
     for (GameObject* child : parent->children()) {
         if (child->IsDestroyRequested()) continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) rt->anchoredPosition = {-kRight, y};
+        if (auto* rt = child->GetComponent<RectTransform>()) rt->anchoredPosition = {0, y};
         y += kBlockSize.y + kGap;
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Short pop-up notices at the side of the screen ("Achievement made!"): each
+// Short pop-up notices at the top of the screen ("Achievement made!"): each
 // fades in, stays five seconds and goes; newer ones stack below older ones.
 // The seconds are real ones, so a notice over a stopped game (the death
 // screen) still goes.

@@ -136,6 +136,7 @@ void ScreenLogger::Relayout(float width, float height) {
         lr->sizeDelta = {rt->sizeDelta.x - 2 * PADDING, LINE_HEIGHT};
         label->color = ColorOf(line.Type);
         label->wrap = false;
+        label->align = TextAlign::Left;
         label->valign = TextVAlign::Middle;
         y += LINE_HEIGHT;
     }
