@@ -4,8 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/ContentReader.h"
-#include "engine/content/ContentSource.h"
+#include "engine/content/ContentList.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -32,22 +31,14 @@ constexpr Vec2 kCardSize{640, 330};
 
 HouseCardContent HouseCardContent::Load(const ContentSource& source, ContentErrors& errors) {
     HouseCardContent out;
-    std::optional<ContentFile> file = source.ReadFile(kFile, errors);
-    if (!file) return out;
-    std::optional<ContentReader::Json> doc = content::Parse(*file, errors);
-    if (!doc) return out;
-    ContentReader root(*doc, errors, file->name);
-    if (!root.IsObject()) return out;
-    if (root.Require("cards"))
-        root.ForEach("cards", [&](ContentReader& r, std::size_t) {
-            HouseCard card;
-            r.ReadText("title", card.title);
-            r.ReadText("text", card.text);
-            r.ReadText("icon", card.icon);
-            r.Finish();
-            if (!r.failed()) out.cards.push_back(std::move(card));
-        });
-    root.Finish();
+    ReadContentList(source, kFile, "cards", errors, [&](ContentReader& r, std::size_t) {
+        HouseCard card;
+        r.ReadText("title", card.title);
+        r.ReadText("text", card.text);
+        r.ReadText("icon", card.icon);
+        r.Finish();
+        if (!r.failed()) out.cards.push_back(std::move(card));
+    });
     return out;
 }
 

@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/ContentReader.h"
-#include "engine/content/ContentSource.h"
+#include "engine/content/ContentList.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/Rounding.h"
 
@@ -228,17 +227,8 @@ std::vector<bool> EvaluateAchievements(const std::vector<AchievementDefinition>&
 AchievementContent AchievementContent::Load(const ContentSource& source, const ItemCatalogue* items,
                                             ContentErrors& errors) {
     AchievementContent out;
-    std::optional<ContentFile> file = source.ReadFile(kFile, errors);
-    if (!file) return out;
-    std::optional<ContentReader::Json> doc = content::Parse(*file, errors);
-    if (!doc) return out;
-    ContentReader root(*doc, errors, file->name);
-    if (!root.IsObject()) return out;
-    if (root.Require("achievements"))
-        root.ForEach("achievements", [&](ContentReader& entry, std::size_t) {
-            LoadAchievement(entry, items, out);
-        });
-    root.Finish();
+    ReadContentList(source, kFile, "achievements", errors,
+                    [&](ContentReader& entry, std::size_t) { LoadAchievement(entry, items, out); });
     return out;
 }
 

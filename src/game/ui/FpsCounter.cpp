@@ -3,8 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/content/ContentReader.h"
-#include "engine/content/ContentSource.h"
+#include "engine/content/ContentList.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -69,21 +68,14 @@ void FpsCounter::DisplayFPS(Text* referenceText, float fps) const {
 
 std::vector<FPSColor> LoadFpsColors(const ContentSource& source, ContentErrors& errors) {
     std::vector<FPSColor> bands;
-    std::optional<ContentFile> file = source.ReadFile("tuning/fps_counter.json", errors);
-    if (!file) return bands;
-    std::optional<ContentReader::Json> doc = content::Parse(*file, errors);
-    if (!doc) return bands;
-    ContentReader root(*doc, errors, file->name);
-    if (!root.IsObject()) return bands;
-    if (root.Require("FPSColors"))
-        root.ForEach("FPSColors", [&](ContentReader& r, std::size_t) {
-            FPSColor band;
-            r.Read("Color", band.color);
-            r.Read("MinFPS", band.MinFPS, 0, 100000);
-            r.Finish();
-            if (!r.failed()) bands.push_back(band);
-        });
-    root.Finish();
+    ReadContentList(source, "tuning/fps_counter.json", "FPSColors", errors,
+                    [&](ContentReader& r, std::size_t) {
+                        FPSColor band;
+                        r.Read("Color", band.color);
+                        r.Read("MinFPS", band.MinFPS, 0, 100000);
+                        r.Finish();
+                        if (!r.failed()) bands.push_back(band);
+                    });
     return bands;
 }
 
