@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dw {
 
@@ -18,6 +19,26 @@ void Input::SetMouseButton(MouseButton button, bool down) {
     if (down && !mouseHeld_[i]) mousePressed_[i] = true;
     if (!down && mouseHeld_[i]) mouseReleased_[i] = true;
     mouseHeld_[i] = down;
+}
+
+void Input::SetGamepadButton(GamepadButton button, bool down) {
+    int i = PadIndex(button);
+    if (i < 0 || i >= kPadButtons) return;
+    if (down && !padHeld_[i]) padPressed_[i] = true;
+    if (!down && padHeld_[i]) padReleased_[i] = true;
+    padHeld_[i] = down;
+}
+
+void Input::SetGamepadAxis(GamepadAxis axis, float value) {
+    int i = static_cast<int>(axis);
+    if (i < 0 || i >= kPadAxes) return;
+    padAxes_[i] = std::clamp(value, -1.0f, 1.0f);
+}
+
+float Input::GetGamepadAxis(GamepadAxis axis) const {
+    int i = static_cast<int>(axis);
+    if (i < 0 || i >= kPadAxes) return 0.0f;
+    return std::abs(padAxes_[i]) < kGamepadDeadZone ? 0.0f : padAxes_[i];
 }
 
 void Input::SetPointerPosition(Vec2 screenPixels) {
@@ -56,6 +77,9 @@ void Input::ReleaseAll() {
         SetKey(static_cast<Key>(i), false);
     for (int i = 0; i < kButtons; ++i)
         SetMouseButton(static_cast<MouseButton>(i), false);
+    for (int i = 0; i < kPadButtons; ++i)
+        SetGamepadButton(static_cast<GamepadButton>(i), false);
+    padAxes_.fill(0.0f);
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Canceled;
         t.ended = true;
@@ -67,6 +91,8 @@ void Input::EndFrame() {
     released_.fill(false);
     mousePressed_.fill(false);
     mouseReleased_.fill(false);
+    padPressed_.fill(false);
+    padReleased_.fill(false);
     wheel_ = 0.0f;
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -89,7 +115,10 @@ float Input::GetAxisRaw(const std::string& axis) const {
         if (held(Key::W, Key::Up)) value += 1.0f;
         if (held(Key::S, Key::Down)) value -= 1.0f;
     }
-    return value;
+    if (value != 0.0f) return value;
+    if (axis == "Horizontal") return GetGamepadAxis(GamepadAxis::LeftX);
+    if (axis == "Vertical") return GetGamepadAxis(GamepadAxis::LeftY);
+    return 0.0f;
 }
 
 }  // namespace dw

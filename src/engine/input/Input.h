@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/Key.h"
 
 namespace dw {
@@ -35,6 +36,9 @@ public:
     void TouchDown(int fingerId, Vec2 position);
     void TouchMove(int fingerId, Vec2 position);
     void TouchUp(int fingerId, Vec2 position);
+    void SetGamepadButton(GamepadButton button, bool down);
+    /// `value` is clamped to -1..1.
+    void SetGamepadAxis(GamepadAxis axis, float value);
     /// Releases everything that is held (window focus lost: no stuck keys).
     void ReleaseAll();
     /// Clears the per-frame presses and releases and ends finished touches.
@@ -51,18 +55,30 @@ public:
     float mouseWheel() const { return wheel_; }
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
+    bool GetGamepadButton(GamepadButton b) const { return padHeld_[PadIndex(b)]; }
+    bool GetGamepadButtonDown(GamepadButton b) const { return padPressed_[PadIndex(b)]; }
+    bool GetGamepadButtonUp(GamepadButton b) const { return padReleased_[PadIndex(b)]; }
+    /// The stick's value with the dead zone applied (0 inside it).
+    float GetGamepadAxis(GamepadAxis axis) const;
 
     /// "Horizontal" (A/D, Left/Right) or "Vertical" (S/W, Down/Up): -1, 0 or 1;
-    /// an unknown axis name gives 0. Opposite keys together cancel out.
+    /// an unknown axis name gives 0. Opposite keys together cancel out. With no
+    /// key held the gamepad's left stick gives the value (-1..1, so a half-tilted
+    /// stick walks at half speed).
     float GetAxisRaw(const std::string& axis) const;
 
 private:
     static int Index(Key k) { return static_cast<int>(k); }
+    static int PadIndex(GamepadButton b) { return static_cast<int>(b); }
+    static constexpr int kPadButtons = static_cast<int>(GamepadButton::Count);
+    static constexpr int kPadAxes = static_cast<int>(GamepadAxis::Count);
     static constexpr int kKeys = static_cast<int>(Key::Count);
     static constexpr int kButtons = static_cast<int>(MouseButton::Count);
 
     std::array<bool, kKeys> held_{}, pressed_{}, released_{};
     std::array<bool, kButtons> mouseHeld_{}, mousePressed_{}, mouseReleased_{};
+    std::array<bool, kPadButtons> padHeld_{}, padPressed_{}, padReleased_{};
+    std::array<float, kPadAxes> padAxes_{};
     Vec2 pointer_;
     float wheel_ = 0.0f;
     std::vector<Touch> touches_;

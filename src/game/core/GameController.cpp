@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/ClockText.h"
 #include "game/core/CoreContent.h"
 #include "game/core/Utils.h"
@@ -25,6 +26,8 @@
 #include "game/player/WeaponControls.h"
 #include "game/player/WornSprites.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/ui/AchievementOverlays.h"
+#include "game/ui/AchievementSystem.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/HudBars.h"
 #include "game/ui/InvMap.h"
@@ -355,16 +358,20 @@ void GameController::RunWork(TickWork work) {
         case TickWork::RecalcInteractables:
             RecalcInteractableObjectsState();
             break;
-        // Not built yet: planned in their place, run nothing until their
-        // subsystems exist. Every work is listed (no default), so the compiler
-        // names a new one that is handled nowhere.
+        case TickWork::LoadAds:
+            if (adsManager) adsManager->LoadAllAds();
+            break;
+        case TickWork::InterstitialAd:
+            if (adsManager) adsManager->ShowIntersitialAd();
+            break;
+        case TickWork::SurvivalCounters:
+            CountSurvivedDay(statistics, statics.DifficultyNumber);
+            break;
+        case TickWork::Achievements:
+            UpdateAchievementsOfScene(true);
+            break;
         case TickWork::Vehicles:
             UpdateVehicleSystem();
-            break;
-        case TickWork::LoadAds:
-        case TickWork::SurvivalCounters:
-        case TickWork::Achievements:
-        case TickWork::InterstitialAd:
             break;
     }
 }

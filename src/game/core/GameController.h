@@ -30,6 +30,7 @@
 namespace dw {
 
 struct AudioClip;
+class AdsManager;
 class AudioSource;
 class CharacterScreen;
 class CraftPanel;
@@ -264,6 +265,8 @@ public:
     ObjectRef<Dropdown> TargetFPSDropdown;
     /// The frame-rate counter overlay.
     ObjectRef<RectTransform> FPSCounter;
+    /// Loads and shows the ads on the world tick's schedule.
+    ObjectRef<AdsManager> adsManager;
 
     /// The start-up of the game scene, before its first world tick.
     void Start() override;

@@ -27,6 +27,7 @@
 #include "game/player/ZombieKinds.h"
 #include "game/player/ZombieLocator.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/ui/AchievementSystem.h"
 #include "game/ui/GameHud.h"
 #include "game/world/MapController.h"
 #include "game/world/SpawnerMarkers.h"
@@ -56,6 +57,7 @@ void GameController::StartZombies() {
     zombies.ZombieHitSound = ZombieHitSound;
     if (AllAITypes) zombies.VehicleZombieBloodTrace = AllAITypes->BloodTraces();
     zombies.statistics = &statistics;
+    zombies.refreshAchievements = [] { UpdateAchievementsOfScene(true); };
     zombies.player = player;
     zombies.gainExperience = [this](float amount) { GainExperience(amount); };
     zombies.damagePlayer = [this](float damage) {

@@ -21,6 +21,7 @@
 #include "game/skills/SkillsPanel.h"
 #include "game/world/BirdFlock.h"
 #include "game/vehicles/VehicleFigures.h"
+#include "game/ui/AchievementSystem.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldObjectWear.h"
 #include "platform/headless/HeadlessRunner.h"
@@ -148,6 +149,7 @@ nlohmann::json RunStats(const nlohmann::json& loopKeys, const GameFigures* game)
         stats["containers_looted"] = game->containersLooted;
         stats["difficulty"] = GameController::statics.DifficultyNumber;
         stats["scenario"] = static_cast<int>(GameController::statics.ScenarioNumber);
+        stats["achievements_unlocked"] = UnlockedAchievementsOfScene();
         if (game->hasPlayer) {
             stats["hunger"] = game->hunger;
             stats["thirst"] = game->thirst;

@@ -43,6 +43,8 @@
 #include "game/player/ZombieKinds.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsScreen.h"
+#include "game/ui/AchievementOverlays.h"
+#include "game/ui/AchievementSystem.h"
 #include "game/ui/DeathScreen.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/HudOverlays.h"
@@ -90,6 +92,7 @@ struct GameSession {
     VehicleKinds vehicleKinds;
     WeaponsContent weapons;
     DifficultyTables difficulty;
+    OverlayContent overlays;
     /// The persistent data folder; null when none was given (nothing persists).
     std::unique_ptr<Storage> storage;
 
@@ -152,6 +155,7 @@ void WireStorage(GameSession& session, Manager& manager) {
             GameSession::SaveFinished(*done);
     };
     manager.onSaveFinished = &GameSession::SaveFinished;
+    manager.updateAchievements = [] { UpdateAchievementsOfScene(true); };
 }
 
 void StartUpSaveSystem(GameSession& session, Scene& scene) {
@@ -166,6 +170,7 @@ void BuildMenuScene(GameSession& session, Scene& scene, SceneSteps&) {
     WireStorage(session, *manager);
     Settings::LoadSettingsAtStart(scene.engine());
     CreateMenuScreen(scene, *manager);
+    BuildMenuOverlays(scene, *manager, session.overlays);
 }
 
 void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
@@ -316,6 +321,8 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
             tooltip->nearVehicle = [driver = controller->vehicleDriver]() -> FuelTank* {
                 return driver ? driver->NearVehicleController.Get() : nullptr;
             };
+        BuildGameOverlays(scene, *manager, *controller, *hud ? &(*hud)->gameObject() : nullptr,
+                          session.overlays, scene.engine().log());
     });
 }
 
@@ -339,6 +346,7 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
     session->vehicleKinds = VehicleKinds::Load(source, engine, session->items, errors);
     session->weapons = LoadWeaponsContent(source, errors);
     session->difficulty = DifficultyTables::Load(source, errors);
+    session->overlays = LoadOverlayContent(source, &session->items, errors);
     session->worn = LoadWornSprites(
         source, session->items, session->slotLayout,
         WornSpriteNamesOf(engine.render().sprites(), session->player.bodyAnimator.get()), errors);

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/core/GameRun.h"
 #include "game/health/WoundType.h"
+#include "game/ui/AchievementOverlays.h"
 
 namespace dw {
 
@@ -217,6 +218,13 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
             if (step.text == need) return {};
         return "no need is named " + Quoted(w[2]) + " (hunger, thirst, tiredness, endurance)";
     }
+    if (action == "open") {
+        if (auto e = wants(1, 1, "\"open achievements|ad|fps|log|notice\""); !e.empty()) return e;
+        step.action = ScriptAction::Open;
+        step.text = std::string(w[2]);
+        if (IsOverlayName(step.text)) return {};
+        return "open wants achievements, ad, fps, log or notice, not " + Quoted(w[2]);
+    }
     if (action == "damage") {
         if (auto e = wants(2, 3, "\"damage PART|random AMOUNT [WOUND]\""); !e.empty()) return e;
         step.action = ScriptAction::Damage;
@@ -234,7 +242,7 @@ std::string ReadStep(const std::vector<std::string_view>& w, const KeyNameLookup
     }
     return "no action is named " + Quoted(action) +
            " (key, tap, drag, screenshot, stats, quit, give, spawn, wear, teleport, time, damage, "
-           "sleep, need, airdrop)";
+           "sleep, need, airdrop, open)";
 }
 
 }  // namespace
@@ -392,6 +400,9 @@ void ScriptPlayer::Run(const ScriptStep& step, Input& input) {
             break;
         case ScriptAction::Need:
             if (hooks_.setNeed) hooks_.setNeed(step.text, step.amount);
+            break;
+        case ScriptAction::Open:
+            OpenOverlay(step.text);
             break;
     }
 }

@@ -37,6 +37,7 @@ enum class ScriptAction : std::uint8_t {
     Damage,
     AirDrop,
     Save,
+    Open,
 };
 
 struct ScriptStep {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectRef.h"
 
 namespace dw {
 
 struct SaveFileResult;
 
+class AchievementSystem;
 struct AsyncOperation;
 class Button;
 
@@ -40,6 +42,8 @@ public:
     std::function<void()> waitForSave;
     /// The achievement records brought up to date (with notifications) before a save.
     std::function<void()> updateAchievements;
+    /// The scene's achievements panel and records.
+    ObjectRef<AchievementSystem> achievementSystem;
     /// Called when the continue button's state is decided (menu scene only).
     std::function<void(bool interactable)> onContinueButton;
     /// Says how a background save ended (on the game thread, from Update).

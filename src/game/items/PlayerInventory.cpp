@@ -8,6 +8,7 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/player/Player.h"
 #include "game/world/WorldPersistence.h"
+#include "game/ui/AchievementSystem.h"
 
 namespace dw {
 
@@ -47,6 +48,10 @@ void PlayerInventory::DroppingItem(std::unique_ptr<Item> item) {
     if (!placeable || !DropPlaceableObject(*placeable, player->transform().position()))
         DropOnGround(std::move(item), player->gameObject());
     inventory_.AmountOfItemsUpdate();
+}
+
+void PlayerInventory::UpdateAchievementSystem() {
+    UpdateAchievementsOfScene(true);
 }
 
 }  // namespace dw

@@ -36,8 +36,7 @@ public:
 
     /// The character screen's refresh (Character::UpdateInventorySystem).
     void UpdateInventorySystem() override;
-    // Achievements come with their own system.
-    void UpdateAchievementSystem() override {}
+    void UpdateAchievementSystem() override;
     /// The player's weapon choice, once the weapons are joined to the inventory.
     std::function<void()> nextWeapon;
     void NextWeapon() override {

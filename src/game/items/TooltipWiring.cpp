@@ -8,6 +8,7 @@
 #include "game/items/PlayerInventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerConsumption.h"
+#include "game/ui/AchievementSystem.h"
 
 namespace dw {
 
@@ -51,6 +52,7 @@ void ConnectItemTooltip(GameController& controller) {
     }
     GameController* game = &controller;
     hooks.addKcalConsumed = [game](float kcal) { game->statistics.KCALConsumed += kcal; };
+    hooks.updateAchievements = [] { UpdateAchievementsOfScene(true); };
     tooltip->ownedConsumption = std::make_shared<PlayerConsumption>(
         player->needs, carried->inventory(), *carried, std::move(hooks));
     tooltip->consumption = tooltip->ownedConsumption.get();

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "game/persistence/SaveRecords.h"
+#include "game/player/GamepadActions.h"
 
 namespace dw {
 
@@ -51,7 +52,8 @@ int KeyBindings::Dispatch(const Input& input, bool menuOpen) const {
         const Slot& slot = slots_[Index(row.action)];
         if (!slot.handler || (menuOpen && !row.evenWithMenuOpen)) continue;
         const bool pressed =
-            row.mouse ? input.GetMouseButtonDown(row.button) : input.GetKeyDown(row.key);
+            (row.mouse ? input.GetMouseButtonDown(row.button) : input.GetKeyDown(row.key)) ||
+            PressedOnGamepad(input, row.action);
         if (!pressed || (slot.when && !slot.when())) continue;
         slot.handler();
         ++ran;

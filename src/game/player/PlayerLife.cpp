@@ -9,6 +9,7 @@
 #include "game/core/UtilsWorld.h"
 #include "game/items/CharacterScreen.h"
 #include "game/player/Player.h"
+#include "game/ui/AchievementSystem.h"
 #include "game/ui/DeathScreen.h"
 #include "game/ui/HudBars.h"
 #include "game/ui/SleepPanel.h"
@@ -141,8 +142,9 @@ void Player::Death() {
     GameController* c = GameController::instance;
     if (!c) return;
     if (Manager* m = c->manager.Get(); m && m->deleteSave) m->deleteSave();
+    UpdateAchievementsOfScene(true);
     if (DeathScreen* screen = c->deathScreen.Get())
-        screen->ShowDeathStatistics(c->Days, c->statistics);
+        screen->ShowDeathStatistics(c->Days, c->statistics, &GameController::saveAchievementData);
     c->StopTime();
 }
 

@@ -11,6 +11,7 @@
 #include "game/items/ItemOnGroundSODefinder.h"
 #include "game/player/Player.h"
 #include "game/skills/SkillsPanel.h"
+#include "game/ui/AchievementSystem.h"
 #include "game/ui/GameHud.h"
 #include "game/world/ContainerLoot.h"
 #include "game/world/Looting.h"
@@ -58,6 +59,7 @@ void Player::SearchContainer() {
     if (SkillsPanel* skills = game->skillPanel.Get())
         skills->ChangePassiveSkillVal(skills->Searching, 0.075f, 3.0f);
     Loot(*container, game->ContainerRules());
+    UpdateAchievementsOfScene(true);
     ClearOutline(*container);
     looting = nullptr;
     IsContainerNear = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/items/Rounding.h"
+#include "game/ui/AchievementRules.h"
 #include "game/ui/UiSkin.h"
 
 namespace dw {
@@ -18,7 +19,8 @@ using namespace skin;
 
 // Over the sleep mask: one may die asleep.
 constexpr int kSortOrder = 40;
-constexpr Vec2 kWindowSize{560, 470};
+constexpr Vec2 kWindowSize{720, 470};
+constexpr float kRecordWidth = 230;
 constexpr float kLineTop = kHeaderHeight + 22, kLineHeight = 40, kLineLeft = 40;
 constexpr Vec2 kButtonSize{240, 56};
 constexpr int kKmDecimals = 4;
@@ -41,10 +43,40 @@ std::array<std::string, 7> DeathStatisticsLines(int days, const RunStatistics& s
     };
 }
 
-void DeathScreen::ShowDeathStatistics(int days, const RunStatistics& stats) {
+std::array<DeathRecordLine, 7> DeathRecordLines(const RunStatistics& stats,
+                                                const SaveAchievementData& records) {
+    using R = AchievementRecord;
+    // The record each line of DeathStatisticsLines is measured against, in its order.
+    constexpr std::array<R, 7> kRecords{
+        R::MaxDaysSurvivedTotal, R::MaxZombiesKilled,    R::TotalContainersSearched,
+        R::TotalItemsFound,      R::ObjectsDisassembled, R::KmRun,
+        R::KCALConsumed};
+    std::array<DeathRecordLine, 7> out;
+    for (std::size_t i = 0; i < kRecords.size(); ++i) {
+        const float best = StoredRecord(records, kRecords[i]);
+        const float now = RunningCounter(stats, kRecords[i]);
+        std::string number = kRecords[i] == R::KmRun ? FormatRounded(best, kKmDecimals)
+                             : kRecords[i] == R::KCALConsumed
+                                 ? FormatShortest(best)
+                                 : std::to_string(static_cast<int>(best));
+        out[i].heldByThisRun = now > 0.0f && now >= best;
+        out[i].text = out[i].heldByThisRun ? "New record!" : "Best: " + number;
+    }
+    return out;
+}
+
+void DeathScreen::ShowDeathStatistics(int days, const RunStatistics& stats,
+                                      const SaveAchievementData* records) {
     const auto texts = DeathStatisticsLines(days, stats);
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (Text* line = lines[i].Get()) line->text = texts[i];
+    const auto best =
+        records ? DeathRecordLines(stats, *records) : std::array<DeathRecordLine, 7>{};
+    for (std::size_t i = 0; i < recordLines.size(); ++i)
+        if (Text* line = recordLines[i].Get()) {
+            line->text = best[i].text;
+            line->color = best[i].heldByThisRun ? kGood : kDim;
+        }
     if (GameObject* panel = DeathPanel.Get()) panel->SetActive(true);
 }
 
@@ -69,10 +101,16 @@ DeathScreen* CreateDeathScreen(Scene& scene) {
     GameObject& window = Window(panel, "DeathWindow", "You did not survive", kWindowSize, &close);
     // Only the menu button leaves: the run cannot be taken up again.
     close->gameObject().SetActive(false);
-    for (std::size_t i = 0; i < screen->lines.size(); ++i)
+    for (std::size_t i = 0; i < screen->lines.size(); ++i) {
         screen->lines[i] =
             Label(window, "StatisticLine", "", {kLineLeft, kLineTop + kLineHeight * i},
-                  {kWindowSize.x - 2 * kLineLeft, kLineHeight - 4}, 22, i == 0 ? kWarm : kLight);
+                  {kWindowSize.x - 2 * kLineLeft - kRecordWidth, kLineHeight - 4}, 22,
+                  i == 0 ? kWarm : kLight);
+        screen->recordLines[i] =
+            Label(window, "RecordLine", "",
+                  {kWindowSize.x - kLineLeft - kRecordWidth, kLineTop + kLineHeight * i},
+                  {kRecordWidth, kLineHeight - 4}, 18, kDim, TextAlign::Right);
+    }
     Button* menu = SkinnedButton(window, "MenuButton", "Main menu", "ui_button_green");
     menu->gameObject().GetComponent<RectTransform>()->SetFixedSize({0.5f, 1.0f}, kButtonSize,
                                                                    {0, -kButtonSize.y / 2 - 18});

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 #include "game/core/RunStatistics.h"
+#include "game/persistence/SaveRecords.h"
 
 namespace dw {
 
@@ -19,16 +20,27 @@ class Text;
 /// The seven lines of the death statistics, in the order shown.
 std::array<std::string, 7> DeathStatisticsLines(int days, const RunStatistics& stats);
 
+/// Beside each line, the lifetime record it is measured against ("Best: 12"),
+/// and whether this run holds it (it reached the record, above nothing).
+struct DeathRecordLine {
+    std::string text;
+    bool heldByThisRun = false;
+};
+std::array<DeathRecordLine, 7> DeathRecordLines(const RunStatistics& stats,
+                                                const SaveAchievementData& records);
+
 class DeathScreen : public Component {
 public:
     ObjectRef<GameObject> DeathPanel;
     std::array<ObjectRef<Text>, 7> lines;
+    std::array<ObjectRef<Text>, 7> recordLines;
     ObjectRef<Button> MenuButton;
     /// The menu button: leave for the main menu.
     std::function<void()> onExitToMenu;
 
-    /// Fills the lines and shows the panel.
-    void ShowDeathStatistics(int days, const RunStatistics& stats);
+    /// Fills the lines (with the records beside them when given) and shows the panel.
+    void ShowDeathStatistics(int days, const RunStatistics& stats,
+                             const SaveAchievementData* records = nullptr);
     bool isShown() const;
 
     const char* TypeName() const override { return "DeathScreen"; }

@@ -13,6 +13,7 @@
 #include "game/core/GameController.h"
 #include "game/core/GameOptions.h"
 #include "game/core/Manager.h"
+#include "game/ui/AchievementScreen.h"
 #include "game/ui/LoadingScreen.h"
 #include "game/ui/Menu.h"
 #include "game/ui/MenuFocus.h"
@@ -41,17 +42,18 @@ void BuildMainPage(MenuScreen& screen, Menu& m, GameObject& page) {
     logo->raycastTarget = false;
     logo->preserveAspect = true;
     logo->rectTransform()->SetFixedSize({0.5f, 0.5f}, {658, 128}, {0, -200});
-    const char* names[] = {"NewGameButton", "ContinueButton", "SettingsButton", "QuitButton"};
-    const char* captions[] = {"New game", "Continue", "Settings", "Quit"};
+    const char* names[] = {"NewGameButton", "ContinueButton", "SettingsButton",
+                           "AchievementsButton", "QuitButton"};
+    const char* captions[] = {"New game", "Continue", "Settings", "Achievements", "Quit"};
     ObjectRef<Button> MenuScreen::*fields[] = {
         &MenuScreen::NewGameButton, &MenuScreen::ContinueButton, &MenuScreen::SettingsButton,
-        &MenuScreen::QuitButton};
+        &MenuScreen::AchievementsButton, &MenuScreen::QuitButton};
     auto* ring = page.AddComponent<MenuFocusRing>();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         Button* button = menu::MenuButton(page, names[i], captions[i], {0, 0}, kMenuButton,
                                           i == 0 ? "ui_button_green" : "ui_button_normal");
         button->gameObject().GetComponent<RectTransform>()->SetFixedSize({0.5f, 0.5f}, kMenuButton,
-                                                                         {0, -50.0f + i * 72.0f});
+                                                                         {0, -60.0f + i * 66.0f});
         screen.*fields[i] = button;
         ring->items.push_back(button);
     }
@@ -320,6 +322,7 @@ MenuScreen* CreateMenuScreen(Scene& scene, Manager& manager) {
     screen->SettingsButton->onClick.AddListener([self] {
         if (self && self->settings) self->settings->Open();
     });
+    screen->AchievementsButton->onClick.AddListener([] { OpenAchievements(); });
     screen->QuitButton->onClick.AddListener([owner] {
         if (owner) owner->QuitApplication();
     });

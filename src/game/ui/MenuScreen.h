@@ -28,7 +28,7 @@ inline constexpr const char* kApplicationVersion = kGameVersion;
 class MenuScreen : public Component {
 public:
     ObjectRef<GameObject> mainPage, newGamePage;
-    ObjectRef<Button> NewGameButton, ContinueButton, SettingsButton, QuitButton;
+    ObjectRef<Button> NewGameButton, ContinueButton, SettingsButton, AchievementsButton, QuitButton;
     ObjectRef<Button> StartButton, BackButton;
     ObjectRef<Menu> menu;
     ObjectRef<SettingsScreen> settings;

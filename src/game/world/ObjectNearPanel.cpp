@@ -16,6 +16,7 @@
 #include "game/items/Item.h"
 #include "game/items/SlotWidget.h"
 #include "game/player/NeedsMinute.h"
+#include "game/ui/AchievementSystem.h"
 #include "game/ui/SidePanelFrame.h"
 #include "game/ui/SleepPanel.h"
 #include "game/ui/UiSkin.h"
@@ -139,8 +140,10 @@ void ObjectNear::Dismantle() {
     WorldObject* object = worldObject.Get();
     ObjectNearPanel* owner = panel.Get();
     if (!object || !owner || !owner->inventory) return;
-    if (DismantleWorldObject(*object, *owner->inventory, owner->statistics, owner->removal))
-        owner->RemoveEntry(*this);
+    if (!DismantleWorldObject(*object, *owner->inventory, owner->statistics, owner->removal))
+        return;
+    UpdateAchievementsOfScene(true);
+    owner->RemoveEntry(*this);
 }
 
 void ObjectNear::MoveObject() {

@@ -33,6 +33,7 @@ bool SdlApp::Open() {
         return false;
     }
     videoUp_ = true;
+    gamepads_.Open();
     // With no display SDL quietly falls back to an invisible window; that only
     // makes sense when asked for by name (tests, CI).
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -90,7 +91,7 @@ void SdlApp::HandleEvent(const SDL_Event& e, Input& input, const SdlAppCallbacks
         default:
             break;
     }
-    mapper_.Handle(e, input);
+    if (!gamepads_.Handle(e, input)) mapper_.Handle(e, input);
 }
 
 SdlRunResult SdlApp::Run(Input& input, const TextureRegistry& textures,

@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlInputMapper.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlWindow.h"
@@ -78,6 +79,7 @@ private:
     SdlAppConfig config_;
     std::string error_;
     bool videoUp_ = false;
+    SdlGamepads gamepads_{log_};
     SdlFonts fonts_;
     SdlWindow window_;
     std::unique_ptr<SdlRenderer> renderer_;
