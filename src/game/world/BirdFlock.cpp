@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClipBank.h"
@@ -23,7 +24,7 @@ namespace {
 
 /// Each bird leaves within this many degrees of straight away from the threat.
 constexpr float kScatterDegrees = 35.0f;
-/// Birds grow this much as they climb towards the camera.
+/// Birds grow this much at the top of their flight, nearest the camera.
 constexpr float kClimbScale = 0.5f;
 
 /// A seed from where the flock sits: the same flock flies the same way.
@@ -71,18 +72,29 @@ void BirdFlock::TakeOff(Vec2 threat) {
     Random rng(SeedAt(at));
     Vec2 away = at - threat;
     away = away.LengthSqr() > 1e-6f ? away.Normalized() : Vec2{0.0f, 1.0f};
+    Vec2 travel;
     for (GameObject* bird : gameObject().children()) {
         const float speed = FlySpeed * rng.Range(0.8f, 1.2f);
         const Vec2 v = Turned(away, rng.Range(-kScatterDegrees, kScatterDegrees)) * speed;
-        flights_.push_back({bird, v});
+        Flight flight{bird,
+                      v,
+                      bird->transform.position(),
+                      bird->transform.localPosition,
+                      bird->transform.localRotation,
+                      {}};
+        travel += v * FlyTime;
         // Drawn turned to the heading, over the roofs, and no longer still.
         bird->transform.localRotation = std::atan2(-v.x, v.y) * kRadToDeg;
         if (auto* sprite = bird->GetComponent<SpriteRenderer>()) {
+            flight.sortingLayer = sprite->sortingLayerId();
             sprite->SetStatic(false);
             sprite->SetSortingLayer("Effects");
         }
         if (auto* anim = bird->GetComponent<Animator>()) anim->SetBool(animName, true);
+        flights_.push_back(std::move(flight));
     }
+    landing_ = at + (flights_.empty() ? away * FlySpeed * FlyTime
+                                      : travel / static_cast<float>(flights_.size()));
     if (audioSource && !Sounds.empty()) {
         const std::string& name =
             Sounds[static_cast<std::size_t>(rng.Range(0, static_cast<int>(Sounds.size())))];
@@ -97,17 +109,42 @@ void BirdFlock::Update() {
     if (!flying_) return;
     const float dt = engine().time().deltaTime;
     airborne_ += dt;
-    const float share = FlyTime > 0.0f ? std::min(1.0f, airborne_ / FlyTime) : 1.0f;
-    const float fade = std::clamp((1.0f - share) * 3.0f, 0.0f, 1.0f);
+    if (airborne_ >= FlyTime) {
+        Land();
+        return;
+    }
+    const float share = FlyTime > 0.0f ? airborne_ / FlyTime : 1.0f;
+    // Up towards the camera and down again; each bird drifts from its own
+    // heading onto its seat of the formation at the landing place.
+    const float scale = 1.0f + kClimbScale * std::sin(std::numbers::pi_v<float> * share);
+    const Vec2 shift = landing_ - transform().position();
     for (Flight& f : flights_) {
         GameObject* bird = f.bird.Get();
         if (!bird) continue;
-        bird->transform.localPosition += f.velocity * dt;
-        const float scale = 1.0f + kClimbScale * share;
+        const Vec2 straight = f.velocity * (FlyTime * share);
+        const Vec2 toSeat = (shift - f.velocity * FlyTime) * (share * share);
+        bird->transform.SetPosition(f.from + straight + toSeat);
         bird->transform.localScale = {scale, scale};
-        if (auto* sprite = bird->GetComponent<SpriteRenderer>()) sprite->color.a = fade;
     }
-    if (airborne_ >= FlyTime) scene().Destroy(&gameObject());
+}
+
+void BirdFlock::Land() {
+    transform().SetPosition(landing_);
+    for (Flight& f : flights_) {
+        GameObject* bird = f.bird.Get();
+        if (!bird) continue;
+        bird->transform.localPosition = f.seat;
+        bird->transform.localRotation = f.rotation;
+        bird->transform.localScale = {1.0f, 1.0f};
+        if (auto* sprite = bird->GetComponent<SpriteRenderer>()) {
+            sprite->SetSortingLayerId(f.sortingLayer);
+            sprite->SetStatic(true);
+        }
+        if (auto* anim = bird->GetComponent<Animator>()) anim->SetBool(animName, false);
+    }
+    flights_.clear();
+    flying_ = false;
+    airborne_ = 0.0f;
 }
 
 void StartleBirdsNear(Scene& scene, Vec2 at, float radius) {

@@ -2,8 +2,9 @@
 // A flock of small birds sitting in the open (on fields, by scenery). When the
 // player or a zombie comes within its radius, or a shot is fired near it, the
 // whole flock takes off with a flutter, each bird away from what startled it,
-// rises, fades and is gone. The birds are the flock's children (sprite and
-// animator each, authored in its prefab).
+// rises, and comes down again farther on, where it sits in its old formation
+// until something startles it again. The birds are the flock's children (sprite
+// and animator each, authored in its prefab).
 //
 // A flock draws its flight from a generator of its own, seeded by where it
 // sits: birds taking off never shift the game's shared random draws.
@@ -25,7 +26,7 @@ public:
     float StartleRadius = 4.0f;
     /// Flying speed in world units per second, each bird within +-20 %.
     float FlySpeed = 6.0f;
-    /// Seconds in the air before the flock is gone (it fades over the last third).
+    /// Seconds in the air before the flock settles again.
     float FlyTime = 3.0f;
     /// The flutter, one clip of these at take-off.
     std::vector<std::string> Sounds;
@@ -46,13 +47,21 @@ private:
     struct Flight {
         ObjectRef<GameObject> bird;
         Vec2 velocity;
+        /// Where the bird sat, in the world and in the flock.
+        Vec2 from, seat;
+        float rotation = 0.0f;
+        int sortingLayer = -1;
     };
     /// The nearest of the player and the live zombies within the radius, if any.
     bool FindThreat(Vec2& threat) const;
+    /// Down at the end of the flight: the flock sits at `landing_` as it sat before.
+    void Land();
 
     std::vector<Flight> flights_;
     bool flying_ = false;
     float airborne_ = 0.0f;
+    /// Where the flock comes down: the middle of its birds' straight flights.
+    Vec2 landing_;
 };
 
 /// A shot heard at `at`: every sitting flock within `radius` takes off.

@@ -1,7 +1,8 @@
 // Birds: a sitting flock takes off when the player comes within its radius (not
-// before), every bird flying away from the player, and is gone once its flight
-// time is over; a shot sends up only the flocks within its reach; flying off
-// draws nothing from the game's shared random generator.
+// before), every bird flying away from the player, and once its flight time is
+// over sits again farther away, in its old formation, ready to be startled
+// again (it used to vanish, emptying the fields); a shot sends up only the flocks within its reach;
+// flying off draws nothing from the game's shared random generator.
 #include "game/world/BirdFlock.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(BirdFlockTest, TakesOffWhenThePlayerComesWithinItsRadiusAndIsGoneAfterItsFlight) {
+TEST_F(BirdFlockTest, TakesOffWhenThePlayerComesWithinItsRadiusAndSettlesFartherAway) {
     PlayerAt({0, 0});
     ObjectRef<BirdFlock> flock = FlockAt({10, 0});
     Seconds(0.5f);
@@ -62,7 +63,23 @@ TEST_F(BirdFlockTest, TakesOffWhenThePlayerComesWithinItsRadiusAndIsGoneAfterIts
     EXPECT_GT((flock->gameObject().children().front()->transform.position() - before).Length(),
               1.0f);
     Seconds(2.0f);
-    EXPECT_FALSE(flock) << "flown off and gone";
+    ASSERT_TRUE(flock) << "a flock comes down again instead of vanishing";
+    EXPECT_FALSE(flock->IsFlying());
+    EXPECT_EQ(CountBirdFlocks(*scene), 1);
+    const Vec2 landed = flock->transform().position();
+    EXPECT_GT(landed.x, 10.0f + flock->StartleRadius)
+        << "away from the player, beyond the reach that startled it";
+    for (std::size_t i = 0; i < flock->gameObject().children().size(); ++i) {
+        const GameObject* bird = flock->gameObject().children()[i];
+        EXPECT_NEAR(bird->transform.localPosition.x, 0.3f * (static_cast<float>(i) - 1.0f), 1e-4f)
+            << "sitting in the formation it took off from";
+        EXPECT_TRUE(bird->GetComponent<SpriteRenderer>()->isStatic());
+        EXPECT_FLOAT_EQ(bird->transform.localScale.x, 1.0f);
+    }
+
+    PlayerAt(landed - Vec2{1.0f, 0.0f});
+    Seconds(0.1f);
+    EXPECT_TRUE(flock->IsFlying()) << "a settled flock is startled again";
 }
 
 TEST_F(BirdFlockTest, AShotSendsUpOnlyTheFlocksWithinItsReach) {
