@@ -1,6 +1,7 @@
 #include "engine/scene/PrefabLibrary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -155,6 +156,11 @@ void PrefabLibrary::Impl::ParseNode(const nlohmann::json& entry, NodeDef& node,
     ReadOptional(reader, "position", node.position);
     ReadOptional(reader, "rotation", node.rotation);
     ReadOptional(reader, "scale", node.scale);
+    // A factor of zero collapses the object (and its colliders) to nothing; a
+    // negative one mirrors it.
+    auto usableFactor = [](float f) { return std::abs(f) >= 0.01f && std::abs(f) <= 100.0f; };
+    if (node.scale && !(usableFactor(node.scale->x) && usableFactor(node.scale->y)))
+        context.ErrorAt("scale", "each factor 0.01 to 100 in size");
     if (reader.Has("layer")) {
         int layer = 0;
         if (ReadLayer(reader, "layer", layer, layers)) node.layer = layer;

@@ -6,7 +6,8 @@
 // its file and JSON key path.
 //
 // An object entry: {"name", "tag", "layer" (name or 0..31), "active", "position":
-// [x, y], "rotation" (degrees), "scale": [x, y], "components": [{"type": "Name",
+// [x, y], "rotation" (degrees), "scale": [x, y] (each 0.01..100 in size, negative
+// mirrors), "components": [{"type": "Name",
 // ...its fields}], "children": [entries], "prefab": "other prefab"}. With
 // "prefab", the named prefab is built in place first; the entry's own keys then
 // override it (name, position, ...) and add to it (components, children). Every

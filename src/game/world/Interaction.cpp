@@ -76,24 +76,4 @@ std::shared_ptr<const AnimatorController> SceneryAnimatorController(std::string_
     return nullptr;
 }
 
-Interaction* AddInteraction(GameObject& object, const SceneryInteraction& data) {
-    auto* area = object.AddComponent<CircleCollider2D>();
-    area->SetRadius(data.collisionRange.x);
-    area->SetTrigger(true);
-    auto* sound = object.AddComponent<AudioSource>();
-    sound->volume = data.volume;
-    auto* animator = object.AddComponent<Animator>();
-    animator->SetController(InteractionAnimatorController());
-    auto* touch = object.AddComponent<Interaction>();
-    touch->DestroyTimeAfterInteraction = data.destroyAfter;
-    touch->RandomCollisionRange = data.collisionRange;
-    touch->audioSource = sound;
-    touch->anim = animator;
-    touch->coll = area;
-    const AudioClipBank& bank = object.scene().engine().audio().clips();
-    for (const std::string& name : data.sounds)
-        if (const AudioClip* clip = bank.TryFind(name)) touch->Sounds.push_back(clip);
-    return touch;
-}
-
 }  // namespace dw

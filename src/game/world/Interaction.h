@@ -18,7 +18,6 @@ struct AudioClip;
 class AudioSource;
 class CircleCollider2D;
 class Random;
-struct SceneryInteraction;
 
 class Interaction : public Component {
 public:
@@ -56,9 +55,5 @@ std::shared_ptr<const AnimatorController> InteractionAnimatorController();
 
 /// A scenery animator controller by name ("interactable_scenery", ...), or null.
 std::shared_ptr<const AnimatorController> SceneryAnimatorController(std::string_view name);
-
-/// Gives `object` its touch area, sound, animator and Interaction from its
-/// kind's authored interaction.
-Interaction* AddInteraction(GameObject& object, const SceneryInteraction& data);
 
 }  // namespace dw

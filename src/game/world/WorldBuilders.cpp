@@ -233,38 +233,6 @@ void BuildTree(GameObject& root, const TreeTemplate& tpl) {
     AddBatch(root, "Roofs", 0, crowns);
 }
 
-void BuildWorldObject(GameObject& object, const WorldObjectKind& kind) {
-    object.tag = kind.tag;
-    object.layer = Layer(object.scene(), "WorldObjects");
-    if (kind.scale != 1.0f) object.transform.localScale = {kind.scale, kind.scale};
-    SpriteRenderer* sr = AddSprite(object, kind.sprite, kind.layer.c_str(), kind.order);
-    // The blocking box is a share of the sprite, so it follows the art's scale.
-    if (sr->sprite && kind.collider.x > 0 && kind.collider.y > 0)
-        object.AddComponent<BoxCollider2D>(
-            Vec2{kind.collider.x * sr->sprite->size.x, kind.collider.y * sr->sprite->size.y});
-    WorldObject* wo = nullptr;
-    if (kind.bed) {
-        auto* bed = object.AddComponent<SleepableObj>();
-        bed->SleepingQuality = kind.sleepingQuality;
-        wo = bed;
-    } else {
-        wo = object.AddComponent<WorldObject>();
-    }
-    wo->SetItem(kind.item);
-    if (kind.container) {
-        // The player's reach knows a container by its tag.
-        if (object.tag == "Untagged") object.tag = "Container";
-        auto* loot = object.AddComponent<Looting>();
-        loot->ItemsToSpawn = kind.loot;
-        loot->Renderer = sr;
-        loot->OpenedSprite =
-            kind.openedSprite ? kind.openedSprite->For(CurrentScenario()) : nullptr;
-    }
-    if (kind.light.on) AddLight(object, {}, kind.light);
-    if (kind.interaction.on) AddInteraction(object, kind.interaction);
-    LinkWorldObjectParts(object, &kind);
-}
-
 void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {
     auto* building = root.AddComponent<Building>();
     building->BuildingTier = tpl.BuildingTier;
@@ -279,7 +247,7 @@ void BuildBuilding(GameObject& root, const BuildingTemplate& tpl) {
     AddBatch(*Child(*inside, "InnerWalls"), "Objects", kInnerWallOrder, tpl.innerWalls);
     for (const PlacedObject& o : tpl.objects)
         if (WorldObject* wo = AddPlacedObject(*inside, o)) building->BuildingWO.emplace_back(wo);
-    const ObjectLight lamp{true, 5.0f, 0.8f, Color::FromBytes(255, 226, 170)};
+    const ObjectLight lamp{5.0f, 0.8f, Color::FromBytes(255, 226, 170)};
     for (Vec2 at : tpl.lights)
         AddLight(*inside, at, lamp);
     for (Vec2 at : tpl.spawnPoints)
@@ -385,11 +353,6 @@ void AttachPrefabs(WorldContent& content) {
     for (auto& t : content.treeTemplates) {
         const TreeTemplate* tpl = t.get();
         t->prefab = Prefab(t->name, [tpl](GameObject& root) { BuildTree(root, *tpl); });
-    }
-    for (auto& t : content.objectKinds) {
-        if (!t->isInline) continue;  // built by its data prefab
-        const WorldObjectKind* kind = t.get();
-        t->prefab = Prefab(t->name, [kind](GameObject& root) { BuildWorldObject(root, *kind); });
     }
     for (auto& t : content.buildings) {
         const BuildingTemplate* tpl = t.get();

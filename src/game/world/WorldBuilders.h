@@ -1,8 +1,8 @@
 #pragma once
-// Builds the object trees of the world's templates: road pieces, trees, world
-// objects, buildings and locations, and the map-wide grounds. Every template's
-// prefab runs one of these on its root; the scene's lifecycle does the rest
-// (registration in the grid, building slots creating buildings, ...).
+// Builds the object trees of the world's templates: road pieces, trees,
+// buildings and locations (world objects are data prefabs, WorldObjectPrefabs.h), and the map-wide
+// grounds. Every template's prefab runs one of these on its root; the scene's lifecycle does the
+// rest (registration in the grid, building slots creating buildings, ...).
 #include "engine/core/Vec2.h"
 #include "game/core/Scenario.h"
 
@@ -16,15 +16,12 @@ struct GroundTemplate;
 struct LocationTemplate;
 struct RoadTemplate;
 struct TreeTemplate;
-struct WorldObjectKind;
 
 /// The scenario the world is built for: the game's, Normal without a game.
 Scenario CurrentScenario();
 
 void BuildRoadPiece(GameObject& root, const RoadTemplate& tpl);
 void BuildTree(GameObject& root, const TreeTemplate& tpl);
-/// Makes `object` the world object `kind`: sprite, world-object part, container, light.
-void BuildWorldObject(GameObject& object, const WorldObjectKind& kind);
 void BuildBuilding(GameObject& root, const BuildingTemplate& tpl);
 void BuildLocation(GameObject& root, const LocationTemplate& tpl);
 /// A ground covering [-halfSize, halfSize] on both axes, created inactive (the

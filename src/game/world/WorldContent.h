@@ -58,54 +58,22 @@ struct TreeTemplate {
     Prefab prefab;
 };
 
-/// A point light carried by an object.
+/// A lamp of a building's plan.
 struct ObjectLight {
-    bool on = false;
     float radius = 4.0f;
     float intensity = 0.8f;
     Color color = Color::White();
 };
 
-/// Scenery that answers a touch (a bush that rustles, a flock that flies off).
-struct SceneryInteraction {
-    bool on = false;
-    /// Clip names; one is played per touch.
-    std::vector<std::string> sounds;
-    float volume = 1.0f;
-    /// The touch radius in world units, drawn in [x, y] when they differ.
-    Vec2 collisionRange;
-    /// Seconds after a touch until the object goes; negative keeps it.
-    float destroyAfter = -1.0f;
-};
-
-/// A kind of furniture, container or outdoor object (benches, wrecks, lamps).
-/// Kinds of data/prefabs/world are built by their prefab alone; the fields
-/// below describe a kind written out in objects.json (`inline`).
+/// A kind of furniture, container or outdoor object (benches, wrecks, lamps),
+/// built by its prefab of data/prefabs/world.
 struct WorldObjectKind {
     std::string name;
-    bool isInline = true;
-    const SpriteSet* sprite = nullptr;
-    /// The look of a searched container; may be absent.
-    const SpriteSet* openedSprite = nullptr;
-    std::string layer = "Objects";
-    int order = 5;
-    float scale = 1.0f;
-    std::string tag = "Untagged";
     /// The placeable item the object stands for (may be absent for scenery).
     std::string itemId;
     const PlaceableItem* item = nullptr;
-    /// Containers: the loot pool, rolled in order when searched.
+    /// Whether the object has a Looting part.
     bool container = false;
-    std::string lootPool;
-    std::vector<const Item*> loot;
-    /// Beds.
-    bool bed = false;
-    SleepingQuality sleepingQuality = SleepingQuality::Medium;
-    ObjectLight light;
-    SceneryInteraction interaction;
-    /// Footprint that blocks movement, as shares of the sprite's width and
-    /// height (zero for none).
-    Vec2 collider;
     Prefab prefab;
 };
 

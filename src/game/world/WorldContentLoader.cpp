@@ -20,10 +20,7 @@ namespace {
 using content::Json;
 
 // The ranges of data/world/README.md.
-constexpr int kMaxOrder = 100;
 constexpr float kMinScale = 0.01f, kMaxScale = 20.0f;
-constexpr float kMaxLightRadius = 100.0f, kMaxLightIntensity = 10.0f;
-constexpr float kMaxDestroyAfter = 600.0f, kMaxTouchRadius = 10.0f;
 constexpr float kMaxTreeOffset = 4.0f;
 constexpr std::size_t kMaxTreeParts = 16;
 constexpr int kMaxRotation = 360;
@@ -162,73 +159,12 @@ private:
         const Json* list = List(top, "objects");
         if (!list) return;
         for (std::size_t i = 0; i < list->size(); ++i) {
-            if ((*list)[i].is_string()) {
-                ReadPrefabKind((*list)[i].get<std::string>(), file);
+            if (!(*list)[i].is_string()) {
+                Error(file, "objects[" + std::to_string(i) + "]", "",
+                      "expected the name of a world-object prefab");
                 continue;
             }
-            auto kind = std::make_unique<WorldObjectKind>();
-            ContentReader r((*list)[i], errors_, file, EntryName("object", (*list)[i], i));
-            if (!r.IsObject()) continue;
-            std::string sprite, opened;
-            r.Require("name");
-            r.Require("sprite");
-            r.Read("name", kind->name);
-            r.Read("sprite", sprite);
-            r.Read("openedSprite", opened);
-            r.Read("layer", kind->layer);
-            r.Read("order", kind->order, -kMaxOrder, kMaxOrder);
-            r.Read("scale", kind->scale, kMinScale, kMaxScale);
-            r.Read("tag", kind->tag);
-            r.Read("item", kind->itemId);
-            r.Read("container", kind->container);
-            r.Read("loot", kind->lootPool);
-            r.Read("bed", kind->bed);
-            ReadNamed(r, "sleepingQuality", kind->sleepingQuality);
-            if (r.ReadPresent("collider", kind->collider) &&
-                !(kind->collider.x >= 0 && kind->collider.x <= 1 && kind->collider.y >= 0 &&
-                  kind->collider.y <= 1))
-                r.Fail("collider", "shares of the sprite's size, 0 to 1");
-            if (const Json* light = r.Take("light")) {
-                ContentReader lr(r, "light", *light);
-                kind->light.on = true;
-                lr.Read("radius", kind->light.radius, 0.0f, kMaxLightRadius);
-                lr.Read("intensity", kind->light.intensity, 0.0f, kMaxLightIntensity);
-                lr.Read("color", kind->light.color);
-            }
-            if (const Json* touch = r.Take("interaction")) {
-                ContentReader tr(r, "interaction", *touch);
-                SceneryInteraction& in = kind->interaction;
-                in.on = true;
-                tr.Require("radius");
-                tr.Read("sounds", in.sounds);
-                tr.Read("volume", in.volume, 0.0f, 1.0f);
-                tr.Read("radius", in.collisionRange);
-                tr.Read("destroyAfter", in.destroyAfter, -1.0f, kMaxDestroyAfter);
-                if (tr.Has("radius") &&
-                    !(in.collisionRange.x > 0 && in.collisionRange.y >= in.collisionRange.x &&
-                      in.collisionRange.y <= kMaxTouchRadius))
-                    tr.Fail("radius", "[min, max] world units, 0 < min <= max <= 10");
-                tr.Finish();
-            }
-            r.Finish();
-            if (r.Has("name") && kind->name.empty()) r.Fail("name", "must not be empty");
-            if (r.Has("sprite") && sprite.empty()) r.Fail("sprite", "must not be empty");
-            kind->sprite = out_->Sprite(sprite);
-            kind->openedSprite = out_->Sprite(opened);
-            if (!kind->itemId.empty() && catalogue_) {
-                kind->item = catalogue_->FindPlaceable(kind->itemId);
-                if (!kind->item) r.Fail("item", "no placeable item \"" + kind->itemId + "\"");
-            }
-            if (kind->container) {
-                auto it = loot_.find(kind->lootPool);
-                if (it == loot_.end())
-                    r.Fail("loot", "a container needs a loot pool of loot.json");
-                else
-                    kind->loot = it->second;
-            }
-            if (!kind->name.empty() && out_->FindObjectKind(kind->name))
-                r.Fail("name", "defined twice");
-            if (!r.failed()) out_->objectKinds.push_back(std::move(kind));
+            ReadPrefabKind((*list)[i].get<std::string>(), file);
         }
     }
 
@@ -246,11 +182,11 @@ private:
         }
         auto kind = std::make_unique<WorldObjectKind>();
         kind->name = name;
-        kind->isInline = false;
         kind->container = out_->objectPrefabs->HasComponent(name, "Looting");
         // The save names objects by their item: the kind must know which it stands for.
         kind->itemId = out_->objectPrefabs->ItemIdOf(name);
-        if (!kind->itemId.empty() && catalogue_) kind->item = catalogue_->FindPlaceable(kind->itemId);
+        if (!kind->itemId.empty() && catalogue_)
+            kind->item = catalogue_->FindPlaceable(kind->itemId);
         kind->prefab = out_->objectPrefabs->KindPrefab(*tree, *kind);
         out_->objectKinds.push_back(std::move(kind));
     }

@@ -24,10 +24,27 @@
 #include "game/player/PlayerBuilder.h"
 #include "game/world/Interaction.h"
 #include "game/world/WorldContent.h"
+#include "game/world/WorldTestSupport.h"
+#include "support/ContentErrorsText.h"
 #include "support/PlayerSceneFixture.h"
 
 namespace dw::test {
 namespace {
+
+constexpr const char* kScenery = R"([
+    {"name": "bush", "tag": "Bushes", "components": [
+        {"type": "CircleCollider2D", "radius": 0.4, "isTrigger": true},
+        {"type": "AudioSource"},
+        {"type": "Animator", "controller": "interactable_scenery"},
+        {"type": "Interaction", "Sounds": ["rustle_a", "rustle_b"],
+         "RandomCollisionRange": [0.4, 0.6]}]},
+    {"name": "birds", "tag": "InteractableObject", "components": [
+        {"type": "CircleCollider2D", "radius": 0.4, "isTrigger": true},
+        {"type": "AudioSource"},
+        {"type": "Animator", "controller": "interactable_scenery"},
+        {"type": "Interaction", "Sounds": ["rustle_a"], "RandomCollisionRange": [0.4, 0.6],
+         "DestroyTimeAfterInteraction": 0}]}
+])";
 
 class InteractionTest : public PlayerSceneFixture {
 protected:
@@ -38,26 +55,26 @@ protected:
         engine.Frame(0.0f);  // the controller starts
         ASSERT_EQ(GameController::instance, controller);
         if (auto* body = player->gameObject().GetComponent<Rigidbody2D>()) body->SetSimulated(true);
+        ContentErrors errors;
+        content =
+            LoadWorldContent(TinyWorldWithKinds(kScenery, {"bush", "birds"}), nullptr, errors);
+        ASSERT_NE(content, nullptr) << Joined(errors);
     }
-    Interaction* SceneryAt(Vec2 at, const char* tag, float destroyAfter = -1.0f) {
-        GameObject* go = scene->CreateGameObject("Scenery");
-        go->tag = tag;
-        go->transform.SetPosition(at);
-        SceneryInteraction data;
-        data.on = true;
-        data.sounds = {"rustle_a", "rustle_b"};
-        data.collisionRange = {0.4f, 0.6f};
-        data.destroyAfter = destroyAfter;
-        return AddInteraction(*go, data);
+    /// Scenery of a kind of kScenery ("bush", or "birds" that go at the first touch).
+    Interaction* SceneryAt(Vec2 at, const char* kind = "bush") {
+        GameObject* go = content->FindObjectKind(kind)->prefab.Instantiate(*scene, at);
+        return go->GetComponent<Interaction>();
     }
     void Step() {
         for (int i = 0; i < 3; ++i)
             engine.Frame(engine.time().fixedDeltaTime);
     }
+
+    std::unique_ptr<WorldContent> content;
 };
 
 TEST_F(InteractionTest, WalkingThroughABushRustlesItOnceAndSlowsThePlayer) {
-    Interaction* bush = SceneryAt({5.0f, 0.0f}, "Bushes");
+    Interaction* bush = SceneryAt({5.0f, 0.0f});
     Step();
     ASSERT_EQ(controller->AllInteractableObjects.size(), 1u);
     EXPECT_FALSE(bush->anim->GetBool("IsStarted"));
@@ -78,7 +95,7 @@ TEST_F(InteractionTest, WalkingThroughABushRustlesItOnceAndSlowsThePlayer) {
 }
 
 TEST_F(InteractionTest, NothingHappensUnderTheSafetyBlock) {
-    Interaction* bush = SceneryAt({5.0f, 0.0f}, "Bushes");
+    Interaction* bush = SceneryAt({5.0f, 0.0f});
     Step();
     GameController::statics.SafetyBlockerActive = true;
     player->transform().SetPosition({5.0f, 0.0f});
@@ -89,7 +106,7 @@ TEST_F(InteractionTest, NothingHappensUnderTheSafetyBlock) {
 }
 
 TEST_F(InteractionTest, AOneTouchObjectGoesAtTheEndOfItsFrameAndLeavesTheRegistry) {
-    Interaction* birds = SceneryAt({5.0f, 0.0f}, "InteractableObject", 0.0f);
+    Interaction* birds = SceneryAt({5.0f, 0.0f}, "birds");
     ObjectRef<Interaction> ref = birds;
     Step();
     birds->StartInteraction();
@@ -102,9 +119,9 @@ TEST_F(InteractionTest, AOneTouchObjectGoesAtTheEndOfItsFrameAndLeavesTheRegistr
 }
 
 TEST_F(InteractionTest, OnlyObjectsNearThePlayerAreTouchableAndAnimated) {
-    Interaction* near = SceneryAt({std::sqrt(279.0f), 0.0f}, "Bushes");
-    Interaction* edge = SceneryAt({std::sqrt(281.0f), 0.0f}, "Bushes");
-    Interaction* gone = SceneryAt({1.0f, 0.0f}, "Bushes");
+    Interaction* near = SceneryAt({std::sqrt(279.0f), 0.0f});
+    Interaction* edge = SceneryAt({std::sqrt(281.0f), 0.0f});
+    Interaction* gone = SceneryAt({1.0f, 0.0f});
     scene->Destroy(&gone->gameObject());
     Step();
     ASSERT_EQ(controller->AllInteractableObjects.size(), 3u);
@@ -122,14 +139,14 @@ TEST_F(InteractionTest, OnlyObjectsNearThePlayerAreTouchableAndAnimated) {
 }
 
 TEST_F(InteractionTest, TheTouchRadiusIsDrawnOnceTheWorldIsEntered) {
-    Interaction* before = SceneryAt({5.0f, 0.0f}, "Bushes");
+    Interaction* before = SceneryAt({5.0f, 0.0f});
     Step();
     EXPECT_FLOAT_EQ(before->coll->radius(), 0.4f) << "no draw while the world is generated";
     controller->EnterInteractables();
     const float drawn = before->coll->radius();
     EXPECT_GE(drawn, 0.4f);
     EXPECT_LE(drawn, 0.6f);
-    Interaction* later = SceneryAt({6.0f, 0.0f}, "Bushes");
+    Interaction* later = SceneryAt({6.0f, 0.0f});
     EXPECT_TRUE(later->radiusDrawn()) << "enabled after entry: drawn at once";
     controller->EnterInteractables();
     EXPECT_FLOAT_EQ(before->coll->radius(), drawn) << "drawn only once";

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/items/Item.h"
 #include "game/world/Looting.h"
-#include "game/world/WorldBuilders.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldObject.h"
+#include "game/world/WorldTestSupport.h"
+#include "support/ContentErrorsText.h"
 #include "support/SceneFixture.h"
 
 namespace dw::test {
@@ -38,23 +42,37 @@ TEST(MoveRefusalTest, TheReasonsComeInTheirOrder) {
         EXPECT_EQ(MoveRefusal(c.touching, c.distance, c.wall), c.reason);
 }
 
+// Two kinds of half-unit art whose boxes take 0.8 of it; the box is a container.
+constexpr const char* kKinds = R"([
+    {"name": "wo_sofa", "layer": "WorldObjects", "components": [
+        {"type": "SpriteRenderer", "sprite": "sofa"},
+        {"type": "BoxCollider2D", "sprite": "sofa", "spriteShare": [0.8, 0.8]},
+        {"type": "WorldObject"}]},
+    {"name": "wo_box", "layer": "WorldObjects", "tag": "Container", "components": [
+        {"type": "SpriteRenderer", "sprite": "sofa"},
+        {"type": "BoxCollider2D", "sprite": "sofa", "spriteShare": [0.8, 0.8]},
+        {"type": "WorldObject"},
+        {"type": "Looting", "loot": "junk"}]}
+])";
+
 class MovingObjectsAreaTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        art.size = {0.5f, 0.5f};
-        look.base = &art;
-        sofa.ID = "sofa";
-        kind.name = "wo_sofa";
-        kind.sprite = &look;
-        kind.collider = {0.8f, 0.8f};
-        kind.item = &sofa;
-        box = kind;
-        box.name = "wo_box";
-        box.container = true;
         // The mover rebuilds an object from its kind's prefab, as the content gives every kind.
-        for (WorldObjectKind* k : {&kind, &box})
-            k->prefab = Prefab(k->name, [k](GameObject& root) { BuildWorldObject(root, *k); });
+        ContentErrors errors;
+        WorldSources sources = TinyWorldWithKinds(kKinds, {"wo_sofa", "wo_box"});
+        sources.loot = ContentFile{"loot.json", R"({"pools": {"junk": {"items": ["x"]}}})"};
+        content = LoadWorldContent(sources, nullptr, errors);
+        ASSERT_NE(content, nullptr) << Joined(errors);
+        Sprite art;
+        art.name = "sofa";
+        art.pixelsPerUnit = 32.0f;
+        art.w = art.h = 16;  // half a unit square
+        engine.render().sprites().Add(art, 16, 16);
+        Log quiet;
+        content->BindSprites(engine.render().sprites(), quiet);
+        sofa.ID = "sofa";
         player = Make("Player");
         player->tag = "Player";
         mover = CreateMovingObjectsArea(*scene);
@@ -66,10 +84,12 @@ protected:
             savedLooted = looted;
         };
     }
-    WorldObject* Build(const WorldObjectKind& k, Vec2 at) {
-        GameObject* go = Make(k.name, at);
-        BuildWorldObject(*go, k);
-        return go->GetComponent<WorldObject>();
+    /// An object of kind `name` standing for the sofa item.
+    WorldObject* Build(const char* name, Vec2 at) {
+        GameObject* go = content->FindObjectKind(name)->prefab.Instantiate(*scene, at);
+        auto* wo = go->GetComponent<WorldObject>();
+        wo->SetItem(&sofa);
+        return wo;
     }
     /// The ghost put at `at` and the physics given a step to report its overlaps.
     bool PlaceGhost(Vec2 at) {
@@ -86,10 +106,8 @@ protected:
         return n;
     }
 
-    Sprite art;
-    SpriteSet look;
+    std::unique_ptr<WorldContent> content;
     PlaceableItem sofa;
-    WorldObjectKind kind, box;
     GameObject* player = nullptr;
     MovingObjectsArea* mover = nullptr;
     std::string saved;
@@ -98,8 +116,8 @@ protected:
 };
 
 TEST_F(MovingObjectsAreaTest, AnOccupiedPlaceIsRefusedAndAFreeOneTakesTheObject) {
-    WorldObject* source = Build(kind, {0.3f, 0});
-    Build(box, {-0.5f, 0});
+    WorldObject* source = Build("wo_sofa", {0.3f, 0});
+    Build("wo_box", {-0.5f, 0});
     mover->SetUpMoving(*source);
     ASSERT_TRUE(mover->IsStarted);
 
@@ -124,7 +142,7 @@ TEST_F(MovingObjectsAreaTest, AnOccupiedPlaceIsRefusedAndAFreeOneTakesTheObject)
 }
 
 TEST_F(MovingObjectsAreaTest, ASearchedContainerStaysSearchedAndCancelLeavesItWhereItWas) {
-    WorldObject* crate = Build(box, {0.3f, 0});
+    WorldObject* crate = Build("wo_box", {0.3f, 0});
     crate->gameObject().GetComponent<Looting>()->IsLooted = true;
     mover->SetUpMoving(*crate);
     mover->Discard();

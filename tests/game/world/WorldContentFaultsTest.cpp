@@ -14,7 +14,7 @@ namespace {
 /// Every file of the sources, for edits by name.
 std::vector<ContentFile*> Files(WorldSources& s) {
     std::vector<ContentFile*> files = {&s.manifest, &s.legend, &s.objects, &s.roads, &s.trees};
-    for (auto* list : {&s.buildings, &s.locations})
+    for (auto* list : {&s.buildings, &s.locations, &s.prefabs})
         for (ContentFile& f : *list)
             files.push_back(&f);
     return files;
@@ -93,10 +93,12 @@ const DamagedWorld kDamagedWorlds[] = {
      R"(":": {"tiles": []})", "ground.:.tiles: needs 1 to 64 sprites"},
     {"DuplicateRoadPieceName", "roads.json", R"({"name": "v",)", R"({"name": "h",)",
      "piece \"h\": name: defined twice"},
-    {"DuplicateKey", "objects.json", R"("sprite": "bench")",
-     R"("sprite": "bench", "sprite": "bench")", "objects[0].sprite: duplicate key"},
-    {"DuplicateObjectName", "objects.json", R"([{"name": "bench")",
-     R"([{"name": "bench", "sprite": "bench"}, {"name": "bench")", "name: defined twice"},
+    {"DuplicateKey", "data/prefabs/world/tiny.json", R"("sprite": "bench"})",
+     R"("sprite": "bench", "sprite": "bench"})", "[0].components[0].sprite: duplicate key"},
+    {"ObjectListedTwice", "objects.json", R"(["bench"])", R"(["bench", "bench"])",
+     "object \"bench\": listed twice"},
+    {"ObjectWithoutPrefab", "objects.json", R"(["bench"])", R"(["bench", "stool"])",
+     "object \"stool\": no world-object prefab is called \"stool\""},
     {"NegativeSpawnChance", "legend.json", R"("b": {"object": "bench"})",
      R"("b": {"object": "bench"}, "z": {"spawner": "zombie", "zombies": ["walker"], "chance": -5})",
      "layout.z.chance: number out of range 0..10000"},
@@ -121,17 +123,20 @@ const DamagedWorld kDamagedWorlds[] = {
      "parts[0].at: an offset within 4 units"},
     {"TreeWithoutParts", "trees.json", R"({"name": "t0", "parts": [{"sprite": "tree_oak_0"}]})",
      R"({"name": "t0", "parts": []})", "tree \"t0\": a tree needs a name and at least one part"},
-    {"ObjectScaleZero", "objects.json", R"("collider": [0.9, 0.6])",
-     R"("collider": [0.9, 0.6], "scale": 0)", "scale: number out of range"},
-    {"ObjectOrderHuge", "objects.json", R"("collider": [0.9, 0.6])",
-     R"("collider": [0.9, 0.6], "order": 100000)", "order: number out of range"},
-    {"LightRadiusNegative", "objects.json", R"("collider": [0.9, 0.6])",
-     R"("collider": [0.9, 0.6], "light": {"radius": -1})", "light.radius: number out of range"},
-    {"LightColourGarbage", "objects.json", R"("collider": [0.9, 0.6])",
-     R"("collider": [0.9, 0.6], "light": {"color": "#zzzzzz"})", "light.color: expected a colour"},
-    {"ContainerWithoutLoot", "objects.json", R"("collider": [0.9, 0.6])",
-     R"("collider": [0.9, 0.6], "container": true, "loot": "junk")",
-     "loot: a container needs a loot pool"},
+    {"ObjectScaleZero", "data/prefabs/world/tiny.json", R"("layer": "WorldObjects",)",
+     R"("layer": "WorldObjects", "scale": [0, 0],)", "/0/scale: each factor 0.01 to 100"},
+    {"ObjectOrderHuge", "data/prefabs/world/tiny.json", R"("sprite": "bench"})",
+     R"("sprite": "bench", "sortingOrder": 100000})",
+     "/0/components/0/sortingOrder: number out of range"},
+    {"LightRadiusNegative", "data/prefabs/world/tiny.json", R"({"type": "WorldObject"})",
+     R"({"type": "WorldObject"}, {"type": "Light2D", "outerRadius": -1})",
+     "/0/components/3/outerRadius: number out of range"},
+    {"LightColourGarbage", "data/prefabs/world/tiny.json", R"({"type": "WorldObject"})",
+     R"({"type": "WorldObject"}, {"type": "Light2D", "color": "#zzzzzz"})",
+     "/0/components/3/color: expected a colour"},
+    {"ContainerWithoutLoot", "data/prefabs/world/tiny.json", R"({"type": "WorldObject"})",
+     R"({"type": "WorldObject"}, {"type": "Looting", "loot": "junk"})",
+     "/0/components/3/loot: no loot pool \"junk\" in loot.json"},
     {"BuildingTierBeyondThree", "hut.json", R"("kind": "shed",)",
      R"("kind": "shed", "BuildingTier": 7,)", "BuildingTier: number out of range 1..3"},
     {"UnknownCitySize", "stop.json", R"("citySize": "Small")", R"("citySize": "Tiny")",
@@ -193,6 +198,8 @@ TEST(WorldContentFaultsTest, AMissingFileIsReportedOnceAndNothingIsHandedOut) {
         source.Add("world/buildings/" + f.name, f.text);
     for (const ContentFile& f : tiny.locations)
         source.Add("world/locations/" + f.name, f.text);
+    for (const ContentFile& f : tiny.prefabs)
+        source.Add("prefabs/world/" + f.name.substr(f.name.rfind('/') + 1), f.text);
     ContentErrors errors;
     EXPECT_EQ(LoadWorldContent(source, "world", nullptr, errors), nullptr);
     const std::string all = Joined(errors);

@@ -41,12 +41,8 @@ constexpr const char* kCratePrefab = R"(// a searched crate shows its lid off
 
 /// The tiny world with the crate and the bush added as prefab kinds.
 WorldSources WithPrefabKinds() {
-    WorldSources s = TinyWorld();
+    WorldSources s = TinyWorldWithKinds(kCratePrefab, {"crate", "bush"});
     s.loot = ContentFile{"loot.json", R"({"pools": {"junk": {"items": ["x"]}}})"};
-    s.prefabs = {{"data/prefabs/world/crates.json", kCratePrefab}};
-    const std::string bench = R"({"name": "bench", "sprite": "bench", "collider": [0.9, 0.6]})";
-    s.objects.text.replace(s.objects.text.find(bench), bench.size(),
-                           bench + R"(, "crate", "bush")");
     return s;
 }
 
@@ -112,7 +108,7 @@ class DamagedWorldPrefabTest : public ::testing::TestWithParam<DamagedPrefab> {}
 TEST_P(DamagedWorldPrefabTest, IsRefusedWithItsFileAndPlace) {
     const DamagedPrefab& c = GetParam();
     WorldSources s = WithPrefabKinds();
-    std::string& text = s.prefabs[0].text;
+    std::string& text = s.prefabs.back().text;
     const std::size_t at = text.find(c.from);
     ASSERT_NE(at, std::string::npos) << c.from;
     text.replace(at, std::string(c.from).size(), c.to);
@@ -124,7 +120,7 @@ TEST_P(DamagedWorldPrefabTest, IsRefusedWithItsFileAndPlace) {
 
 const DamagedPrefab kDamagedPrefabs[] = {
     {"UnknownComponentKey", R"("sortingOrder": 6)", R"("sortingOrdr": 6)",
-     "data/prefabs/world/crates.json: /1/components/0: unknown key 'sortingOrdr' in "
+     "data/prefabs/world/kinds.json: /1/components/0: unknown key 'sortingOrdr' in "
      "SpriteRenderer"},
     {"UnknownLootPool", R"("loot": "junk")", R"("loot": "gold")",
      "/1/components/3/loot: no loot pool \"gold\" in loot.json in Looting"},

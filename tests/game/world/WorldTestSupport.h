@@ -1,12 +1,13 @@
 #pragma once
 // Test support for world generation: a small world content held in memory (two
-// locations of radius 8, a 1x1 and a 3x3 building, the road pieces and three
-// trees), the authored content of data/, and a fixture whose scene is the
+// locations of radius 8, a 1x1 and a 3x3 building, the road pieces, three
+// trees and a bench), the authored content of data/, and a fixture whose scene is the
 // world scene, with helpers to grow and enter the world (the game's own).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,8 +42,12 @@ inline WorldSources TinyWorld() {
         "layout": {"b": {"object": "bench"}},
         "building": {"-": {"wall": true}, "|": {"wall": true}, "+": {"nothing": true}, "D": {"door": "wood"},
                      ".": {"floor": "default"}, "P": {"spawnPoint": true}, "c": {"object": "bench"}}})"};
-    s.objects = {"objects.json",
-                 R"({"objects": [{"name": "bench", "sprite": "bench", "collider": [0.9, 0.6]}]})"};
+    s.objects = {"objects.json", R"({"objects": ["bench"]})"};
+    s.prefabs = {{"data/prefabs/world/tiny.json", R"([
+        {"name": "bench", "layer": "WorldObjects", "components": [
+            {"type": "SpriteRenderer", "sprite": "bench"},
+            {"type": "BoxCollider2D", "sprite": "bench", "spriteShare": [0.9, 0.6]},
+            {"type": "WorldObject"}]}])"}};
     s.roads = {"roads.json", R"({"pieces": [
         {"name": "h", "tag": "RoadHorizontal", "sprite": "road_straight", "rotation": 90, "spawners": ["Left", "Right"]},
         {"name": "v", "tag": "RoadVertical", "sprite": "road_straight", "spawners": ["Top", "Bottom"]},
@@ -105,6 +110,20 @@ inline WorldSources TinyWorld() {
             "layout": [".........", ".........", ".AAA.....", ".AAA.....", ".AAA.....",
                        ".........", ".........", ".........", "........."]})"},
     };
+    return s;
+}
+
+/// The tiny world with the world-object kinds of `prefabJson` (a prefab file of
+/// data/prefabs/world) listed after the bench, in the order of `names`.
+inline WorldSources TinyWorldWithKinds(const std::string& prefabJson,
+                                       const std::vector<std::string>& names) {
+    WorldSources s = TinyWorld();
+    s.prefabs.push_back({"data/prefabs/world/kinds.json", prefabJson});
+    std::string listed;
+    for (const std::string& name : names)
+        listed += ", \"" + name + "\"";
+    const std::string bench = R"("bench")";
+    s.objects.text.replace(s.objects.text.find(bench), bench.size(), bench + listed);
     return s;
 }
 
