@@ -7,8 +7,8 @@
 //
 // An object entry: {"name", "tag", "layer" (name or 0..31), "active", "position":
 // [x, y], "rotation" (degrees), "scale": [x, y] (each 0.01..100 in size, negative
-// mirrors), "components": [{"type": "Name",
-// ...its fields}], "children": [entries], "prefab": "other prefab"}. With
+// mirrors), "components": [{"type": "Name", ...its fields}], "children":
+// [entries], "prefab": "other prefab"}. With
 // "prefab", the named prefab is built in place first; the entry's own keys then
 // override it (name, position, ...) and add to it (components, children). Every
 // entry that is not a reference needs a "name"; the root's name is the prefab's.
