@@ -130,7 +130,7 @@ void BuildDifficultyColumn(Menu& m, GameObject& w, MenuFocusRing& ring) {
         Button* b = menu::MenuButton(w, name.c_str(), name,
                                      {kDifficultyLeft + i * (width + 6), 350}, {width, 38});
         b->onClick.AddListener([i] { Menu::SetSenario(i); });
-        if (auto* text = b->gameObject().GetComponentInChildren<Text>()) text->fontSize = 15;
+        if (auto* text = b->gameObject().GetComponentInChildren<Text>()) text->fontSize = 14;
         m.scenarioButtons.push_back(b);
         ring.items.push_back(b);
     }
