@@ -73,6 +73,14 @@ add_test(NAME app.script_saves_and_continues
             -DSAVES=${CMAKE_BINARY_DIR}/test_saves/save_and_continue
             -P ${CMAKE_SOURCE_DIR}/cmake/SaveAndContinue.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+# Settings changed in the settings window are there again after a restart.
+add_test(NAME app.script_settings_survive_a_restart
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:dustward>
+            -DFIRST=${DUSTWARD_SCRIPTS}/change_settings.txt
+            -DSECOND=${DUSTWARD_SCRIPTS}/change_settings_again.txt
+            -DSAVES=${CMAKE_BINARY_DIR}/test_saves/settings_restart
+            -P ${CMAKE_SOURCE_DIR}/cmake/SettingsRestart.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 # Driving: a car spawned beside the player is entered, started and driven north
 # until the starting house stops it; the player gets out at the same spot.
 dustward_new_game_script(app.script_drives_a_car drive_a_car.txt drive_a_car ""

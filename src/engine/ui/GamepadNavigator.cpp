@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -94,13 +95,18 @@ bool GamepadNavigator::Confirm() {
     return true;
 }
 
+bool GamepadNavigator::ClaimsConfirm() const {
+    return confirmedFrame_ == engine().time().frameCount || IsCandidate(focused_.Get());
+}
+
 void GamepadNavigator::Update() {
     const Input& input = engine().input();
     if (input.GetGamepadButtonDown(GamepadButton::DpadUp)) Move({0, -1});
     if (input.GetGamepadButtonDown(GamepadButton::DpadDown)) Move({0, 1});
     if (input.GetGamepadButtonDown(GamepadButton::DpadLeft)) Move({-1, 0});
     if (input.GetGamepadButtonDown(GamepadButton::DpadRight)) Move({1, 0});
-    if (input.GetGamepadButtonDown(GamepadButton::A)) Confirm();
+    if (input.GetGamepadButtonDown(kConfirmButton) && Confirm())
+        confirmedFrame_ = engine().time().frameCount;
     // A click or touch takes over from the pad: the frame goes.
     if (input.GetMouseButtonDown(MouseButton::Left) || input.touchCount() > 0) focused_ = nullptr;
 }

@@ -5,9 +5,11 @@
 // A presses the focused button. The focus is shown by a frame drawn over the
 // button. Any screen built from Buttons works without further wiring; a
 // screen that wants to choose where the focus starts calls Focus().
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vec2.h"
+#include "engine/input/Gamepad.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ObjectRef.h"
 
@@ -20,6 +22,9 @@ class Scene;
 
 class GamepadNavigator : public Component {
 public:
+    /// The pad button that presses the focused button.
+    static constexpr GamepadButton kConfirmButton = GamepadButton::A;
+
     /// The frame over the focused button; hidden while nothing has the focus.
     ObjectRef<RectTransform> marker;
 
@@ -34,6 +39,10 @@ public:
     bool Move(Vec2 direction);
     /// Presses the focused button; false when there is none to press.
     bool Confirm();
+    /// The confirm button belongs to the interface this frame: a button has
+    /// the focus, or the press went to one already (it may have closed its
+    /// window on the way). Game input reading the same button asks this first.
+    bool ClaimsConfirm() const;
 
     void Update() override;
     void LateUpdate() override;
@@ -42,6 +51,7 @@ public:
 private:
     bool IsCandidate(const Button* button) const;
     ObjectRef<Button> focused_;
+    std::int64_t confirmedFrame_ = -1;
 };
 
 /// A navigator on its own canvas above every other, with its focus frame

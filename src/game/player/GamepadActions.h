@@ -6,11 +6,15 @@
 #include <optional>
 
 #include "engine/input/Gamepad.h"
+#include "engine/ui/GamepadNavigator.h"
 #include "game/player/KeyBindings.h"
 
 namespace dw {
 
 class Input;
+
+/// The button that presses a focused button of the interface.
+inline constexpr GamepadButton kInterfaceConfirmButton = GamepadNavigator::kConfirmButton;
 
 /// The button of an action; nullopt for actions with none (the debug panel).
 std::optional<GamepadButton> GamepadButtonFor(PlayerAction action);

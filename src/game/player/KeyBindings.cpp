@@ -46,14 +46,15 @@ bool KeyBindings::IsBound(PlayerAction action) const {
     return action != PlayerAction::Count && static_cast<bool>(slots_[Index(action)].handler);
 }
 
-int KeyBindings::Dispatch(const Input& input, bool menuOpen) const {
+int KeyBindings::Dispatch(const Input& input, bool menuOpen, bool padConfirmTaken) const {
     int ran = 0;
     for (const KeyBinding& row : rows_) {
         const Slot& slot = slots_[Index(row.action)];
         if (!slot.handler || (menuOpen && !row.evenWithMenuOpen)) continue;
         const bool pressed =
             (row.mouse ? input.GetMouseButtonDown(row.button) : input.GetKeyDown(row.key)) ||
-            PressedOnGamepad(input, row.action);
+            (PressedOnGamepad(input, row.action) &&
+             !(padConfirmTaken && GamepadButtonFor(row.action) == kInterfaceConfirmButton));
         if (!pressed || (slot.when && !slot.when())) continue;
         slot.handler();
         ++ran;

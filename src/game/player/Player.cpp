@@ -18,8 +18,10 @@
 #include "game/items/CharacterStat.h"
 #include "game/player/ClothesAnim.h"
 #include "game/player/Footsteps.h"
+#include "game/player/GamepadActions.h"
 #include "game/player/PlayerJoystick.h"
 #include "game/player/PlayerMovement.h"
+#include "game/ui/GamepadFocus.h"
 #include "game/ui/MessageLine.h"
 
 namespace dw {
@@ -187,7 +189,10 @@ void Player::ReadInput() {
         } else {
             IsSprinting = false;
         }
-        keys.Dispatch(input, isMenuOpen && isMenuOpen());
+        // Only a pressed confirm button needs the interface asked.
+        const bool padConfirmTaken = input.GetGamepadButtonDown(kInterfaceConfirmButton) &&
+                                     InterfaceTakesGamepadConfirm(scene());
+        keys.Dispatch(input, isMenuOpen && isMenuOpen(), padConfirmTaken);
     } else if (PlayerJoystick* stick = joystick.Get()) {
         x = stick->Horizontal();
         y = stick->Vertical();

@@ -27,7 +27,7 @@ namespace dw {
 namespace {
 
 constexpr int kSortOrder = 520;
-constexpr Vec2 kWindowSize{560, 520};
+constexpr Vec2 kWindowSize{560, 460};
 constexpr float kRowWidth = 512, kLeft = 24;
 
 Player* LivePlayer() {

@@ -25,7 +25,7 @@ namespace dw {
 namespace {
 
 constexpr int kSortOrder = 550;
-constexpr Vec2 kWindowSize{420, 390};
+constexpr Vec2 kWindowSize{420, 370};
 constexpr Vec2 kButtonSize{340, 58};
 
 }  // namespace

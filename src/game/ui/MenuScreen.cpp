@@ -36,6 +36,7 @@ constexpr const char* kVersionWarning =
     "The saved game was made by another version of Dustward; it can still be continued.";
 constexpr const char* kDifficultyNames[] = {"Custom", "Easy", "Normal", "Hard", "Apocalyptic"};
 constexpr int kNormalDifficulty = 2;
+constexpr Color kUnavailableTint{0.55f, 0.55f, 0.55f, 0.7f};
 
 void BuildMainPage(MenuScreen& screen, Menu& m, GameObject& page) {
     Image* logo = CreateImage(page, "Title", "logo_title");
@@ -130,7 +131,7 @@ void BuildDifficultyColumn(Menu& m, GameObject& w, MenuFocusRing& ring) {
         Button* b = menu::MenuButton(w, name.c_str(), name,
                                      {kDifficultyLeft + i * (width + 6), 350}, {width, 38});
         b->onClick.AddListener([i] { Menu::SetSenario(i); });
-        if (auto* text = b->gameObject().GetComponentInChildren<Text>()) text->fontSize = 15;
+        if (auto* text = b->gameObject().GetComponentInChildren<Text>()) text->fontSize = 14;
         m.scenarioButtons.push_back(b);
         ring.items.push_back(b);
     }
@@ -335,8 +336,14 @@ MenuScreen* CreateMenuScreen(Scene& scene, Manager& manager) {
         problem->rectTransform()->SetFixedSize({0.5f, 0.5f}, {900, 28}, {0, 260});
     }
     screen->savedGameVersion = [owner] { return owner ? owner->savedGameVersion : std::string(); };
+    // Without a save Continue reads as plainly unavailable: its caption dims with the button.
+    screen->ContinueButton->colors.disabled = kUnavailableTint;
     manager.onContinueButton = [self](bool interactable) {
-        if (self && self->ContinueButton) self->ContinueButton->SetInteractable(interactable);
+        Button* button = self ? self->ContinueButton.Get() : nullptr;
+        if (!button) return;
+        button->SetInteractable(interactable);
+        if (auto* caption = button->gameObject().GetComponentInChildren<Text>())
+            caption->color = interactable ? kLight : kDim;
     };
     return screen;
 }

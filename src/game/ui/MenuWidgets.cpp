@@ -20,6 +20,7 @@ using namespace skin;
 constexpr float kCaptionShare = 0.42f;
 constexpr float kValueWidth = 70;
 constexpr float kFontSize = 17;
+constexpr float kCheckBoxSize = 30, kCheckLabelGap = 10;
 
 /// The control's part of a row: right of the caption.
 float ControlLeft(float width) {
@@ -88,7 +89,8 @@ Toggle* CheckRow(GameObject& parent, const char* name, const std::string& captio
             image->sprite = "ui_slot_empty";
             image->type = Image::Type::Sliced;
         }
-        box->GetComponent<RectTransform>()->SetFixedSize({0, 0.5f}, {30, 30}, {15, 0});
+        // Pivot and anchor are the box's left edge: it starts at the row's start.
+        box->GetComponent<RectTransform>()->SetFixedSize({0, 0.5f}, {kCheckBoxSize, kCheckBoxSize});
     }
     if (Graphic* check = toggle->graphic.Get()) {
         if (auto* image = dynamic_cast<Image*>(check)) {
@@ -100,7 +102,7 @@ Toggle* CheckRow(GameObject& parent, const char* name, const std::string& captio
     if (auto* label = toggle->gameObject().GetComponentInChildren<Text>()) {
         label->color = kLight;
         label->fontSize = kFontSize;
-        label->rectTransform()->StretchToParent(42, 0, 0, 0);
+        label->rectTransform()->StretchToParent(kCheckBoxSize + kCheckLabelGap, 0, 0, 0);
     }
     return toggle;
 }

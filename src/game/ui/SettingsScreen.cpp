@@ -36,9 +36,11 @@ using menu::kRowHeight;
 
 constexpr int kSortOrder = 600;
 constexpr Vec2 kWindowSize{860, 480};
-constexpr Vec2 kKeysSize{560, 560};
+constexpr Vec2 kKeysSize{560, 530};
 constexpr float kColumnWidth = 390, kLeft = 24, kRight = 446;
 constexpr float kMinDb = -80, kMaxDb = 0;
+// The paired file buttons' captions stay on one line in their share of the row.
+constexpr float kSmallButtonFont = 16;
 constexpr const char* kPressAKey = "Press a key";
 
 struct ActionCaption {
@@ -198,17 +200,23 @@ void BuildFiles(SettingsScreen& s, GameObject& w, Engine& engine, bool inGame) {
         Settings::LoadSettingsFromButton(*e);
         if (self) self->Refresh();
     });
+    // The longer caption takes the wider part of its row.
+    const Vec2 reset{kColumnWidth * 0.4f, 40}, wide{kColumnWidth * 0.6f - 10, 40};
     s.DeleteSettingsButton = menu::MenuButton(w, "DeleteSettingsButton", "Reset settings",
-                                              {kRight, 312}, size, "ui_button_red");
+                                              {kRight, 312}, reset, "ui_button_red");
     s.DeleteSettingsButton->onClick.AddListener([self, e] {
         Settings::DeleteSettingsFromButton(*e);
         if (self) self->Refresh();
     });
     s.DeleteAchievementsButton =
         menu::MenuButton(w, "DeleteAchievementsButton", "Delete achievements",
-                         {kRight + size.x + 10, 312}, size, "ui_button_red");
+                         {kRight + reset.x + 10, 312}, wide, "ui_button_red");
     s.DeleteAchievementsButton->onClick.AddListener(
         [] { Settings::DeleteAchievementsFromButton(); });
+    for (Button* b : {s.SaveButton.Get(), s.LoadButton.Get(), s.DeleteSettingsButton.Get(),
+                      s.DeleteAchievementsButton.Get()})
+        if (auto* text = b->gameObject().GetComponentInChildren<Text>())
+            text->fontSize = kSmallButtonFont;
     s.DeleteSaveButton = menu::MenuButton(w, "DeleteSaveButton", "Delete saved game", {kRight, 362},
                                           {kColumnWidth, 40}, "ui_button_red");
     s.DeleteSaveButton->onClick.AddListener([inGame] { Settings::DeleteSaveFromButton(inGame); });

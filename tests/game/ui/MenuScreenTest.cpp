@@ -13,6 +13,7 @@
 #include "game/core/Manager.h"
 #include "game/core/ResetGameStatics.h"
 #include "game/ui/LoadingScreen.h"
+#include "game/world/MapController.h"
 #include "support/CheckoutFolders.h"
 
 namespace dw {
@@ -57,6 +58,38 @@ TEST_F(MenuScreenTest, ContinueIsOffWithoutASaveAndNewGameLoadsBehindTheProgress
     EXPECT_EQ(engine.activeScene()->buildIndex(), Manager::kGameScene);
     engine.Frame(0.02f);
     EXPECT_NE(GameController::instance, nullptr);
+}
+
+TEST_F(MenuScreenTest, ASecondNewGameInOneRunSetsTheCityCountsAgain) {
+    // Growing the world spends the count of later cities; the next new game
+    // must start from the menu's choice again, not from what the last one left.
+    engine.Frame(0.02f);  // the menu's start
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        title->NewGameButton->Press();
+        title->StartButton->Press();
+        EXPECT_EQ(MapController::statics.StartedLocationsCount, 6);
+        EXPECT_EQ(MapController::statics.ProceduralLocationsCount, 12);
+        for (int frame = 0;
+             frame < 5000 && !(MapController::instance && MapController::instance->AlreadyInit);
+             ++frame)
+            engine.Frame(0.02f);
+        ASSERT_TRUE(MapController::instance && MapController::instance->AlreadyInit);
+        EXPECT_LT(MapController::statics.ProceduralLocationsCount, 12);
+        EXPECT_EQ(MapController::statics.StartedLocationsCountUnModified, 6);
+        EXPECT_EQ(MapController::statics.ProceduralLocationsCountUnModified, 12);
+        EXPECT_GT(MapController::statics.TempSitiesList.size(), 6u);
+
+        Manager::instance->CloseGameScene();
+        title = nullptr;
+        for (int frame = 0; frame < 10 && !title; ++frame) {
+            engine.Frame(0.02f);
+            if (engine.activeScene()->buildIndex() == Manager::kMenuScene)
+                title = engine.activeScene()->FindObjectOfType<MenuScreen>();
+        }
+        ASSERT_NE(title, nullptr);
+        engine.Frame(0.02f);  // the menu's start
+    }
 }
 
 TEST_F(MenuScreenTest, QuitEndsTheLoopWithoutLoading) {
