@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -86,6 +87,7 @@ void VehicleController::Awake() {
     // The parts of the object tree the vehicle drives: its body, its sound
     // and the headlights, off until switched on.
     Rb = gameObject().GetComponent<Rigidbody2D>();
+    Anim = gameObject().GetComponentInChildren<Animator>(true);
     VehicleMainAudioSource = gameObject().GetComponent<AudioSource>();
     if (GameObject* light = gameObject().FindChild("Light")) {
         Light = light;
@@ -315,6 +317,7 @@ void VehicleController::FixedTimeMoveVehicle() {
 
 void VehicleController::SetEntered(bool entered) {
     entered_ = entered;
+    if (Animator* anim = Anim.Get()) anim->SetEnabled(entered);
     if (Rigidbody2D* body = Rb.Get())
         body->SetBodyType(entered ? BodyType::Dynamic : BodyType::Kinematic);
     if (!entered) ForceStop();
@@ -393,6 +396,12 @@ void VehicleController::OnTriggerExit2D(Collider2D& other) {
     if (other.gameObject().CompareTag("Player") && !other.isTrigger() && world &&
         world->playerTouch)
         world->playerTouch(*this, false);
+}
+
+void DisableAllVehicleAnimators(VehicleWorld& world) {
+    std::erase_if(world.AllVehicles, [](const ObjectRef<VehicleController>& v) { return !v; });
+    for (const ObjectRef<VehicleController>& ref : world.AllVehicles)
+        if (Animator* anim = ref->Anim.Get()) anim->SetEnabled(ref->IsEntered());
 }
 
 void GetCarDamage(dw::Engine& engine, VehicleController* vehicle, float damage) {
