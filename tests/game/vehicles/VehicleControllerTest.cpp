@@ -244,6 +244,43 @@ TEST_F(VehicleControllerTest, AZombiePressedAgainstTheBodyClawsAtItsParts) {
     }
 }
 
+TEST_F(VehicleControllerTest, DrivingIntoAZombieRunsItOverPushesItOrDoesNothing) {
+    struct Case {
+        float speed;
+        bool killed, hurt, worn;
+    };
+    // Above 18 it dies at the bump and the parts pay; above 5 each step of
+    // contact hurts it; slower it is only nudged. The safety block keeps its
+    // claws off the car, so only the bump wears the parts.
+    GameController::statics.SafetyBlockerActive = true;
+    const Case cases[] = {
+        {25.0f, true, true, true},
+        {8.0f, false, true, false},
+        {3.0f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        engine.scenes().LoadScene(0);
+        engine.Frame(0.0f);
+        scene = engine.activeScene();
+        VehicleController& v = Make();
+        v.SetEntered(true);
+        v.StartEngine();
+        ObjectRef<ZombieAI> zombie = &MakeZombie({0.0f, 1.0f});
+        for (int i = 0; i < 60; ++i) {
+            // Held at the case's speed, as a driver on the throttle would.
+            v.Speed = c.speed;
+            v.CalculateVehicleDirection(v.VehicleMoveDirection);
+            v.FixedTimeMoveVehicle();
+            Steps(1);
+        }
+        const ZombieAI* z = zombie.Get();
+        EXPECT_EQ(!z || !z->IsAlive(), c.killed) << c.speed;
+        EXPECT_EQ(!z || z->Hp < 40.0f, c.hurt) << c.speed;
+        EXPECT_EQ(LeastDurability(v) < 100.0f, c.worn) << c.speed;
+    }
+    GameController::statics.SafetyBlockerActive = false;
+}
+
 TEST_F(VehicleControllerTest, EnteringTheWorldStopsTheAnimationsOfParkedVehiclesOnly) {
     VehicleController& parked = Make({0, 0});
     VehicleController& ridden = Make({5, 0});
