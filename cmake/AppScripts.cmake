@@ -73,6 +73,14 @@ add_test(NAME app.script_saves_and_continues
             -DSAVES=${CMAKE_BINARY_DIR}/test_saves/save_and_continue
             -P ${CMAKE_SOURCE_DIR}/cmake/SaveAndContinue.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+# A game saved at the wheel continues there: in the car, with the same
+# vehicles, fuel and world.
+add_test(NAME app.script_saves_at_the_wheel_and_continues
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:dustward>
+            -DSCRIPT=${DUSTWARD_SCRIPTS}/drive_save_and_continue.txt
+            -DSAVES=${CMAKE_BINARY_DIR}/test_saves/drive_save_and_continue
+            -P ${CMAKE_SOURCE_DIR}/cmake/DriveSaveAndContinue.cmake
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 # Driving: a car spawned beside the player is entered, started and driven north
 # until the starting house stops it; the player gets out at the same spot.
 dustward_new_game_script(app.script_drives_a_car drive_a_car.txt drive_a_car ""
