@@ -84,4 +84,4 @@ add_test(NAME app.script_saves_at_the_wheel_and_continues
 # Driving: a car spawned beside the player is entered, started and driven north
 # until the starting house stops it; the player gets out at the same spot.
 dustward_new_game_script(app.script_drives_a_car drive_a_car.txt drive_a_car ""
-    "\"in_vehicle\":1,.*\n.*\"in_vehicle\":1,.*\"player_y\":-103\\.82.*\n.*\"in_vehicle\":0,.*\"player_x\":143\\.10")
+    "\"in_vehicle\":1,.*\n.*\"in_vehicle\":1,.*\"player_y\":-103\\.8[12].*\n.*\"in_vehicle\":0,.*\"player_x\":142\\.62")

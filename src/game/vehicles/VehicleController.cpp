@@ -99,7 +99,9 @@ void VehicleController::Start() {
     // A vehicle placed without a spawner or loader (a test scene, a debug
     // spawn) starts up by itself.
     if (!IsInitialised) Init();
-    if (Rigidbody2D* body = Rb.Get()) body->SetBodyType(BodyType::Kinematic);
+    // Parked until entered; a player put back at the wheel on loading has
+    // entered before this first frame, and keeps a car that drives.
+    if (Rigidbody2D* body = Rb.Get(); body && !entered_) body->SetBodyType(BodyType::Kinematic);
 }
 
 void VehicleController::SetStartedVehicleDirection(Vec2 dir) {

@@ -281,6 +281,17 @@ TEST_F(VehicleControllerTest, DrivingIntoAZombieRunsItOverPushesItOrDoesNothing)
     GameController::statics.SafetyBlockerActive = false;
 }
 
+TEST_F(VehicleControllerTest, ACarEnteredBeforeItsFirstFrameStaysDrivable) {
+    // A player restored at the wheel gets in as the world is entered, before
+    // the car's first frame: it must not be parked (kinematic) under them.
+    VehicleController& early = Make({0, 0});
+    early.SetEntered(true);
+    VehicleController& parked = Make({5, 0});
+    Steps(1);
+    EXPECT_EQ(early.Rb->bodyType(), BodyType::Dynamic);
+    EXPECT_EQ(parked.Rb->bodyType(), BodyType::Kinematic);
+}
+
 TEST_F(VehicleControllerTest, EnteringTheWorldStopsTheAnimationsOfParkedVehiclesOnly) {
     VehicleController& parked = Make({0, 0});
     VehicleController& ridden = Make({5, 0});
