@@ -1,7 +1,8 @@
 // A town of 100 zombies after the player: BM_ZombieTown runs the game's own
 // fixed step (every zombie's sight ray and steering, the player's targeting
 // and melee, our physics layer with its contact reports) with the authored
-// zombie kinds in a grid of walled buildings; BM_ZombieTownRawPhysics steps
+// zombie kinds in a grid of walled buildings; BM_ZombieTownDriving the same
+// with the player driving a car through them; BM_ZombieTownRawPhysics steps
 // Box2D alone with the same bodies, sensors and walls, the zombies heading
 // for the player within its noticing reach and strolling elsewhere. Both report the median step
 // and, as counters, the 50th and 99th percentile of single steps (microseconds).
@@ -17,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "game/core/GameController.h"
 #include "game/core/ResetGameStatics.h"
@@ -27,6 +29,9 @@
 #include "game/player/ZombieKinds.h"
 #include "game/player/ZombieLocator.h"
 #include "game/player/ZombieWorld.h"
+#include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleKinds.h"
+#include "game/vehicles/VehicleWorld.h"
 #include "platform/storage/AssetFolder.h"
 #include "platform/storage/FolderContentSource.h"
 
@@ -97,64 +102,146 @@ void ReportSteps(benchmark::State& state, std::vector<double>& micros) {
     state.counters["p99_us"] = at(0.99);
 }
 
-void BM_ZombieTown(benchmark::State& state) {
-    const int zombies = static_cast<int>(state.range(0));
-    ResetGameStatics();
+/// The walled town with its crowd of `zombies` (the authored kinds, too tough
+/// to die) and the player at the start of the loop.
+struct GameTown {
+    explicit GameTown(int zombies) {
+        ResetGameStatics();
+        LoadAssets(engine, DUSTWARD_BUILD_DIR "/assets");
+        const FolderContentSource source(DUSTWARD_SOURCE_DIR "/data");
+        items = ItemCatalogue::Load(source, errors);
+        kinds = ZombieKinds::Load(source, engine, &items, errors);
+        vehicleKinds = VehicleKinds::Load(source, engine, items, errors);
+        if (!errors.empty()) return;
+        scene = bench::LoadEmptyScene(engine);
+        const int walls = scene->physics().layers().NameToLayer("Walls");
+        for (const WallBox& w : TownWalls()) {
+            GameObject* wall = scene->CreateGameObject("Wall");
+            wall->layer = walls;
+            wall->transform.SetPosition(w.centre);
+            wall->AddComponent<BoxCollider2D>(w.size);
+        }
+        PlayerContent playerContent;
+        player = BuildPlayer(*scene, playerContent).player;
+        player->transform().SetPosition(PlayerAt(0));
+        AddZombieLocator(*player, 3.2f);
+        Layers& layers = scene->physics().layers();
+        world.ZombieVisionLayerDefault = layers.GetMask({"Player", "Vehicle", "Walls"});
+        world.ZombieVisionLayerIncludingWorldObjects =
+            layers.GetMask({"Walls", "WorldObjects", "Vehicle", "Trees"});
+        world.player = player;
+        int index = 0;
+        for (Vec2 at : ZombieStarts(zombies)) {
+            ZombieAI* zombie = kinds.Spawn(*scene, index++ % 5, at, nullptr, &world);
+            zombie->HpRange = {1000000, 1000001};  // the player's blows must not thin the crowd
+        }
+    }
+    ~GameTown() { engine.scenes().UnloadAll(); }
+
+    /// Runs the timed steps, `before` moving the player (or the car) ahead of each.
+    template <typename Before>
+    void Run(benchmark::State& state, int step, Before before) {
+        std::vector<double> micros;
+        for (auto _ : state) {
+            before(step++);
+            const auto start = std::chrono::steady_clock::now();
+            engine.Frame(kStep);
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+        ReportSteps(state, micros);
+        state.counters["zombies"] = static_cast<double>(CountActiveZombies(world));
+        state.counters["chasing"] =
+            static_cast<double>(std::count_if(world.AllAI.begin(), world.AllAI.end(),
+                                              [](const auto& z) { return z && z->IsLastSeen; }));
+    }
+
     Engine engine;
-    LoadAssets(engine, DUSTWARD_BUILD_DIR "/assets");
-    const FolderContentSource source(DUSTWARD_SOURCE_DIR "/data");
     ContentErrors errors;
-    ItemCatalogue items = ItemCatalogue::Load(source, errors);
-    ZombieKinds kinds = ZombieKinds::Load(source, engine, &items, errors);
-    if (!errors.empty()) {
+    ItemCatalogue items;
+    ZombieKinds kinds;
+    VehicleKinds vehicleKinds;
+    Scene* scene = nullptr;
+    Player* player = nullptr;
+    ZombieWorld world;
+};
+
+void BM_ZombieTown(benchmark::State& state) {
+    GameTown town(static_cast<int>(state.range(0)));
+    if (!town.errors.empty()) {
         state.SkipWithError("the zombie content has errors");
         return;
-    }
-    Scene* scene = bench::LoadEmptyScene(engine);
-    const int walls = scene->physics().layers().NameToLayer("Walls");
-    for (const WallBox& w : TownWalls()) {
-        GameObject* wall = scene->CreateGameObject("Wall");
-        wall->layer = walls;
-        wall->transform.SetPosition(w.centre);
-        wall->AddComponent<BoxCollider2D>(w.size);
-    }
-    PlayerContent playerContent;
-    Player* player = BuildPlayer(*scene, playerContent).player;
-    player->transform().SetPosition(PlayerAt(0));
-    AddZombieLocator(*player, 3.2f);
-    ZombieWorld world;
-    Layers& layers = scene->physics().layers();
-    world.ZombieVisionLayerDefault = layers.GetMask({"Player", "Vehicle", "Walls"});
-    world.ZombieVisionLayerIncludingWorldObjects =
-        layers.GetMask({"Walls", "WorldObjects", "Vehicle", "Trees"});
-    world.player = player;
-    int index = 0;
-    for (Vec2 at : ZombieStarts(zombies)) {
-        ZombieAI* zombie = kinds.Spawn(*scene, index++ % 5, at, nullptr, &world);
-        zombie->HpRange = {1000000, 1000001};  // the player's blows must not thin the crowd
     }
     // Settle: every zombie initialised, the crowd under way.
     int step = 0;
     for (; step < 50; ++step) {
-        player->transform().SetPosition(PlayerAt(step));
-        engine.Frame(kStep);
+        town.player->transform().SetPosition(PlayerAt(step));
+        town.engine.Frame(kStep);
     }
-    std::vector<double> micros;
-    for (auto _ : state) {
-        player->transform().SetPosition(PlayerAt(step++));
-        const auto start = std::chrono::steady_clock::now();
-        engine.Frame(kStep);
-        micros.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    ReportSteps(state, micros);
-    state.counters["zombies"] = static_cast<double>(world.AllAI.size());
-    state.counters["chasing"] = static_cast<double>(std::count_if(
-        world.AllAI.begin(), world.AllAI.end(), [](const auto& z) { return z && z->IsLastSeen; }));
-    engine.scenes().UnloadAll();
+    town.Run(state, step, [&town](int at) { town.player->transform().SetPosition(PlayerAt(at)); });
 }
 BENCHMARK(BM_ZombieTown)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The loop a car takes round the middle building: wide of its corners.
+constexpr float kDriveRadius = 6.3f;
+// Held below the run-over speed (18), so the crowd stays whole: every bump
+// is a push, and the zombies pressed against the car claw at it.
+constexpr float kDriveSpeed = 15.0f;
+
+/// The heading that keeps a car at `at` on the loop, counter-clockwise.
+Vec2 LoopHeading(Vec2 at) {
+    const float r = std::max(0.01f, at.Length());
+    const Vec2 out = at / r;
+    const Vec2 tangent{-out.y, out.x};
+    const Vec2 heading = tangent + out * ((kDriveRadius - r) * 0.5f);
+    return heading / heading.Length();
+}
+
+// The same town with the player at the wheel of a running car that drives
+// round the middle building through the crowd (the game's own steering,
+// move, contacts and the zombies' claws), one timed step at a time.
+void BM_ZombieTownDriving(benchmark::State& state) {
+    GameTown town(static_cast<int>(state.range(0)));
+    if (!town.errors.empty()) {
+        state.SkipWithError("the zombie or vehicle content has errors");
+        return;
+    }
+    VehicleWorld vehicles;
+    VehicleController* car =
+        town.vehicleKinds.Spawn(*town.scene, 0, {kDriveRadius, 0.0f}, nullptr, &vehicles);
+    car->Init();
+    car->SetStartedVehicleDirection({0.0f, 1.0f});
+    Player& player = *town.player;
+    player.IsUsingVehicle = true;
+    if (Rigidbody2D* body = player.rb.Get()) body->SetSimulated(false);
+    car->SetEntered(true);
+    auto drive = [&](int) {
+        // Fresh parts and a full tank each step: the claws never stop the car.
+        for (VehiclePartItem* part : car->AllParts)
+            part->Durability = 100.0f;
+        car->FuelLevel = VehicleController::MAX_FUEL_LEVEL;
+        car->BatteryLevel = VehicleController::MAX_BATTERY_CHARGE;
+        if (!car->IsEngineStarted) car->StartEngine();
+        car->Speed = kDriveSpeed;
+        car->CalculateVehicleDirection(LoopHeading(car->transform().position()));
+        car->FixedTimeMoveVehicle();
+        player.transform().SetPosition(car->transform().position());
+    };
+    int step = 0;
+    for (; step < 50; ++step) {
+        drive(step);
+        town.engine.Frame(kStep);
+    }
+    town.Run(state, step, drive);
+    const Vec2 at = car->transform().position();
+    state.counters["car_off_loop"] = std::fabs(at.Length() - kDriveRadius);
+}
+BENCHMARK(BM_ZombieTownDriving)
     ->Arg(100)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

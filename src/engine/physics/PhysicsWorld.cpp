@@ -302,7 +302,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     if (rb.moved_) std::erase(movedBodies_, &rb);
     if (rb.targeted_) std::erase(targeted_, &rb);
     rb.moved_ = rb.targeted_ = false;
-    rb.restoreVelocity_ = false;
+    rb.restoreVelocity_ = rb.restoreAngularVelocity_ = false;
     rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
     rb.angularVelocity_ = rb.body_->GetAngularVelocity() * kRadToDeg;
     world_->DestroyBody(rb.body_);
@@ -384,8 +384,11 @@ void PhysicsWorld::ApplyMoveTargets(float dt) {
     for (Rigidbody2D* rb : targeted_) {
         if (!rb->targetPosition_ && !rb->targetRotation_) continue;
         b2Body* body = rb->body_;
-        // Moving to a target is a velocity for one step; the body's own comes back after it.
-        rb->restoreVelocity_ = true;
+        // Moving to a target is a velocity for one step; the body's own comes
+        // back after it. Only what the target sets is kept: a turned body
+        // still slows by its drag and is pushed by what it meets.
+        rb->restoreVelocity_ = rb->targetPosition_.has_value();
+        rb->restoreAngularVelocity_ = rb->targetRotation_.has_value();
         rb->keptVelocity_ = FromB2(body->GetLinearVelocity());
         rb->keptAngularVelocity_ = body->GetAngularVelocity();
         if (rb->targetPosition_)
@@ -402,11 +405,10 @@ void PhysicsWorld::ApplyMoveTargets(float dt) {
 void PhysicsWorld::WriteBackBodies() {
     for (Rigidbody2D* rb : targeted_) {
         rb->targeted_ = false;
-        if (!rb->restoreVelocity_) continue;
         b2Body* body = rb->body_;
-        body->SetLinearVelocity(ToB2(rb->keptVelocity_));
-        body->SetAngularVelocity(rb->keptAngularVelocity_);
-        rb->restoreVelocity_ = false;
+        if (rb->restoreVelocity_) body->SetLinearVelocity(ToB2(rb->keptVelocity_));
+        if (rb->restoreAngularVelocity_) body->SetAngularVelocity(rb->keptAngularVelocity_);
+        rb->restoreVelocity_ = rb->restoreAngularVelocity_ = false;
     }
     targeted_.clear();
     // Static bodies never move and sleeping ones did not: only awake movers are written.

@@ -118,7 +118,10 @@ private:
     float syncedRotation_ = 0.0f;
     std::optional<Vec2> targetPosition_;
     std::optional<float> targetRotation_;
+    // What a move target replaced for one step: the linear velocity for a
+    // position, the angular one for a rotation (the other runs on as usual).
     bool restoreVelocity_ = false;
+    bool restoreAngularVelocity_ = false;
     Vec2 keptVelocity_;
     float keptAngularVelocity_ = 0.0f;
 };

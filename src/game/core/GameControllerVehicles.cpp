@@ -86,8 +86,7 @@ void GameController::UpdateVehicleSystem() {
 }
 
 void GameController::DisableAllVehicleAnimators() {
-    auto& all = vehicles.AllVehicles;
-    all.erase(std::remove_if(all.begin(), all.end(), [](const auto& v) { return !v; }), all.end());
+    dw::DisableAllVehicleAnimators(vehicles);
 }
 
 }  // namespace dw

@@ -226,6 +226,7 @@ void BuildGameScene(GameSession& session, Scene& scene, SceneSteps& steps) {
                 c->SpawnMarkersOnEntry();
                 c->StartContainers();
                 c->EnterInteractables();
+                c->DisableAllVehicleAnimators();
             }
             ConnectKeyCards(*map);
             if (overview && camera) FrameWholeMap(*map, *camera);

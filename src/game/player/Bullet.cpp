@@ -15,6 +15,7 @@
 #include "game/items/Item.h"
 #include "game/player/PlayerWeapons.h"
 #include "game/player/ZombieAI.h"
+#include "game/vehicles/VehicleWear.h"
 #include "game/world/WorldObjectWear.h"
 
 namespace dw {
@@ -113,7 +114,7 @@ bool Bullet::Hit(GameObject& other) {
         if (weapons && weapons->damageFromRound && ammo)
             weapons->damageFromRound(engine().random().Range(ammo->Damage.x, ammo->Damage.y));
     } else if (tag == "Vehicle") {
-        // Vehicles take their share of the round once they have parts to wear.
+        if (ammo) WearVehicleByRound(engine(), other, ammo->Damage.x);
     } else {
         return false;
     }

@@ -31,6 +31,7 @@ std::optional<GamepadButton> GamepadButtonFor(PlayerAction action) {
         case A::VehicleEngine:
             return B::RightStick;
         case A::ToggleDebug:
+        case A::VehicleHorn:
         case A::Count:
             return std::nullopt;
     }

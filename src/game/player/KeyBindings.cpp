@@ -14,9 +14,9 @@ constexpr std::size_t Index(PlayerAction a) {
 }
 // In the order of PlayerAction.
 constexpr std::array<std::string_view, Index(PlayerAction::Count)> kActionNames{
-    "ToggleMenu",    "ToggleDebug",   "PickUp",       "VehicleOrDoor",
-    "VehicleLights", "VehicleEngine", "VehiclePanel", "ToggleInventory",
-    "NextWeapon",    "Shoot",         "Scope",        "Reload"};
+    "ToggleMenu",    "ToggleDebug", "PickUp",       "VehicleOrDoor",   "VehicleLights",
+    "VehicleEngine", "VehicleHorn", "VehiclePanel", "ToggleInventory", "NextWeapon",
+    "Shoot",         "Scope",       "Reload"};
 }  // namespace
 
 const std::array<KeyBinding, Index(PlayerAction::Count)>& KeyTable() {
@@ -27,6 +27,7 @@ const std::array<KeyBinding, Index(PlayerAction::Count)>& KeyTable() {
         {A::VehicleOrDoor, Key::F},
         {A::VehicleLights, Key::V},
         {A::VehicleEngine, Key::X},
+        {A::VehicleHorn, Key::Space},
         {A::VehiclePanel, Key::C},
         {A::ToggleInventory, Key::Tab},
         {A::NextWeapon, Key::G},

@@ -24,6 +24,7 @@ enum class PlayerAction {
     VehicleOrDoor,    // F: enter or leave a near vehicle, else the nearest door
     VehicleLights,    // V: in a vehicle
     VehicleEngine,    // X: in a vehicle
+    VehicleHorn,      // Space: in a vehicle
     VehiclePanel,     // C: on foot with a vehicle near
     ToggleInventory,  // Tab (always)
     NextWeapon,       // G (always)

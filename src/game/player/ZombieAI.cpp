@@ -16,12 +16,14 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "game/core/GameController.h"
 #include "game/core/RunStatistics.h"
 #include "game/core/Utils.h"
 #include "game/items/Item.h"
 #include "game/items/ItemSlot.h"
 #include "game/player/Player.h"
 #include "game/player/ZombieWorld.h"
+#include "game/vehicles/VehicleWear.h"
 #include "game/world/WorldObjectWear.h"
 
 namespace dw {
@@ -390,6 +392,15 @@ void ZombieAI::OnTriggerEnter2D(Collider2D& other) {
 
 void ZombieAI::OnTriggerExit2D(Collider2D& other) {
     if (bushes_.Exit(other)) SpeedMod *= 2.0f;
+}
+
+// The zombie's catcher pressed against a vehicle's body claws at its parts
+// each step (its touch area, a trigger, is only where the player may get in).
+void ZombieAI::OnTriggerStay2D(Collider2D& other) {
+    if (Hp <= 0.0f || other.isTrigger() || !other.gameObject().CompareTag("Vehicle") ||
+        GameController::statics.SafetyBlockerActive)
+        return;
+    WearVehicleByZombie(engine(), other.gameObject());
 }
 
 // Pushing against furniture wears it down, step by step.

@@ -139,6 +139,7 @@ public:
     void FixedUpdate() override;
     void OnTriggerEnter2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
+    void OnTriggerStay2D(Collider2D& other) override;
     void OnCollisionStay2D(const Collision2D& collision) override;
     const char* TypeName() const override { return "ZombieAI"; }
 

@@ -52,6 +52,7 @@ constexpr ActionCaption kActionCaptions[] = {
     {PlayerAction::VehicleOrDoor, "Vehicle or door"},
     {PlayerAction::VehicleLights, "Vehicle lights"},
     {PlayerAction::VehicleEngine, "Vehicle engine"},
+    {PlayerAction::VehicleHorn, "Vehicle horn"},
     {PlayerAction::VehiclePanel, "Vehicle panel"},
     {PlayerAction::ToggleInventory, "Inventory"},
     {PlayerAction::NextWeapon, "Next weapon"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -86,6 +87,7 @@ void VehicleController::Awake() {
     // The parts of the object tree the vehicle drives: its body, its sound
     // and the headlights, off until switched on.
     Rb = gameObject().GetComponent<Rigidbody2D>();
+    Anim = gameObject().GetComponentInChildren<Animator>(true);
     VehicleMainAudioSource = gameObject().GetComponent<AudioSource>();
     if (GameObject* light = gameObject().FindChild("Light")) {
         Light = light;
@@ -97,7 +99,9 @@ void VehicleController::Start() {
     // A vehicle placed without a spawner or loader (a test scene, a debug
     // spawn) starts up by itself.
     if (!IsInitialised) Init();
-    if (Rigidbody2D* body = Rb.Get()) body->SetBodyType(BodyType::Kinematic);
+    // Parked until entered; a player put back at the wheel on loading has
+    // entered before this first frame, and keeps a car that drives.
+    if (Rigidbody2D* body = Rb.Get(); body && !entered_) body->SetBodyType(BodyType::Kinematic);
 }
 
 void VehicleController::SetStartedVehicleDirection(Vec2 dir) {
@@ -315,6 +319,7 @@ void VehicleController::FixedTimeMoveVehicle() {
 
 void VehicleController::SetEntered(bool entered) {
     entered_ = entered;
+    if (Animator* anim = Anim.Get()) anim->SetEnabled(entered);
     if (Rigidbody2D* body = Rb.Get())
         body->SetBodyType(entered ? BodyType::Dynamic : BodyType::Kinematic);
     if (!entered) ForceStop();
@@ -393,6 +398,12 @@ void VehicleController::OnTriggerExit2D(Collider2D& other) {
     if (other.gameObject().CompareTag("Player") && !other.isTrigger() && world &&
         world->playerTouch)
         world->playerTouch(*this, false);
+}
+
+void DisableAllVehicleAnimators(VehicleWorld& world) {
+    std::erase_if(world.AllVehicles, [](const ObjectRef<VehicleController>& v) { return !v; });
+    for (const ObjectRef<VehicleController>& ref : world.AllVehicles)
+        if (Animator* anim = ref->Anim.Get()) anim->SetEnabled(ref->IsEntered());
 }
 
 void GetCarDamage(dw::Engine& engine, VehicleController* vehicle, float damage) {

@@ -17,6 +17,7 @@
 
 namespace dw {
 
+class Animator;
 struct AudioClip;
 class AudioSource;
 class Engine;
@@ -80,6 +81,8 @@ public:
 
     // Presentation (set by the kind's loader from the object tree).
     ObjectRef<Rigidbody2D> Rb;
+    /// A kind's animation, if it has one: it runs only while the vehicle is entered.
+    ObjectRef<Animator> Anim;
     ObjectRef<AudioSource> VehicleMainAudioSource;
     ObjectRef<GameObject> Light;
     ObjectRef<ParticleSystem> DustRidePS, SmokePS;
@@ -154,6 +157,11 @@ private:
 void GetCarDamage(Engine& engine, VehicleController* vehicle, float damage);
 /// Each part loses `damage` when a draw in [0, 9999] is below `chance`.
 void GetCarDamage(Engine& engine, VehicleController* vehicle, float damage, int chance);
+
+/// World entry: every vehicle's animation stops except the one the player sits
+/// in (a restored game may have put them back at the wheel already), and the
+/// entries of vehicles that are gone leave the list.
+void DisableAllVehicleAnimators(VehicleWorld& world);
 
 /// The vehicle a collider belongs to (its object or a parent), or null.
 VehicleController* VehicleOf(GameObject& object);

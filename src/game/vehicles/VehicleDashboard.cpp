@@ -175,7 +175,7 @@ VehicleDashboard* BuildVehicleControls(GameHud& hud, VehicleDriver& driver) {
     GameObject& panel = CreateImage(root, "VehicleUI", "ui_panel")->gameObject();
     auto* panelImage = panel.GetComponent<Image>();
     panelImage->color = {0.1f, 0.1f, 0.11f, 0.85f};
-    panelImage->rectTransform()->SetFixedSize({0.5f, 1}, {330, 156}, {0, -8});
+    panelImage->rectTransform()->SetFixedSize({0.5f, 1}, {386, 156}, {0, -8});
     Image* speedo = CreateImage(panel, "Speedometer", "ui_dash_speedometer");
     speedo->raycastTarget = false;
     skin::Place(speedo->rectTransform(), {8, 4}, {104, 104});
@@ -191,9 +191,10 @@ VehicleDashboard* BuildVehicleControls(GameHud& hud, VehicleDriver& driver) {
     dash->CarLightImage = Lamp(panel, "CarLightLamp", "ui_icon_light", 174);
     dash->VehicleUI = &panel;
 
-    // The ride buttons along the panel's right side.
+    // The ride buttons along the panel's right side: the key and the lights
+    // above, the horn, sleeping and the door below.
     GameObject& ride = CreateWidget(panel, "RideButtonsHandler")->gameObject();
-    skin::Place(ride.GetComponent<RectTransform>(), {214, 8}, {112, 140});
+    skin::Place(ride.GetComponent<RectTransform>(), {214, 8}, {168, 140});
     Button* start = DiscButton(ride, "StartEngine", "ui_icon_key_start", {0, 0}, {52, 52}, {2, 2});
     start->onClick.AddListener([who] {
         if (who) who->StartEnginePlayerHandler();
@@ -209,6 +210,11 @@ VehicleDashboard* BuildVehicleControls(GameHud& hud, VehicleDriver& driver) {
     Button* horn = DiscButton(ride, "Horn", "ui_icon_car", {0, 1}, {52, 52}, {2, -2});
     horn->onClick.AddListener([who] {
         if (who) who->HornHandler();
+    });
+    Button* sleep =
+        DiscButton(ride, "SleepInVehicle", "ui_icon_sleep", {0.5f, 1}, {52, 52}, {0, -2});
+    sleep->onClick.AddListener([who] {
+        if (who) who->SleepInVehicle();
     });
     Button* exit = DiscButton(ride, "ExitVehicle", "ui_icon_exit", {1, 1}, {52, 52}, {-2, -2});
     exit->onClick.AddListener([who] {
@@ -256,6 +262,12 @@ VehicleDashboard* BuildVehicleControls(GameHud& hud, VehicleDriver& driver) {
             PlayerAction::VehicleEngine,
             [who] {
                 if (who) who->ToggleEngine();
+            },
+            [who] { return who && who->InVehicle(); });
+        p->keys.Bind(
+            PlayerAction::VehicleHorn,
+            [who] {
+                if (who) who->HornHandler();
             },
             [who] { return who && who->InVehicle(); });
     }

@@ -2,7 +2,7 @@
 // The driving HUD: the enter and configure buttons while the player stands at
 // a vehicle; inside one the dashboard (speedometer and fuel needles, warning
 // and error lamps for the engine, battery and wheels, low fuel and the lights),
-// the engine, lights, horn and exit buttons, and on the touch scheme the four
+// the engine, lights, horn, sleep and exit buttons, and on the touch scheme the four
 // driving buttons.
 #include <array>
 
@@ -69,7 +69,7 @@ public:
 };
 
 /// Builds the driving HUD on `hud` for `driver` and binds the keyboard's
-/// vehicle keys (F, X, V, H) on the driver's player.
+/// vehicle keys (F, X, V, Space) on the driver's player.
 VehicleDashboard* BuildVehicleControls(GameHud& hud, VehicleDriver& driver);
 
 }  // namespace dw

@@ -103,6 +103,10 @@ void VehicleDriver::HornHandler() {
     if (VehicleController* v = Near()) v->PlayHorn();
 }
 
+void VehicleDriver::SleepInVehicle() {
+    if (Player* p = player.Get(); p && p->IsUsingVehicle) p->StartSleepingFromButtonInCar();
+}
+
 void VehicleDriver::ToggleVehicle() {
     if (InVehicle())
         ExitVehicleFromButton(true);

@@ -1,7 +1,7 @@
 #pragma once
 // The player's side of driving, on the player's object: which vehicle is in
 // reach (NearVehicleController), entering and leaving it, starting and
-// stopping its engine, its lights and horn, and each physics step while
+// stopping its engine, its lights and horn, sleeping in it, and each physics step while
 // inside the driving input, the vehicle's move and the camera that follows.
 #include <functional>
 
@@ -44,6 +44,8 @@ public:
     void ChangeVehicleLightState();
     void SlowDownVehicleOnRotationHandler();
     void HornHandler();
+    /// A car is a sleeping place of medium quality.
+    void SleepInVehicle();
     /// F: in a vehicle leaves it, near one enters it.
     void ToggleVehicle();
     /// X: stops the running engine, else starts it.

@@ -222,8 +222,9 @@ public:
     std::vector<const RoadTemplate*> horizontalRoads, verticalRoads, crossroads;
     std::vector<const RoadTemplate*> topRoadsFin, rightRoadsFin, bottomRoadsFin, leftRoadsFin;
     std::vector<const TreeTemplate*> trees;
-    /// The parked vehicles the vehicle markers draw from: light ones always,
-    /// heavy ones too where a marker allows them.
+    /// Optional world objects a vehicle marker parks when the game has no
+    /// vehicle kinds (data/vehicles.json): light ones always, heavy ones too
+    /// where a marker allows them. Usually empty.
     std::vector<const WorldObjectKind*> lightVehicles, heavyVehicles;
     /// The crate an air drop brings (a container); may be absent.
     const WorldObjectKind* airDropCrate = nullptr;

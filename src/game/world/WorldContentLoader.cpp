@@ -479,25 +479,7 @@ private:
             r.Fail("airDropCrate", "\"" + crate + "\" is not a container");
     }
 
-    /// A vehicle marker that can roll draws from the light vehicles.
-    void CheckVehicleChoices() {
-        if (!out_->lightVehicles.empty()) return;
-        auto rolls = [](const std::vector<SpawnerPlacement>& spawners) {
-            return std::any_of(spawners.begin(), spawners.end(), [](const SpawnerPlacement& s) {
-                return s.kind == MarkerKind::Vehicle && s.chance > 0;
-            });
-        };
-        const bool needed = std::any_of(out_->buildings.begin(), out_->buildings.end(),
-                                        [&](const auto& b) { return rolls(b->spawners); }) ||
-                            std::any_of(out_->locations.begin(), out_->locations.end(),
-                                        [&](const auto& l) { return rolls(l->spawners); });
-        if (needed)
-            Error(sources_.manifest.name, "", "lightVehicles",
-                  "must not be empty: the vehicle spawners draw from it");
-    }
-
     void CheckRules() {
-        CheckVehicleChoices();
         const std::string& file = sources_.manifest.name;
         // Every array a random draw runs over must hold something.
         for (auto [key, size] : {std::pair{"StartedLocations", out_->StartedLocations.size()},

@@ -70,6 +70,30 @@ TEST_F(Rigidbody2DTest, MovePositionArrivesInOneStepAndPushesOnTheWay) {
     EXPECT_EQ(log->events.front(), "CollisionEnter Box");
 }
 
+TEST_F(Rigidbody2DTest, TurningToARotationLeavesTheMotionToDragAndContacts) {
+    // Turned every step, as a steered car is: its drag still slows it, and a
+    // wall still stops it.
+    Rigidbody2D* car = DynamicCircle("Car", {0, 0});
+    car->SetLinearDrag(10);
+    car->SetVelocity({10, 0});
+    for (int i = 0; i < 20; ++i) {
+        car->MoveRotation(static_cast<float>(i));
+        Step();
+    }
+    EXPECT_LT(car->velocity().x, 0.5f);
+    EXPECT_NEAR(car->rotation(), 19.0f, 0.01f);
+
+    Make("Wall", {3, 0})->AddComponent<BoxCollider2D>(Vec2{0.2f, 4});
+    Rigidbody2D* rammer = DynamicCircle("Rammer", {2, 0}, 0.25f);
+    rammer->SetVelocity({5, 0});
+    for (int i = 0; i < 20; ++i) {
+        rammer->MoveRotation(0);
+        Step();
+    }
+    EXPECT_LT(rammer->position().x, 2.9f);
+    EXPECT_LT(rammer->velocity().x, 1.0f);
+}
+
 TEST_F(Rigidbody2DTest, MassFreezeRotationAndDragReachTheBody) {
     Rigidbody2D* heavy = DynamicCircle("Heavy", {0, 0});
     heavy->SetMass(4);

@@ -1,6 +1,6 @@
 // Map events in a grown world of the authored content: an air drop brings a
 // crate to search and a rough mark on the map, and the markers rolled at
-// world entry park vehicles at the difficulty's rate.
+// world entry park vehicles of the game's kinds at the difficulty's rate.
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
@@ -9,9 +9,13 @@
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameController.h"
 #include "game/ui/InvMap.h"
+#include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleKinds.h"
 #include "game/world/Looting.h"
 #include "game/world/SpawnerMarkers.h"
 #include "game/world/WorldTestSupport.h"
+#include "platform/storage/AssetFolder.h"
+#include "platform/storage/FolderContentSource.h"
 
 namespace dw::test {
 namespace {
@@ -45,6 +49,12 @@ TEST_F(MapEventsTest, AnAirDropBringsACrateToSearchAndARoughMarkForTwelveHours) 
 }
 
 TEST_F(MapEventsTest, EnteringTheWorldParksVehiclesAtTheDifficultysRate) {
+    LoadAssets(engine, DUSTWARD_BUILD_DIR "/assets");
+    ContentErrors errors;
+    const FolderContentSource source(DUSTWARD_SOURCE_DIR "/data");
+    const ItemCatalogue items = ItemCatalogue::Load(source, errors);
+    const VehicleKinds kinds = VehicleKinds::Load(source, engine, items, errors);
+    ASSERT_TRUE(errors.empty()) << errors.front().ToString();
     struct Case {
         float modifier;
         bool none, all;
@@ -56,6 +66,7 @@ TEST_F(MapEventsTest, EnteringTheWorldParksVehiclesAtTheDifficultysRate) {
         GameController::statics.VehicleSpawnRateDifficultyMod = c.modifier;
         GenerateAuthoredWorld(32, 1);
         GameController* controller = Controller();
+        controller->AllVehicleKinds = &kinds;
         controller->SpawnMarkersOnEntry();
         const SpawnerRollCounts& n = controller->spawnerCounts;
         ASSERT_GT(n.vehicleMarkers, 0);
@@ -64,6 +75,10 @@ TEST_F(MapEventsTest, EnteringTheWorldParksVehiclesAtTheDifficultysRate) {
         EXPECT_GT(n.objectMarkers, 0);
         engine.Frame(0.0f);
         EXPECT_TRUE(scene->FindObjectsOfType<VehicleSpawner>().empty());
+        // Every marker that rolled made a vehicle one can drive.
+        EXPECT_EQ(scene->FindObjectsOfType<VehicleController>().size(),
+                  static_cast<std::size_t>(n.vehicles));
+        EXPECT_EQ(controller->vehicles.AllVehicles.size(), static_cast<std::size_t>(n.vehicles));
     }
 }
 

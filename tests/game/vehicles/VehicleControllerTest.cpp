@@ -1,14 +1,23 @@
 // A vehicle made from the authored kinds: starting refused without a working
 // engine, battery, fuel or charge (with the player's messages), fuel spent by
 // idling and by driving, the running-list
-// walk surviving an engine that stops in it, and a vehicle saved and made again
-// with its own fuel, charge, wear and place.
+// walk surviving an engine that stops in it, a vehicle saved and made again
+// with its own fuel, charge, wear and place, rounds and zombies wearing its
+// parts, and the animations stopped at world entry.
 #include "game/vehicles/VehicleController.h"
 
 #include <gtest/gtest.h>
 
 #include "../../support/SceneFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Time.h"
+#include "game/core/GameController.h"
 #include "game/items/ItemCatalogue.h"
+#include "game/player/Bullet.h"
+#include "game/player/ZombieAI.h"
 #include "game/vehicles/VehicleKinds.h"
 #include "game/vehicles/VehiclePersistence.h"
 #include "game/vehicles/VehicleWorld.h"
@@ -40,6 +49,41 @@ protected:
         v->FuelLevel = 30;
         v->BatteryLevel = 80;
         return *v;
+    }
+
+    /// A zombie built as the kinds build one: a small body and a larger
+    /// trigger catcher; with no player to chase it stands where it is put.
+    ZombieAI& MakeZombie(Vec2 at) {
+        GameObject* root = SceneFixture::Make("Zombie", at);
+        root->tag = "AI";
+        root->layer = scene->physics().layers().NameToLayer("AI");
+        root->AddComponent<Rigidbody2D>(BodyType::Dynamic)->SetFreezeRotation(true);
+        root->AddComponent<CircleCollider2D>()->SetRadius(0.05f);
+        GameObject* catcher = SceneFixture::Make("BulletCatcher", {}, root);
+        catcher->tag = "AI";
+        catcher->layer = root->layer;
+        auto* area = catcher->AddComponent<CircleCollider2D>();
+        area->SetRadius(0.15f);
+        area->SetTrigger(true);
+        auto* zombie = root->AddComponent<ZombieAI>();
+        zombie->Init(40.0f, 30.0f);
+        return *zombie;
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Frame(engine.time().fixedDeltaTime);
+    }
+    static float LeastDurability(const VehicleController& v) {
+        float least = 100.0f;
+        for (const VehiclePartItem* part : v.AllParts)
+            least = std::min(least, part->Durability);
+        return least;
+    }
+    static float MostDurability(const VehicleController& v) {
+        float most = 0.0f;
+        for (const VehiclePartItem* part : v.AllParts)
+            most = std::max(most, part->Durability);
+        return most;
     }
 
     ContentErrors errors;
@@ -150,6 +194,119 @@ TEST_F(VehicleControllerTest, ASavedVehicleComesBackAsItWas) {
     LoadAllVehicle(*scene, kinds, fresh, nullptr, unknown);
     EXPECT_EQ(fresh.AllVehicles.size(), 1u);
     EXPECT_EQ(LogCount("Vehicle with this ID not found"), 1);
+}
+
+TEST_F(VehicleControllerTest, ARoundWearsEveryPartByItsShareAndStops) {
+    VehicleController& v = Make();
+    Steps(1);
+    auto round = std::make_shared<AmmoItem>();
+    round->Damage = {25.0f, 40.0f};
+    round->Speed = 60;
+    // Shot from the side: it passes the touch area and meets the body.
+    Bullet* bullet = SpawnBullet(*scene, {}, {3.0f, 0.0f}, nullptr);
+    bullet->Init({-1.0f, 0.0f}, round, 3.0f, 0.0f);
+    Steps(30);
+    for (const VehiclePartItem* part : v.AllParts)
+        EXPECT_FLOAT_EQ(part->Durability, 100.0f - 25.0f * 0.04f);
+    EXPECT_TRUE(scene->FindObjectsOfType<Bullet>().empty());
+}
+
+TEST_F(VehicleControllerTest, AZombiePressedAgainstTheBodyClawsAtItsParts) {
+    struct Case {
+        const char* name;
+        Vec2 at;  // the hatchback's body reaches 0.315 to each side
+        bool dead, safetyBlock, worn;
+    };
+    const Case cases[] = {
+        {"against the body", {0.36f, 0.0f}, false, false, true},
+        {"only in the touch area", {0.6f, 0.0f}, false, false, false},
+        {"dead", {0.36f, 0.0f}, true, false, false},
+        {"with the safety block on", {0.36f, 0.0f}, false, true, false},
+    };
+    constexpr int kSteps = 60;
+    for (const Case& c : cases) {
+        engine.scenes().LoadScene(0);
+        engine.Frame(0.0f);
+        scene = engine.activeScene();
+        GameController::statics.SafetyBlockerActive = c.safetyBlock;
+        VehicleController& v = Make();
+        ZombieAI& zombie = MakeZombie(c.at);
+        if (c.dead) zombie.Hp = 0.0f;
+        Steps(kSteps);
+        GameController::statics.SafetyBlockerActive = false;
+        if (c.worn) {
+            // Each part, each step: a quarter's chance of 0.15..0.35.
+            EXPECT_LT(MostDurability(v), 100.0f) << c.name;
+            EXPECT_GE(LeastDurability(v), 100.0f - kSteps * 0.35f) << c.name;
+        } else {
+            EXPECT_EQ(LeastDurability(v), 100.0f) << c.name;
+        }
+    }
+}
+
+TEST_F(VehicleControllerTest, DrivingIntoAZombieRunsItOverPushesItOrDoesNothing) {
+    struct Case {
+        float speed;
+        bool killed, hurt, worn;
+    };
+    // Above 18 it dies at the bump and the parts pay; above 5 each step of
+    // contact hurts it; slower it is only nudged. The safety block keeps its
+    // claws off the car, so only the bump wears the parts.
+    GameController::statics.SafetyBlockerActive = true;
+    const Case cases[] = {
+        {25.0f, true, true, true},
+        {8.0f, false, true, false},
+        {3.0f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        engine.scenes().LoadScene(0);
+        engine.Frame(0.0f);
+        scene = engine.activeScene();
+        VehicleController& v = Make();
+        v.SetEntered(true);
+        v.StartEngine();
+        ObjectRef<ZombieAI> zombie = &MakeZombie({0.0f, 1.0f});
+        for (int i = 0; i < 60; ++i) {
+            // Held at the case's speed, as a driver on the throttle would.
+            v.Speed = c.speed;
+            v.CalculateVehicleDirection(v.VehicleMoveDirection);
+            v.FixedTimeMoveVehicle();
+            Steps(1);
+        }
+        const ZombieAI* z = zombie.Get();
+        EXPECT_EQ(!z || !z->IsAlive(), c.killed) << c.speed;
+        EXPECT_EQ(!z || z->Hp < 40.0f, c.hurt) << c.speed;
+        EXPECT_EQ(LeastDurability(v) < 100.0f, c.worn) << c.speed;
+    }
+    GameController::statics.SafetyBlockerActive = false;
+}
+
+TEST_F(VehicleControllerTest, ACarEnteredBeforeItsFirstFrameStaysDrivable) {
+    // A player restored at the wheel gets in as the world is entered, before
+    // the car's first frame: it must not be parked (kinematic) under them.
+    VehicleController& early = Make({0, 0});
+    early.SetEntered(true);
+    VehicleController& parked = Make({5, 0});
+    Steps(1);
+    EXPECT_EQ(early.Rb->bodyType(), BodyType::Dynamic);
+    EXPECT_EQ(parked.Rb->bodyType(), BodyType::Kinematic);
+}
+
+TEST_F(VehicleControllerTest, EnteringTheWorldStopsTheAnimationsOfParkedVehiclesOnly) {
+    VehicleController& parked = Make({0, 0});
+    VehicleController& ridden = Make({5, 0});
+    VehicleController& gone = Make({10, 0});
+    for (VehicleController* v : {&parked, &ridden, &gone})
+        v->Anim = v->gameObject().AddComponent<Animator>();
+    ridden.SetEntered(true);
+    scene->Destroy(&gone.gameObject());
+    Steps(1);
+    DisableAllVehicleAnimators(world);
+    ASSERT_EQ(world.AllVehicles.size(), 2u);
+    EXPECT_FALSE(parked.Anim->enabled());
+    EXPECT_TRUE(ridden.Anim->enabled());
+    ridden.SetEntered(false);
+    EXPECT_FALSE(ridden.Anim->enabled());
 }
 
 }  // namespace

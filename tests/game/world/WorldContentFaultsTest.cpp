@@ -156,23 +156,25 @@ const DamagedWorld kDamagedWorlds[] = {
 INSTANTIATE_TEST_SUITE_P(WorldContent, DamagedWorldTest, ::testing::ValuesIn(kDamagedWorlds),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WorldContentFaultsTest, VehicleMarkersNeedParkedVehiclesToDrawFrom) {
+TEST(WorldContentFaultsTest, VehicleMarkersNeedNoParkedObjects) {
+    // The markers make vehicles of the game's kinds; a world lists parked
+    // objects only as a fallback, and may leave the list out or empty.
     auto withMarker = [](const char* vehicles) {
         WorldSources s = TinyWorld();
         const std::string bench = R"("b": {"object": "bench"})";
         s.legend.text.replace(s.legend.text.find(bench), bench.size(),
                               R"("b": {"spawner": "vehicle", "facing": "Top"})");
-        s.manifest.text.replace(s.manifest.text.rfind('}'), 1,
-                                std::string(", \"lightVehicles\": ") + vehicles + "}");
+        if (vehicles)
+            s.manifest.text.replace(s.manifest.text.rfind('}'), 1,
+                                    std::string(", \"lightVehicles\": ") + vehicles + "}");
         return s;
     };
-    ContentErrors errors;
-    EXPECT_EQ(LoadWorldContent(withMarker("[]"), nullptr, errors), nullptr);
-    EXPECT_NE(Joined(errors).find("lightVehicles: must not be empty"), std::string::npos)
-        << Joined(errors);
-    errors.clear();
-    EXPECT_NE(LoadWorldContent(withMarker(R"(["bench"])"), nullptr, errors), nullptr);
-    EXPECT_TRUE(errors.empty()) << Joined(errors);
+    for (const char* vehicles : {static_cast<const char*>(nullptr), "[]", R"(["bench"])"}) {
+        ContentErrors errors;
+        EXPECT_NE(LoadWorldContent(withMarker(vehicles), nullptr, errors), nullptr)
+            << (vehicles ? vehicles : "absent");
+        EXPECT_TRUE(errors.empty()) << Joined(errors);
+    }
 }
 
 TEST(WorldContentFaultsTest, AnEmptyLootPoolIsRefused) {
