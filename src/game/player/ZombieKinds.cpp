@@ -26,7 +26,7 @@
 #include "engine/scene/PrefabFields.h"
 #include "engine/scene/PrefabLibrary.h"
 #include "engine/scene/Scene.h"
-#include "game/core/EngineComponentLoaders.h"
+#include "game/core/KindLibrary.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/player/ZombieAI.h"
 
@@ -51,16 +51,9 @@ void ReadRange(ContentReader& r, const char* key, Vec2i& out) {
 }  // namespace
 
 struct ZombieKinds::Impl {
-    explicit Impl(Engine& engine)
-        : layers(engine.log()), library(registry, engine.log(), [this](std::string_view name) {
-              const int index = layers.NameToLayer(name);
-              return index < 0 ? std::nullopt : std::optional<int>(index);
-          }) {}
+    explicit Impl(Engine& engine) : prefabs(engine) {}
 
-    /// The game's layer names (every physics world starts with them).
-    Layers layers;
-    ComponentRegistry registry;
-    PrefabLibrary library;
+    KindLibrary prefabs;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animators;
     std::vector<std::string> names;
     std::vector<const Prefab*> kinds;
@@ -72,7 +65,6 @@ namespace {
 void RegisterComponents(ComponentRegistry& registry, Engine& engine, const ItemCatalogue* catalogue,
                         const std::map<std::string, std::shared_ptr<const AnimatorController>,
                                        std::less<>>& animators) {
-    RegisterEngineComponentLoaders(registry, engine);
     AudioSystem& audio = engine.audio();
     registry.Register<Animator>(
         "Animator", [&animators](Animator& a, ContentReader& r, LoadContext&) {
@@ -162,19 +154,15 @@ ZombieKinds ZombieKinds::Load(const ContentSource& source, Engine& engine,
         if (name.size() > 5 && name.ends_with(".json")) name.resize(name.size() - 5);
         impl.animators[name] = std::move(controller);
     }
-    RegisterComponents(impl.registry, engine, catalogue, impl.animators);
-    const std::size_t before = impl.library.errors().size();
-    impl.library.LoadFolder(source, kPrefabFolder);
-    const ContentErrors& libraryErrors = impl.library.errors();
-    errors.insert(errors.end(), libraryErrors.begin() + static_cast<std::ptrdiff_t>(before),
-                  libraryErrors.end());
+    RegisterComponents(impl.prefabs.registry, engine, catalogue, impl.animators);
+    impl.prefabs.LoadFolder(source, kPrefabFolder, errors);
     for (std::size_t i = 0; i < prefabNames.size(); ++i) {
-        const Prefab* prefab = impl.library.Find(prefabNames[i]);
+        const Prefab* prefab = impl.prefabs.library.Find(prefabNames[i]);
         if (!prefab) top.Fail("prefabs", "no zombie prefab is called \"" + prefabNames[i] + "\"");
         impl.kinds.push_back(prefab);
     }
     for (const std::string& trace : impl.bloodTraces)
-        if (!impl.library.Find(trace))
+        if (!impl.prefabs.library.Find(trace))
             top.Fail("bloodTraces", "no prefab is called \"" + trace + "\"");
     return kinds;
 }
@@ -199,12 +187,12 @@ std::vector<const Prefab*> ZombieKinds::BloodTraces() const {
     std::vector<const Prefab*> out;
     if (!impl_) return out;
     for (const std::string& name : impl_->bloodTraces)
-        if (const Prefab* p = impl_->library.Find(name)) out.push_back(p);
+        if (const Prefab* p = impl_->prefabs.library.Find(name)) out.push_back(p);
     return out;
 }
 
 const Prefab* ZombieKinds::Find(std::string_view name) const {
-    return impl_ && !name.empty() ? impl_->library.Find(name) : nullptr;
+    return impl_ && !name.empty() ? impl_->prefabs.library.Find(name) : nullptr;
 }
 
 ZombieAI* ZombieKinds::Spawn(Scene& scene, int index, Vec2 position, GameObject* parent,

@@ -16,7 +16,7 @@
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/PrefabLibrary.h"
-#include "game/core/EngineComponentLoaders.h"
+#include "game/core/KindLibrary.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/vehicles/VehicleController.h"
 
@@ -36,15 +36,9 @@ struct KindEntry {
 }  // namespace
 
 struct VehicleKinds::Impl {
-    explicit Impl(Engine& engine)
-        : layers(engine.log()), library(registry, engine.log(), [this](std::string_view name) {
-              const int index = layers.NameToLayer(name);
-              return index < 0 ? std::nullopt : std::optional<int>(index);
-          }) {}
+    explicit Impl(Engine& engine) : prefabs(engine) {}
 
-    Layers layers;
-    ComponentRegistry registry;
-    PrefabLibrary library;
+    KindLibrary prefabs;
     std::vector<std::string> ids;
     std::vector<const Prefab*> all, light;
     const Prefab* gasolineTrace = nullptr;
@@ -132,15 +126,10 @@ VehicleKinds VehicleKinds::Load(const ContentSource& source, Engine& engine,
     }
     top.Read("gasolineTrace", trace);
     top.Finish();
-    RegisterEngineComponentLoaders(impl.registry, engine);
-    RegisterVehicle(impl.registry, engine, catalogue);
-    const std::size_t before = impl.library.errors().size();
-    impl.library.LoadFolder(source, kPrefabFolder);
-    const ContentErrors& libraryErrors = impl.library.errors();
-    errors.insert(errors.end(), libraryErrors.begin() + static_cast<std::ptrdiff_t>(before),
-                  libraryErrors.end());
+    RegisterVehicle(impl.prefabs.registry, engine, catalogue);
+    impl.prefabs.LoadFolder(source, kPrefabFolder, errors);
     for (const KindEntry& e : entries) {
-        const Prefab* prefab = impl.library.Find(e.prefab);
+        const Prefab* prefab = impl.prefabs.library.Find(e.prefab);
         if (!prefab) {
             top.Fail("kinds", "no vehicle prefab is called \"" + e.prefab + "\"");
             continue;
@@ -152,7 +141,7 @@ VehicleKinds VehicleKinds::Load(const ContentSource& source, Engine& engine,
     if (!entries.empty() && impl.light.empty())
         top.Fail("kinds", "at least one kind must be light: the road spawners draw from them");
     if (!trace.empty()) {
-        impl.gasolineTrace = impl.library.Find(trace);
+        impl.gasolineTrace = impl.prefabs.library.Find(trace);
         if (!impl.gasolineTrace) top.Fail("gasolineTrace", "no prefab is called \"" + trace + "\"");
     }
     return kinds;
