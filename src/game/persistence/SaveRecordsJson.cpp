@@ -140,6 +140,8 @@ void Fields(V& v, R& r) {
     v("SpawnedWorldObjectToSaves", r.SpawnedWorldObjectToSaves);
     v("MovedWorldObjectToSaves", r.MovedWorldObjectToSaves);
     v("TreesPositionToSave", r.TreesPositionToSave);
+    v("PlayerLevel", r.PlayerLevel);
+    v("Tiredness", r.Tiredness);
 }
 
 template <class V, RecordOf<SaveAchievementData> R>

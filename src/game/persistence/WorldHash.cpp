@@ -160,6 +160,8 @@ std::string CanonicalSaveText(const SaveGameData& r) {
     w.List("MovedWorldObjectToSaves", r.MovedWorldObjectToSaves,
            [&](const GeneratedObjectToSave& o) { WriteGenerated(w, o); });
     w.List("TreesPositionToSave", r.TreesPositionToSave, [&](Vec2i cell) { w.Field("", cell); });
+    w.Field("PlayerLevel", n(r.PlayerLevel));
+    w.Field("Tiredness", r.Tiredness);
     return std::move(w.text());
 }
 

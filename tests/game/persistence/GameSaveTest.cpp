@@ -117,6 +117,7 @@ TEST_F(GameSaveTest, ASavedGameContinuesWithEverythingItKept) {
     Player* player = game->player.Get();
     player->needs.HungerSlider.Set(1234.5f);
     player->needs.ThirstSlider.Set(987.25f);
+    player->needs.TirednessSlider.Set(640.5f);
 
     const auto* gun = FirstOfClass<RangeWeapon>(catalogue());
     ASSERT_NE(gun, nullptr);
@@ -145,6 +146,7 @@ TEST_F(GameSaveTest, ASavedGameContinuesWithEverythingItKept) {
     skills.RestorePassiveSkill(skills.Aiming, 2, 0.05f);
     skills.SkillPointsVal = 2;
     skills.GeneralXp = 7.0f;
+    skills.PlayerLevel = 4;  // not derivable from the experience left in the level
     CraftPanel& craft = *game->craftPanel;
     for (int i = 0; i < 2; ++i) {
         const auto* book = FirstOfClass<RecipeBook>(catalogue(), i);
@@ -183,6 +185,8 @@ TEST_F(GameSaveTest, ASavedGameContinuesWithEverythingItKept) {
     EXPECT_EQ(CanonicalSaveText(BuildSaveGameData(*game)), savedText);
     EXPECT_EQ(Player::PlayerName, "Tess");
     EXPECT_FLOAT_EQ(game->skillPanel->GeneralXp, 7.0f) << "no experience again for the books";
+    EXPECT_EQ(game->skillPanel->PlayerLevel, 4);
+    EXPECT_FLOAT_EQ(game->player->needs.TirednessSlider.value, 640.5f);
     EXPECT_EQ(game->healthPanel->bodyParts[0]->AllHealthEffectsOnBodyPart.size(), 2u);
     EXPECT_EQ(game->Weather, Weather::Rainy) << "the start-up does not draw a new weather";
 }
