@@ -79,6 +79,7 @@ void Fields(V& v, R& r) {
     v("Height", r.Height);
     v("Type", r.Type);
     v("Pos", r.Pos);
+    v("Slots", r.Slots);
 }
 
 template <class V, RecordOf<CityData> R>

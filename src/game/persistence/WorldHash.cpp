@@ -151,6 +151,7 @@ std::string CanonicalSaveText(const SaveGameData& r) {
         w.Field("Height", n(b.Height));
         w.Field("Type", n(b.Type));
         w.Field("Pos", b.Pos);
+        w.Field("Slots", n(b.Slots));
     });
     w.List("WorldObjectToSaves", r.WorldObjectToSaves, [&](ObjCode c) { w.Field("", n(c)); });
     w.List("ExternalLocationObjects", r.ExternalLocationObjects,

@@ -128,7 +128,7 @@ TEST(RecordsJsonTest, NestedRecordsAndEnumsUseTheirKeysAndNumbers) {
         KeysOf(doc["SpawnedSitiesToSave"][0]),
         (std::vector<std::string>{"position", "index", "citySizeToSave", "SpawnersSaveList"}));
     EXPECT_EQ(KeysOf(doc["BuildingsToSave"][0]),
-              (std::vector<std::string>{"Width", "Height", "Type", "Pos"}));
+              (std::vector<std::string>{"Width", "Height", "Type", "Pos", "Slots"}));
     EXPECT_EQ(KeysOf(doc["MovedWorldObjectToSaves"][0]),
               (std::vector<std::string>{"ID", "Pos", "objCode"}));
     EXPECT_EQ(doc["Difficulty"], 4);
