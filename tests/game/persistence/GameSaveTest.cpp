@@ -68,7 +68,8 @@ protected:
         Player::PlayerName = "Name";
         Player::Age = 25;
     }
-    void Start(bool continueGame) {
+    /// A game scene started on a new engine; false when the run refused to start.
+    bool Launch(bool continueGame) {
         engine.reset();
         GameOptions options = CheckoutGameOptions();
         options.seed = 7;
@@ -81,7 +82,10 @@ protected:
         engine = std::make_unique<Engine>(config);
         logged.clear();
         engine->log().Subscribe([this](const LogMessage& m) { logged.push_back(m.text); });
-        ASSERT_EQ(StartGameRun(*engine, options), GameStart::kStarted);
+        return StartGameRun(*engine, options) == GameStart::kStarted;
+    }
+    void Start(bool continueGame) {
+        ASSERT_TRUE(Launch(continueGame));
         for (int i = 0; i < 20000 && !WorldEntered(); ++i)
             engine->Frame(1.0f / 60);
         ASSERT_TRUE(WorldEntered());
@@ -89,6 +93,19 @@ protected:
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(game->playerInventory && game->skillPanel && game->craftPanel &&
                     game->healthPanel && game->player);
+    }
+    /// One continue of whatever the save file holds: the start-up, the world
+    /// grown and entered when it can be, a few frames of play. Only surviving counts.
+    void ContinueWhateverIsSaved() {
+        ResetGameStatics();
+        if (!Launch(true)) return;
+        for (int i = 0; i < 3000; ++i)
+            engine->Frame(1.0f / 60);
+        if (GameController* running = GameController::instance) {
+            running->SetClock(23, 59);  // a minute tick and an hour tick on the loaded state
+            for (int i = 0; i < 120; ++i)
+                engine->Frame(1.0f / 20);
+        }
     }
     void WriteSave(const SaveGameData& record) {
         Log log;
@@ -271,29 +288,6 @@ TEST_F(GameSaveTest, NothingIsWrittenBeforeTheWorldIsEnteredOrAfterDeath) {
     EXPECT_FALSE(storage.Exists("Save"));
 }
 
-/// One continue of whatever the save file holds: the start-up, the world
-/// grown and entered when it can be, a few frames of play. Only surviving counts.
-void ContinueWhateverIsSaved(std::unique_ptr<Engine>& engine, const std::string& dataDir) {
-    engine.reset();
-    ResetGameStatics();
-    GameOptions options = CheckoutGameOptions();
-    options.seed = 7;
-    options.continueGame = true;
-    options.echoLog = false;
-    options.dataDir = dataDir;
-    EngineConfig config;
-    config.seed = 7;
-    engine = std::make_unique<Engine>(config);
-    if (StartGameRun(*engine, options) != GameStart::kStarted) return;
-    for (int i = 0; i < 3000; ++i)
-        engine->Frame(1.0f / 60);
-    if (GameController* game = GameController::instance) {
-        game->SetClock(23, 59);  // a minute tick and an hour tick on the loaded state
-        for (int i = 0; i < 120; ++i)
-            engine->Frame(1.0f / 20);
-    }
-}
-
 // A real save, damaged the ways a file can be: values out of every range in
 // valid JSON, then flipped and cut bytes. Continuing it must never bring the
 // game down (the sanitizer suite runs this too).
@@ -420,7 +414,7 @@ TEST_F(GameSaveTest, ADamagedSaveNeverBringsTheGameDown) {
         damage.apply(doc);
         Log log;
         ASSERT_TRUE(Storage(folder, log).WriteText("Save", doc.dump(4)).ok);
-        ContinueWhateverIsSaved(engine, folder.string());
+        ContinueWhateverIsSaved();
         ++round;
     }
     // Bytes flipped to anything, or the file cut short.
@@ -436,7 +430,7 @@ TEST_F(GameSaveTest, ADamagedSaveNeverBringsTheGameDown) {
         SCOPED_TRACE("bytes, round " + std::to_string(i));
         Log log;
         ASSERT_TRUE(Storage(folder, log).WriteText("Save", bytes).ok);
-        ContinueWhateverIsSaved(engine, folder.string());
+        ContinueWhateverIsSaved();
     }
     EXPECT_EQ(round, static_cast<int>(std::size(damages)) + 12);
 }
