@@ -60,7 +60,10 @@ bool RayEnd(Vec2 origin, Vec2 direction, float& distance, Vec2& end) {
     if (!(distance > 0.0f) || dir.LengthSqr() == 0.0f) return false;
     distance = std::fmin(distance, kMaxRayDistance);
     end = origin + dir * distance;
-    return true;
+    // Far from the origin a short ray rounds to no ray at all (or to no
+    // number), which the physics library refuses outright.
+    const Vec2 span = end - origin;
+    return std::isfinite(end.x) && std::isfinite(end.y) && span.LengthSqr() > 0.0f;
 }
 
 void Finish(RaycastHit2D& hit, float distance) {

@@ -15,12 +15,12 @@
 #include "game/items/Item.h"
 #include "game/items/PlayerInventory.h"
 #include "game/persistence/GameSaveItems.h"
+#include "game/player/Player.h"
+#include "game/skills/SkillsPanel.h"
 #include "game/ui/Menu.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleDriver.h"
 #include "game/vehicles/VehiclePersistence.h"
-#include "game/player/Player.h"
-#include "game/skills/SkillsPanel.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldPersistence.h"
 
@@ -36,6 +36,7 @@ std::size_t Common(const A& fromFile, const B& live) {
 void SaveSkills(const SkillsPanel& skills, SaveGameData& r) {
     r.XpSkillPointLeft = skills.SkillPointsVal;
     r.Xp = skills.GeneralXp;
+    r.PlayerLevel = skills.PlayerLevel;
     r.ActiveSkills.assign(skills.ActiveSkills.size(), false);
     for (std::size_t i = 0; i < skills.ActiveSkills.size(); ++i)
         r.ActiveSkills[i] = skills.ActiveSkills[i].IsReserched;
@@ -184,6 +185,7 @@ SaveGameData BuildSaveGameData(const GameController& game) {
         r.PlayerPosition = p->transform().position();
         r.Hunger = p->needs.HungerSlider.value;
         r.Thirst = p->needs.ThirstSlider.value;
+        r.Tiredness = p->needs.TirednessSlider.value;
         r.IsInVehicle = p->IsUsingVehicle;
     }
     r.Name = Player::PlayerName;
@@ -219,6 +221,7 @@ void ApplySaveGameData(GameController& game, const SaveGameData& r) {
     if (Player* p = game.player.Get()) {
         p->needs.HungerSlider.Set(r.Hunger);
         p->needs.ThirstSlider.Set(r.Thirst);
+        p->needs.TirednessSlider.Set(r.Tiredness);
     }
     // The modifiers follow from the numbers (a custom sandbox comes back as
     // the normal preset: only the numbers are kept).
@@ -246,6 +249,7 @@ void ApplySaveGameData(GameController& game, const SaveGameData& r) {
     game.statistics.ItemsFound = r.ItemsFound;
     if (SkillsPanel* skills = game.skillPanel.Get()) {
         skills->GeneralXp = r.Xp;
+        skills->PlayerLevel = std::max(r.PlayerLevel, 1);
         skills->UpdateStats();
     }
     if (HealthPanel* health = game.healthPanel.Get())

@@ -125,6 +125,14 @@ struct SaveGameData {
     /// The map's half-extent (MapLength). Declared last, written after
     /// PassiveSkills: the file's key order is set by the JSON field list.
     int MapSize = 300;
+
+    // This game's additions, written after the record's own keys so files
+    // without them load as before.
+    /// The general-experience level; it cannot be derived from Xp, which
+    /// counts only the progress within the current level.
+    int PlayerLevel = 1;
+    /// The tiredness bar (higher is more rested); the default is the bar's start.
+    float Tiredness = 1000.0f;
 };
 
 /// Lifetime records (best values of any single game) and unlocked

@@ -79,6 +79,7 @@ void Fields(V& v, R& r) {
     v("Height", r.Height);
     v("Type", r.Type);
     v("Pos", r.Pos);
+    v("Slots", r.Slots);
 }
 
 template <class V, RecordOf<CityData> R>
@@ -140,6 +141,8 @@ void Fields(V& v, R& r) {
     v("SpawnedWorldObjectToSaves", r.SpawnedWorldObjectToSaves);
     v("MovedWorldObjectToSaves", r.MovedWorldObjectToSaves);
     v("TreesPositionToSave", r.TreesPositionToSave);
+    v("PlayerLevel", r.PlayerLevel);
+    v("Tiredness", r.Tiredness);
 }
 
 template <class V, RecordOf<SaveAchievementData> R>

@@ -151,6 +151,7 @@ std::string CanonicalSaveText(const SaveGameData& r) {
         w.Field("Height", n(b.Height));
         w.Field("Type", n(b.Type));
         w.Field("Pos", b.Pos);
+        w.Field("Slots", n(b.Slots));
     });
     w.List("WorldObjectToSaves", r.WorldObjectToSaves, [&](ObjCode c) { w.Field("", n(c)); });
     w.List("ExternalLocationObjects", r.ExternalLocationObjects,
@@ -160,6 +161,8 @@ std::string CanonicalSaveText(const SaveGameData& r) {
     w.List("MovedWorldObjectToSaves", r.MovedWorldObjectToSaves,
            [&](const GeneratedObjectToSave& o) { WriteGenerated(w, o); });
     w.List("TreesPositionToSave", r.TreesPositionToSave, [&](Vec2i cell) { w.Field("", cell); });
+    w.Field("PlayerLevel", n(r.PlayerLevel));
+    w.Field("Tiredness", r.Tiredness);
     return std::move(w.text());
 }
 

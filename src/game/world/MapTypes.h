@@ -77,6 +77,9 @@ struct SaveBuilding {
     /// Index of the template in its footprint's array.
     int Type = 0;
     Vec2 Pos;
+    /// How many world-object slots the building had when saved (its share of
+    /// the indoor state stream); -1 when unknown (files of before it was kept).
+    int Slots = -1;
 };
 
 }  // namespace dw

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/items/GroundDrop.h"
 #include "game/items/Item.h"
+#include "game/world/WorldPersistence.h"
 
 namespace dw {
 
@@ -31,6 +32,7 @@ bool WorldObject::GetWorldObjectDamage(float damage) {
 
 void WorldObject::Break() {
     broken_ = true;
+    ForgetMovedRecordOf(*this);
     // The pieces stay where the object stood, as if it had been taken apart.
     for (const Item* piece : placeableItem->ItemToAddAfterDismantle)
         if (piece) DropOnGround(piece->Clone(), gameObject());

@@ -2,6 +2,7 @@
 // the zombies and the buildings, and the order the steps run in.
 #include "game/world/WorldPersistence.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "game/persistence/GameSaveItems.h"
 #include "game/player/ZombieAI.h"
 #include "game/player/ZombieKinds.h"
+#include "game/world/Building.h"
 #include "game/world/MapController.h"
 #include "game/world/WorldContent.h"
 #include "game/world/WorldObject.h"
@@ -23,6 +25,17 @@
 namespace dw {
 
 namespace {
+
+/// The world no longer has the skipped buildings: the next save lists only
+/// what stands, in step with the buildings it walks.
+void ForgetSkippedBuildings(std::vector<SaveBuilding>& buildings,
+                            const std::vector<int>& builtSlots) {
+    std::vector<SaveBuilding> standing;
+    standing.reserve(buildings.size());
+    for (std::size_t k = 0; k < buildings.size(); ++k)
+        if (k >= builtSlots.size() || builtSlots[k] >= 0) standing.push_back(buildings[k]);
+    buildings = std::move(standing);
+}
 
 /// One walk over the scene for what only the scene knows: the ground items
 /// and the generated objects' marks (inactive ones too). Exact types are
@@ -61,6 +74,11 @@ void SaveWorldInto(SaveGameData& record) {
     record.SpawnedSitiesToSave = statics.SitiesToSaveList;
     if (map) {
         record.BuildingsToSave = map->BuildingsForSave;
+        // Buildings register in the order their records were made.
+        for (std::size_t k = 0; k < record.BuildingsToSave.size() && k < map->AllBuildings.size();
+             ++k)
+            if (const Building* building = map->AllBuildings[k].Get())
+                record.BuildingsToSave[k].Slots = static_cast<int>(building->BuildingWO.size());
         record.TreesPositionToSave = map->MapLoadedTreeChunksPos;
         record.WorldObjectToSaves = SaveAllWorldObject(map->AllBuildings);
         record.ExternalLocationObjects = SaveAllLocationExternalObjects(map->AllLocations);
@@ -94,8 +112,13 @@ void RestoreWorldRecords(const SaveGameData& record) {
         game->AllSpawnedObjects = record.SpawnedWorldObjectToSaves;
         game->AllMovedObjects = record.MovedWorldObjectToSaves;
     }
-    if (map) LoadAllBuildings(map->BuildingsForSave);
-    if (!game || !map) return;
+    if (!map) return;
+    const std::vector<int> builtSlots = LoadAllBuildings(map->BuildingsForSave);
+    if (game)
+        game->AllIndoorsWorldObjects = IndoorCodesOfBuiltBuildings(
+            record.BuildingsToSave, builtSlots, record.WorldObjectToSaves, map->engine().log());
+    ForgetSkippedBuildings(map->BuildingsForSave, builtSlots);
+    if (!game) return;
     GameObject* parent = map->Parent(map->MapContainer);
     if (game->playerInventory)
         LoadAllGroundItems(game->scene(), game->playerInventory->inventory(),
@@ -110,9 +133,11 @@ void RestoreWorldOnEntry(const SaveGameData& record) {
     if (!map || map->savedWorldRestored) return;
     map->savedWorldRestored = true;
     Log& log = map->engine().log();
-    LoadAllWorldObjects(map->AllBuildings, record.WorldObjectToSaves, log);
-    LoadAllLocationExternalObjects(map->AllLocations, record.ExternalLocationObjects, log);
     GameController* game = GameController::instance;
+    // The game's copy has the codes of skipped buildings taken out.
+    LoadAllWorldObjects(map->AllBuildings,
+                        game ? game->AllIndoorsWorldObjects : record.WorldObjectToSaves, log);
+    LoadAllLocationExternalObjects(map->AllLocations, record.ExternalLocationObjects, log);
     if (!game || !game->playerInventory || !map->content) return;
     const Inventory& items = game->playerInventory->inventory();
     GameObject* parent = map->Parent(map->MapContainer);
@@ -175,24 +200,59 @@ int LoadAllAI(Scene& scene, const ZombieKinds& kinds, ZombieWorld& zombies,
     return restored;
 }
 
-int LoadAllBuildings(const std::vector<SaveBuilding>& saved) {
+std::vector<int> LoadAllBuildings(const std::vector<SaveBuilding>& saved) {
     MapController* map = MapController::instance;
-    if (!map) return 0;
+    if (!map) return {};
     Log& log = map->engine().log();
     GameObject* parent = map->Parent(map->MapContainer);
-    int built = 0;
-    for (const SaveBuilding& entry : saved) {
+    std::vector<int> builtSlots(saved.size(), -1);
+    for (std::size_t k = 0; k < saved.size(); ++k) {
+        const SaveBuilding& entry = saved[k];
         const auto& templates = map->GetBuildingArray(entry.Width, entry.Height);
         if (entry.Type < 0 || entry.Type >= static_cast<int>(templates.size())) {
             log.Errorf("Saved building {} of footprint {}x{} does not exist; it is skipped",
                        entry.Type, entry.Width, entry.Height);
             continue;
         }
-        if (templates[static_cast<std::size_t>(entry.Type)]->prefab.Instantiate(
-                map->scene(), entry.Pos, 0.0f, parent))
-            ++built;
+        GameObject* made = templates[static_cast<std::size_t>(entry.Type)]->prefab.Instantiate(
+            map->scene(), entry.Pos, 0.0f, parent);
+        const Building* building = made ? made->GetComponent<Building>() : nullptr;
+        if (building) builtSlots[k] = static_cast<int>(building->BuildingWO.size());
     }
-    return built;
+    return builtSlots;
+}
+
+std::vector<ObjCode> IndoorCodesOfBuiltBuildings(const std::vector<SaveBuilding>& saved,
+                                                 const std::vector<int>& builtSlots,
+                                                 const std::vector<ObjCode>& codes, Log& log) {
+    std::vector<ObjCode> kept;
+    kept.reserve(codes.size());
+    std::size_t offset = 0;
+    for (std::size_t k = 0; k < saved.size() && offset < codes.size(); ++k) {
+        const int built = k < builtSlots.size() ? builtSlots[k] : -1;
+        // The file's share is what the save wrote; older files only know it
+        // from the building built now.
+        const int share = saved[k].Slots >= 0 ? saved[k].Slots : built;
+        if (share < 0) {
+            log.Warningf(
+                "Saved building {} was skipped and its object count is unknown; the "
+                "indoor states after it are not restored",
+                k);
+            return kept;
+        }
+        const std::size_t end = std::min(codes.size(), offset + static_cast<std::size_t>(share));
+        if (built >= 0) {
+            // A building whose template now has more or fewer slots still
+            // reads exactly its own share; new slots start as they are.
+            const std::size_t take = std::min(end - offset, static_cast<std::size_t>(built));
+            kept.insert(kept.end(), codes.begin() + static_cast<std::ptrdiff_t>(offset),
+                        codes.begin() + static_cast<std::ptrdiff_t>(offset + take));
+            if (end == offset + static_cast<std::size_t>(share))
+                kept.insert(kept.end(), static_cast<std::size_t>(built) - take, ObjCode::Default);
+        }
+        offset = end;
+    }
+    return kept;
 }
 
 }  // namespace dw

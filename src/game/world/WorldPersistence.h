@@ -115,6 +115,10 @@ void SaveSingleMovedWO(std::vector<GeneratedObjectToSave>& moved, const Item& it
 void DeleteSingleMovedWO(std::vector<GeneratedObjectToSave>& moved, const PlaceableItem& item,
                          Vec2 pos);
 
+/// An object that breaks: the running game's moved-object record of it, if
+/// it has one, goes, so a broken piece of furniture stays gone after a reload.
+void ForgetMovedRecordOf(const WorldObject& object);
+
 /// Dropping a placeable item from the inventory: its world object at `at`
 /// under "WhereToSpawnItems", shown searched, recorded as moved. False (and
 /// nothing placed) when the game has no world object for it.
@@ -138,7 +142,17 @@ int LoadAllAI(Scene& scene, const ZombieKinds& kinds, ZombieWorld& zombies,
 
 /// Builds each saved building from its footprint's templates (the map's
 /// GetBuildingArray) under the map container; a Type outside the templates
-/// is logged and skipped. Returns how many were built.
-int LoadAllBuildings(const std::vector<SaveBuilding>& saved);
+/// is logged and skipped. Returns, per saved building, how many world-object
+/// slots the built one has, or -1 for one skipped.
+std::vector<int> LoadAllBuildings(const std::vector<SaveBuilding>& saved);
+
+/// The indoor stream of the buildings that were built: each skipped
+/// building's share of `codes` (its saved Slots) is taken out, so the
+/// buildings after it read their own codes. A skipped building whose share
+/// is unknown ends the stream there (later buildings keep their new state
+/// rather than another building's).
+std::vector<ObjCode> IndoorCodesOfBuiltBuildings(const std::vector<SaveBuilding>& saved,
+                                                 const std::vector<int>& builtSlots,
+                                                 const std::vector<ObjCode>& codes, Log& log);
 
 }  // namespace dw

@@ -232,6 +232,13 @@ void DeleteSingleMovedWO(std::vector<GeneratedObjectToSave>& moved, const Placea
     RemoveOneRecord(moved, item.ID, pos);
 }
 
+void ForgetMovedRecordOf(const WorldObject& object) {
+    GameController* game = GameController::instance;
+    if (!game || !object.placeableItem) return;
+    DeleteSingleMovedWO(game->AllMovedObjects, *object.placeableItem,
+                        object.transform().position());
+}
+
 bool DropPlaceableObject(const PlaceableItem& item, Vec2 at) {
     GameController* game = GameController::instance;
     const MapController* map = MapController::instance;

@@ -84,6 +84,9 @@ TEST_F(PhysicsQueriesTest, DegenerateRaysHitNothingAndRaysFromInsideSkipThatShap
     EXPECT_FALSE(physics().Raycast({0, 0}, {0, 0}, 20));
     EXPECT_FALSE(physics().Raycast({0, 0}, {1, 0}, 0));
     EXPECT_FALSE(physics().Raycast({0, 0}, {1, 0}, -5));
+    // Far out a short ray rounds to no length (a position from a damaged save).
+    EXPECT_FALSE(physics().Raycast({1e30f, 0}, {1, 0}, 1));
+    EXPECT_TRUE(physics().RaycastAll({-1e30f, 3e38f}, {0, 1}, 5).empty());
     // A zombie's sight ray starts inside its own collider.
     EXPECT_EQ(NameOf(physics().Raycast({4, 0}, {1, 0}, 20)), "Wall");
 }

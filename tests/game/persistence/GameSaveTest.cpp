@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/Log.h"
 #include "engine/render/Light2D.h"
@@ -65,7 +68,8 @@ protected:
         Player::PlayerName = "Name";
         Player::Age = 25;
     }
-    void Start(bool continueGame) {
+    /// A game scene started on a new engine; false when the run refused to start.
+    bool Launch(bool continueGame) {
         engine.reset();
         GameOptions options = CheckoutGameOptions();
         options.seed = 7;
@@ -78,7 +82,10 @@ protected:
         engine = std::make_unique<Engine>(config);
         logged.clear();
         engine->log().Subscribe([this](const LogMessage& m) { logged.push_back(m.text); });
-        ASSERT_EQ(StartGameRun(*engine, options), GameStart::kStarted);
+        return StartGameRun(*engine, options) == GameStart::kStarted;
+    }
+    void Start(bool continueGame) {
+        ASSERT_TRUE(Launch(continueGame));
         for (int i = 0; i < 20000 && !WorldEntered(); ++i)
             engine->Frame(1.0f / 60);
         ASSERT_TRUE(WorldEntered());
@@ -86,6 +93,19 @@ protected:
         ASSERT_NE(game, nullptr);
         ASSERT_TRUE(game->playerInventory && game->skillPanel && game->craftPanel &&
                     game->healthPanel && game->player);
+    }
+    /// One continue of whatever the save file holds: the start-up, the world
+    /// grown and entered when it can be, a few frames of play. Only surviving counts.
+    void ContinueWhateverIsSaved() {
+        ResetGameStatics();
+        if (!Launch(true)) return;
+        for (int i = 0; i < 3000; ++i)
+            engine->Frame(1.0f / 60);
+        if (GameController* running = GameController::instance) {
+            running->SetClock(23, 59);  // a minute tick and an hour tick on the loaded state
+            for (int i = 0; i < 120; ++i)
+                engine->Frame(1.0f / 20);
+        }
     }
     void WriteSave(const SaveGameData& record) {
         Log log;
@@ -117,6 +137,7 @@ TEST_F(GameSaveTest, ASavedGameContinuesWithEverythingItKept) {
     Player* player = game->player.Get();
     player->needs.HungerSlider.Set(1234.5f);
     player->needs.ThirstSlider.Set(987.25f);
+    player->needs.TirednessSlider.Set(640.5f);
 
     const auto* gun = FirstOfClass<RangeWeapon>(catalogue());
     ASSERT_NE(gun, nullptr);
@@ -145,6 +166,7 @@ TEST_F(GameSaveTest, ASavedGameContinuesWithEverythingItKept) {
     skills.RestorePassiveSkill(skills.Aiming, 2, 0.05f);
     skills.SkillPointsVal = 2;
     skills.GeneralXp = 7.0f;
+    skills.PlayerLevel = 4;  // not derivable from the experience left in the level
     CraftPanel& craft = *game->craftPanel;
     for (int i = 0; i < 2; ++i) {
         const auto* book = FirstOfClass<RecipeBook>(catalogue(), i);
@@ -183,6 +205,8 @@ TEST_F(GameSaveTest, ASavedGameContinuesWithEverythingItKept) {
     EXPECT_EQ(CanonicalSaveText(BuildSaveGameData(*game)), savedText);
     EXPECT_EQ(Player::PlayerName, "Tess");
     EXPECT_FLOAT_EQ(game->skillPanel->GeneralXp, 7.0f) << "no experience again for the books";
+    EXPECT_EQ(game->skillPanel->PlayerLevel, 4);
+    EXPECT_FLOAT_EQ(game->player->needs.TirednessSlider.value, 640.5f);
     EXPECT_EQ(game->healthPanel->bodyParts[0]->AllHealthEffectsOnBodyPart.size(), 2u);
     EXPECT_EQ(game->Weather, Weather::Rainy) << "the start-up does not draw a new weather";
 }
@@ -262,6 +286,153 @@ TEST_F(GameSaveTest, NothingIsWrittenBeforeTheWorldIsEnteredOrAfterDeath) {
     Storage storage(folder, log);
     EXPECT_EQ(SaveRunningGame(*game, log), "The player has died");
     EXPECT_FALSE(storage.Exists("Save"));
+}
+
+// A real save, damaged the ways a file can be: values out of every range in
+// valid JSON, then flipped and cut bytes. Continuing it must never bring the
+// game down (the sanitizer suite runs this too).
+TEST_F(GameSaveTest, ADamagedSaveNeverBringsTheGameDown) {
+    Start(false);
+    for (const Item* item : catalogue().AllItems())
+        if (AsExactly<RangeWeapon>(item) || AsExactly<LiquidContainerItem>(item))
+            inventory().AddItem(*item, {.CanEquip = true});
+    const std::string text = SaveGameToJsonText(BuildSaveGameData(*game));
+    using Json = nlohmann::ordered_json;
+    ASSERT_FALSE(Json::parse(text)["BuildingsToSave"].empty());
+    auto each = [](const char* key, std::function<void(Json&)> change) {
+        return [key, change](Json& doc) {
+            for (Json& element : doc[key])
+                change(element);
+        };
+    };
+    struct Damage {
+        const char* name;
+        std::function<void(Json&)> apply;
+    };
+    const Damage damages[] = {
+        {"huge arrays",
+         [](Json& d) {
+             d["ItemsToSave"] = Json(std::vector<Json>(5000, d["ItemsToSave"][0]));
+             d["WorldObjectToSaves"] = Json(std::vector<int>(200000, 3));
+             d["ActiveSkills"] = Json(std::vector<bool>(1000, true));
+             d["AllBodyPartsDataToSave"] =
+                 Json(std::vector<Json>(300, d["AllBodyPartsDataToSave"][0]));
+         }},
+        {"empty arrays",
+         [](Json& d) {
+             for (const char* key : {"ItemsToSave", "EquippableItemsToSave",
+                                     "AllBodyPartsDataToSave", "PassiveSkills", "ActiveSkills",
+                                     "RecipeBooks", "SpawnedSitiesToSave", "TreesPositionToSave"})
+                 d[key] = Json::array();
+         }},
+        {"zombie kinds",
+         [](Json& d) {
+             d["AIToSave"] = Json::array();
+             for (int kind : {255, 254, 0})
+                 d["AIToSave"].push_back({{"AI_Index", kind},
+                                          {"HP", -5},
+                                          {"Speed", 3e38},
+                                          {"Pos", {{"x", 1e30}, {"y", -1e30}}}});
+         }},
+        {"building types", each("BuildingsToSave",
+                                [](Json& b) {
+                                    b["Type"] = 999;
+                                    b["Width"] = -3;
+                                    b["Slots"] = 2000000000;
+                                })},
+        {"negative building slots", each("BuildingsToSave",
+                                         [](Json& b) {
+                                             b["Type"] = -1;
+                                             b["Slots"] = -7;
+                                         })},
+        {"item amounts",
+         [](Json& d) {
+             for (const char* key : {"ItemsToSave", "EquippableItemsToSave"})
+                 for (Json& item : d[key]) {
+                     item["Amount"] = -32768;
+                     item["Durability"] = -1e30;
+                     item["LiquidAmount"] = 3e38;
+                     item["LiquidID"] = "no-such-liquid";
+                     item["Ammo"] = Json(std::vector<std::string>(500, "no-such-round"));
+                 }
+         }},
+        {"numbers out of range",
+         [](Json& d) {
+             d["Hours"] = 255;
+             d["Minutes"] = 255;
+             d["Weather"] = 255;
+             d["WeatherTime"] = 255;
+             d["Difficulty"] = 255;
+             d["Scenario"] = 255;
+             d["Days"] = -2147483647;
+             d["XpSkillPointLeft"] = -2147483647;
+             d["Xp"] = 3e38;
+             d["PlayerLevel"] = -2147483647;
+             d["Hunger"] = -3e38;
+             d["Tiredness"] = 3e38;
+             d["SunBrightness"] = -1;
+             d["MapSize"] = 2147483647;
+             d["StartedLocationsCount"] = 255;
+             d["ProceduralLocationsCount"] = 255;
+             d["PlayerPosition"] = {{"x", 3e38}, {"y", -3e38}};
+             d["PassiveSkills"] = Json(std::vector<Json>(24, {{"x", 1e9}, {"y", -1e9}}));
+         }},
+        {"wounds and cities",
+         [](Json& d) {
+             for (Json& part : d["AllBodyPartsDataToSave"]) {
+                 part["BodyPartHP"] = -1e30;
+                 part["AllWounds"] = {
+                     {{"InjuryID", "cut"}, {"WoundTypeIndex", 255}, {"WoundArrayIndex", 255}}};
+             }
+             for (Json& city : d["SpawnedSitiesToSave"]) {
+                 city["index"] = 255;
+                 city["citySizeToSave"] = 255;
+                 city["SpawnersSaveList"] = Json(std::vector<int>(5000, 255));
+             }
+         }},
+        {"objects and vehicles",
+         [](Json& d) {
+             d["MovedWorldObjectToSaves"] = {
+                 {{"ID", "no-such"}, {"Pos", {{"x", 0}, {"y", 0}}}, {"objCode", 255}}};
+             d["SpawnedWorldObjectToSaves"] = d["MovedWorldObjectToSaves"];
+             d["ExternalLocationObjects"] = Json(std::vector<int>(50, 200));
+             d["WorldObjectToSaves"] = Json(std::vector<int>(50, 77));
+             d["VehicleToSave"] = {{{"Vehicle_ID", "no-such"}, {"Fuel", -1e30}}};
+             d["TreesPositionToSave"] =
+                 Json(std::vector<Json>(3, {{"x", 2147483647}, {"y", -2147483647}}));
+         }},
+        {"strings where numbers go",
+         [](Json& d) {
+             d["Hunger"] = "NaN";
+             d["Days"] = "Infinity";
+         }},
+    };
+    int round = 0;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        Json doc = Json::parse(text);
+        damage.apply(doc);
+        Log log;
+        ASSERT_TRUE(Storage(folder, log).WriteText("Save", doc.dump(4)).ok);
+        ContinueWhateverIsSaved();
+        ++round;
+    }
+    // Bytes flipped to anything, or the file cut short.
+    std::mt19937 random(11);
+    for (int i = 0; i < 12; ++i, ++round) {
+        std::string bytes = text;
+        if (i % 3 == 2) {
+            bytes.resize(random() % bytes.size());
+        } else {
+            for (int flips = 0; flips < 1 + i; ++flips)
+                bytes[random() % bytes.size()] = static_cast<char>(random() % 256);
+        }
+        SCOPED_TRACE("bytes, round " + std::to_string(i));
+        Log log;
+        ASSERT_TRUE(Storage(folder, log).WriteText("Save", bytes).ok);
+        ContinueWhateverIsSaved();
+    }
+    EXPECT_EQ(round, static_cast<int>(std::size(damages)) + 12);
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ inline SaveGameData FilledSaveGame() {
     r.SpawnedWorldObjectToSaves = {GeneratedObjectToSave{"chair", {1, 2}, 1}};
     r.MovedWorldObjectToSaves = {GeneratedObjectToSave{"table", {-3, 4}, 3}};
     r.TreesPositionToSave = {{INT_MIN, INT_MAX}, {0, -1}};
+    r.PlayerLevel = 17;
+    r.Tiredness = 12.75f;
     return r;
 }
 

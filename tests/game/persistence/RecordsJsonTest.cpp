@@ -69,7 +69,9 @@ TEST(RecordsJsonTest, AFreshGameIsWrittenWithEveryKeyInOrderAndTheFixedArraySize
                                          "ExternalLocationObjects",
                                          "SpawnedWorldObjectToSaves",
                                          "MovedWorldObjectToSaves",
-                                         "TreesPositionToSave"};
+                                         "TreesPositionToSave",
+                                         "PlayerLevel",
+                                         "Tiredness"};
     EXPECT_EQ(KeysOf(doc), expected);
 
     EXPECT_EQ(doc["ActiveSkills"].size(), 24u);
@@ -126,7 +128,7 @@ TEST(RecordsJsonTest, NestedRecordsAndEnumsUseTheirKeysAndNumbers) {
         KeysOf(doc["SpawnedSitiesToSave"][0]),
         (std::vector<std::string>{"position", "index", "citySizeToSave", "SpawnersSaveList"}));
     EXPECT_EQ(KeysOf(doc["BuildingsToSave"][0]),
-              (std::vector<std::string>{"Width", "Height", "Type", "Pos"}));
+              (std::vector<std::string>{"Width", "Height", "Type", "Pos", "Slots"}));
     EXPECT_EQ(KeysOf(doc["MovedWorldObjectToSaves"][0]),
               (std::vector<std::string>{"ID", "Pos", "objCode"}));
     EXPECT_EQ(doc["Difficulty"], 4);
@@ -205,6 +207,8 @@ TEST(RecordsJsonTest, AnOlderFileKeepsDefaultsAndANewerOneLoadsWithItsExtraKeys)
     ordered doc = ordered::parse(SaveGameToJsonText(FilledSaveGame()));
     doc.erase("Hunger");
     doc.erase("MapSize");
+    doc.erase("PlayerLevel");  // files of before the level was kept
+    doc.erase("Tiredness");
     doc["Name"] = nullptr;  // null reads as missing
     doc["ItemsToSave"][1].erase("Ammo");
     doc["AllBodyPartsDataToSave"][0].erase("AllWounds");
@@ -219,6 +223,8 @@ TEST(RecordsJsonTest, AnOlderFileKeepsDefaultsAndANewerOneLoadsWithItsExtraKeys)
     SaveGameData fresh;
     EXPECT_EQ(parsed.Hunger, fresh.Hunger);
     EXPECT_EQ(parsed.MapSize, fresh.MapSize);
+    EXPECT_EQ(parsed.PlayerLevel, 1);
+    EXPECT_EQ(parsed.Tiredness, fresh.Tiredness);
     EXPECT_EQ(parsed.Name, fresh.Name);
     ASSERT_EQ(parsed.ItemsToSave.size(), 2u);
     EXPECT_TRUE(parsed.ItemsToSave[0].Ammo.empty());

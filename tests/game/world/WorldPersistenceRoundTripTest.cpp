@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldTestSupport.h"
+#include "engine/scene/GameObject.h"
 #include "game/world/Building.h"
 #include "game/world/ContainerLoot.h"
 #include "game/world/Doors.h"
@@ -27,6 +28,10 @@ protected:
         GameController::saveGameData = record;
         engine.random().Seed(kSeed);
         BuildScene();
+        // The running game holds the restored streams between the two steps.
+        GameObject* holder = scene->CreateGameObject("GameController");
+        holder->SetActive(false);
+        GameController::instance = holder->AddComponent<GameController>();
         ApplyWorldSize(0);
         RestoreWorldRecords(record);
         StartWorldGeneration(*map);
@@ -92,6 +97,62 @@ TEST_F(WorldRoundTripTest, DestroyedSearchedAndLockedObjectsStaySoAfterAReload) 
     ASSERT_NE(searchedAgain, nullptr);
     EXPECT_TRUE(searchedAgain->gameObject().GetComponent<Looting>()->IsLooted);
     EXPECT_EQ(map->AllBuildings[goneB]->BuildingWO[goneI].Get(), nullptr);
+}
+
+// A saved building whose template no longer exists is skipped; the buildings
+// after it must still read their own states, not its. A file that does not
+// say how many objects the skipped one held cannot tell, so the states after
+// it are left alone rather than put on the wrong objects.
+TEST_F(WorldRoundTripTest, ASkippedBuildingTakesItsStatesOutOfTheStream) {
+    struct Case {
+        const char* name;
+        bool slotsKnown;
+    };
+    for (const Case& c : {Case{"slots saved", true}, Case{"an older file", false}}) {
+        SCOPED_TRACE(c.name);
+        engine.scenes().UnloadAll();
+        GameController::instance = nullptr;
+        ResetGameStatics();
+        GenerateAuthoredWorld(kSeed, 0);
+        // The first building with objects is skipped; the last one holds the change.
+        std::size_t skipped = 0;
+        while (skipped < map->AllBuildings.size() && map->AllBuildings[skipped]->BuildingWO.empty())
+            ++skipped;
+        const std::size_t last = map->AllBuildings.size() - 1;
+        ASSERT_LT(skipped, last);
+        ASSERT_FALSE(map->AllBuildings[last]->BuildingWO.empty());
+        WorldObject* gone = map->AllBuildings[last]->BuildingWO.back().Get();
+        ASSERT_NE(gone, nullptr);
+        DestroyWorldObject(*gone);
+        engine.Frame(0.0f);
+
+        SaveGameData record(0);
+        SaveWorldInto(record);
+        ASSERT_EQ(record.BuildingsToSave[skipped].Slots,
+                  static_cast<int>(map->AllBuildings[skipped]->BuildingWO.size()));
+        record.BuildingsToSave[skipped].Type = 999;
+        if (!c.slotsKnown)
+            for (SaveBuilding& b : record.BuildingsToSave)
+                b.Slots = -1;
+
+        Reload(record);
+        ASSERT_EQ(map->AllBuildings.size(), record.BuildingsToSave.size() - 1);
+        const auto& slots = map->AllBuildings.back()->BuildingWO;
+        SaveGameData again(0);
+        SaveWorldInto(again);
+        const auto destroyed = std::count(again.WorldObjectToSaves.begin(),
+                                          again.WorldObjectToSaves.end(), ObjCode::Destroyed);
+        if (c.slotsKnown) {
+            EXPECT_EQ(slots.back().Get(), nullptr) << "the change is back on its own object";
+            EXPECT_EQ(destroyed, 1);
+            EXPECT_EQ(LogCount("No loading data"), 0);
+        } else {
+            EXPECT_EQ(destroyed, 0) << "no other object took the change";
+            EXPECT_EQ(LogCount("its object count is unknown"), 1);
+        }
+        EXPECT_EQ(again.BuildingsToSave.size(), map->AllBuildings.size())
+            << "the next save lists only the buildings that stand";
+    }
 }
 
 }  // namespace

@@ -196,6 +196,35 @@ TEST_F(WorldObjectsTest, MovedAndDroppedObjectsComeBackAtTheirPlacesSearchedWhen
     EXPECT_EQ(itemLog.Messages().back().text, "Requested placeableItem not found, returning null");
 }
 
+// A moved piece of furniture that is broken later must not come back on a
+// reload; the record of a like piece elsewhere stays.
+TEST_F(WorldObjectsTest, AMovedObjectThatBreaksLosesItsRecord) {
+    GameObject* holder = Make("GameController");
+    holder->SetActive(false);
+    GameController::instance = holder->AddComponent<GameController>();
+    std::vector<GeneratedObjectToSave>& moved = GameController::instance->AllMovedObjects;
+    const WorldObjectKind& wardrobe = Kind("wo_wardrobe");
+    SaveSingleMovedWO(moved, *wardrobe.item, {0, 0}, {3.5f, 2}, ObjCode::Looted);
+    SaveSingleMovedWO(moved, *wardrobe.item, {7, 7}, ObjCode::Default);
+    ASSERT_EQ(LoadAllMovedWO(*scene, world(), items, moved, nullptr), 2);
+
+    WorldObject* broken = nullptr;
+    for (WorldObject* made : ObjectsOf(wardrobe.item->ID))
+        if (made->transform().position() == Vec2{7, 7}) broken = made;
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(broken->GetWorldObjectDamage(-1e6f));
+    engine.Frame(0.0f);
+    const std::vector<GeneratedObjectToSave> saved = moved;
+    GameController::instance = nullptr;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].Pos, (Vec2{3.5f, 2}));
+
+    engine.scenes().LoadScene(0);
+    engine.Frame(0.0f);
+    scene = engine.activeScene();
+    EXPECT_EQ(LoadAllMovedWO(*scene, world(), items, saved, nullptr), 1);
+}
+
 const RangeWeapon* AnyRangeWeapon(const ItemCatalogue& items) {
     for (const Item* item : items.AllItems())
         if (const auto* gun = AsExactly<RangeWeapon>(item)) return gun;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
+#include <memory>
+
 #include "platform/crypto/Base64.h"
 
 namespace dw {
@@ -41,6 +45,47 @@ TEST(CipherTest, RoundTripsAnyText) {
         EXPECT_EQ(encoded->size() % 4, 0u);
         EXPECT_EQ(encoded->find_first_of("\r\n"), std::string::npos);  // no line breaks
         EXPECT_EQ(cipher.Decrypt(*encoded), text) << "length " << text.size();
+    }
+}
+
+/// The whole text through the library in one call, as the reference.
+std::string OneShotCipherText(const std::string& text) {
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        &EVP_CIPHER_CTX_free);
+    const Cipher::Iv iv = Cipher::kDefaultIv;
+    EVP_EncryptInit_ex2(ctx.get(), EVP_aes_256_cbc(),
+                        reinterpret_cast<const unsigned char*>(kDefaultCipherKey.data()), iv.data(),
+                        nullptr);
+    std::string out(text.size() + 16, '\0');
+    int len = 0, finalLen = 0;
+    EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
+                      reinterpret_cast<const unsigned char*>(text.data()),
+                      static_cast<int>(text.size()));
+    EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + len, &finalLen);
+    out.resize(static_cast<std::size_t>(len + finalLen));
+    return out;
+}
+
+// Large texts are enciphered and encoded a piece at a time: around and across
+// the seams the result must be the text of the whole, and read back the same.
+TEST(CipherTest, LargeTextsMatchTheWholeCipherTextAcrossPieces) {
+    constexpr std::size_t kPiece = 3 * 16 * 1024;
+    Cipher cipher;
+    for (std::size_t length : {kPiece - 1, kPiece, kPiece + 1, kPiece + 16, 2 * kPiece,
+                               3 * kPiece + 5, 5 * kPiece - 16}) {
+        std::string text(length, '\0');
+        for (std::size_t i = 0; i < length; ++i)
+            text[i] = static_cast<char>('!' + (i * 7919) % 90);
+        const std::optional<std::string> encoded = cipher.Encrypt(text);
+        ASSERT_TRUE(encoded.has_value());
+        EXPECT_EQ(*encoded, Base64Encode(OneShotCipherText(text))) << "length " << length;
+        EXPECT_EQ(cipher.Decrypt(*encoded), text) << "length " << length;
+        // A stray character early in the text is still found.
+        for (char bad : {'=', '\n', '-'}) {
+            std::string damaged = *encoded;
+            damaged[5] = bad;
+            EXPECT_EQ(cipher.Decrypt(damaged), damaged) << "length " << length << " " << bad;
+        }
     }
 }
 
