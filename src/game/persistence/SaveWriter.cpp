@@ -1,5 +1,6 @@
 #include "game/persistence/SaveWriter.h"
 
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -93,7 +94,13 @@ void SaveWriter::Run() {
         lock.unlock();
 
         Result result;
-        result.outcome = WriteSave(storage_, job.record, job.cipher);
+        // An exception must not end the game from this thread, nor leave
+        // writing_ set for Wait to hang on; the save is reported as failed.
+        try {
+            result.outcome = WriteSave(storage_, job.record, job.cipher);
+        } catch (const std::exception& e) {
+            result.outcome = {false, std::string("the save could not be written: ") + e.what()};
+        }
         result.messages.assign(workerLog_.Messages().begin(), workerLog_.Messages().end());
         workerLog_.Clear();
 
