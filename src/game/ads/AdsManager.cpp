@@ -1,5 +1,9 @@
 #include "game/ads/AdsManager.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "game/ads/AdProvider.h"
@@ -36,56 +40,51 @@ void AdsManager::RegisterProviderEvents() {
     };
 }
 
+namespace {
+
+// Every provider callback only logs: a fixed head, then what the provider said.
+std::function<void(const std::string&)> Logs(Log& log, std::string head) {
+    return [&log, head = std::move(head)](const std::string& said) { log.Info(head + said); };
+}
+
+// Two things said, the second after `middle`.
+std::function<void(const std::string&, const std::string&)> Logs(Log& log, std::string head,
+                                                                 std::string middle) {
+    return [&log, head = std::move(head), middle = std::move(middle)](const std::string& first,
+                                                                      const std::string& second) {
+        log.Info(head + first + middle + second);
+    };
+}
+
+}  // namespace
+
 void AdsManager::InitAdsManager() {
     if (!provider) return;
     Log& log = engine().log();
     RegisterProviderEvents();
     AdProviderEvents& e = provider->events;
-    e.rewardedOpened = [&log](const std::string& info) {
-        log.Info("AdsManager: I got RewardedVideoOnAdOpenedEvent With AdInfo " + info);
-    };
-    e.rewardedClosed = [&log](const std::string& info) {
-        log.Info("AdsManager: I got RewardedVideoOnAdClosedEvent With AdInfo " + info);
-    };
-    e.rewardedAvailable = [&log](const std::string& info) {
-        log.Info("AdsManager: I got RewardedVideoOnAdAvailable With AdInfo " + info);
-    };
+    e.rewardedOpened = Logs(log, "AdsManager: I got RewardedVideoOnAdOpenedEvent With AdInfo ");
+    e.rewardedClosed = Logs(log, "AdsManager: I got RewardedVideoOnAdClosedEvent With AdInfo ");
+    e.rewardedAvailable = Logs(log, "AdsManager: I got RewardedVideoOnAdAvailable With AdInfo ");
     e.rewardedUnavailable = [&log] { log.Info("AdsManager: I got RewardedVideoOnAdUnavailable"); };
-    e.rewardedShowFailed = [&log](const std::string& error, const std::string& info) {
-        log.Info("AdsManager: I got RewardedVideoOnAdShowFailedEvent With Error" + error +
-                 "And AdInfo " + info);
-    };
-    e.rewarded = [&log](const std::string& placement, const std::string& info) {
-        log.Info("AdsManager: I got RewardedVideoOnAdRewardedEvent With Placement" + placement +
-                 "And AdInfo " + info);
-    };
-    e.rewardedClicked = [&log](const std::string& placement, const std::string& info) {
-        log.Info("AdsManager: I got RewardedVideoOnAdClickedEvent With Placement" + placement +
-                 "And AdInfo " + info);
-    };
+    e.rewardedShowFailed =
+        Logs(log, "AdsManager: I got RewardedVideoOnAdShowFailedEvent With Error", "And AdInfo ");
+    e.rewarded =
+        Logs(log, "AdsManager: I got RewardedVideoOnAdRewardedEvent With Placement", "And AdInfo ");
+    e.rewardedClicked =
+        Logs(log, "AdsManager: I got RewardedVideoOnAdClickedEvent With Placement", "And AdInfo ");
 
     InterstitialAd =
         provider->CreateInterstitial(GameController::saveSettingsData.AdUnitInterstitial);
     if (InterstitialAd) {
         InterstitialEvents& i = InterstitialAd->events;
-        i.loaded = [&log](const std::string& info) {
-            log.Info("AdsManager: I got InterstitialOnAdLoadedEvent With AdInfo " + info);
-        };
-        i.loadFailed = [&log](const std::string& error) {
-            log.Info("AdsManager: I got InterstitialOnAdLoadFailedEvent With Error " + error);
-        };
-        i.displayed = [&log](const std::string& info) {
-            log.Info("AdsManager: I got InterstitialOnAdDisplayedEvent With AdInfo " + info);
-        };
-        i.clicked = [&log](const std::string& info) {
-            log.Info("AdsManager: I got InterstitialOnAdClickedEvent With AdInfo " + info);
-        };
-        i.closed = [&log](const std::string& info) {
-            log.Info("AdsManager: I got InterstitialOnAdClosedEvent With AdInfo " + info);
-        };
-        i.infoChanged = [&log](const std::string& info) {
-            log.Info("AdsManager: I got InterstitialOnAdInfoChangedEvent With AdInfo " + info);
-        };
+        i.loaded = Logs(log, "AdsManager: I got InterstitialOnAdLoadedEvent With AdInfo ");
+        i.loadFailed = Logs(log, "AdsManager: I got InterstitialOnAdLoadFailedEvent With Error ");
+        i.displayed = Logs(log, "AdsManager: I got InterstitialOnAdDisplayedEvent With AdInfo ");
+        i.clicked = Logs(log, "AdsManager: I got InterstitialOnAdClickedEvent With AdInfo ");
+        i.closed = Logs(log, "AdsManager: I got InterstitialOnAdClosedEvent With AdInfo ");
+        i.infoChanged =
+            Logs(log, "AdsManager: I got InterstitialOnAdInfoChangedEvent With AdInfo ");
     }
     RewardedVideoAdId = GameController::saveSettingsData.AdUnitRewarded;
     LoadInterstitialAd();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,38 @@ TEST_F(AdsManagerTest, WithoutAnInterstitialShowingOnlyLogs) {
     ads->gameObject().SetActive(false);  // disabling drops the interstitial
     ads->ShowIntersitialAd();
     EXPECT_TRUE(engine.log().Contains("GameController.instance.adsManager.InterstitialAd is null"));
+}
+
+TEST_F(AdsManagerTest, EachProviderCallbackLogsItsLine) {
+    AdProviderEvents& e = ads->provider->events;
+    ASSERT_TRUE(ads->InterstitialAd);
+    InterstitialEvents& i = ads->InterstitialAd->events;
+    const struct {
+        std::function<void()> fire;
+        std::string line;
+    } cases[] = {
+        {[&] { e.rewardedOpened("o"); }, "RewardedVideoOnAdOpenedEvent With AdInfo o"},
+        {[&] { e.rewardedClosed("c"); }, "RewardedVideoOnAdClosedEvent With AdInfo c"},
+        {[&] { e.rewardedAvailable("a"); }, "RewardedVideoOnAdAvailable With AdInfo a"},
+        {[&] { e.rewardedUnavailable(); }, "RewardedVideoOnAdUnavailable"},
+        {[&] { e.rewardedShowFailed("E", "I"); },
+         "RewardedVideoOnAdShowFailedEvent With ErrorEAnd AdInfo I"},
+        {[&] { e.rewarded("P", "I"); },
+         "RewardedVideoOnAdRewardedEvent With PlacementPAnd AdInfo I"},
+        {[&] { e.rewardedClicked("P", "I"); },
+         "RewardedVideoOnAdClickedEvent With PlacementPAnd AdInfo I"},
+        {[&] { e.impressionData("d", "raw"); }, "ImpressionDataReadyEvent allData: raw"},
+        {[&] { i.loaded("l"); }, "InterstitialOnAdLoadedEvent With AdInfo l"},
+        {[&] { i.loadFailed("f"); }, "InterstitialOnAdLoadFailedEvent With Error f"},
+        {[&] { i.displayed("d"); }, "InterstitialOnAdDisplayedEvent With AdInfo d"},
+        {[&] { i.clicked("k"); }, "InterstitialOnAdClickedEvent With AdInfo k"},
+        {[&] { i.closed("x"); }, "InterstitialOnAdClosedEvent With AdInfo x"},
+        {[&] { i.infoChanged("n"); }, "InterstitialOnAdInfoChangedEvent With AdInfo n"},
+    };
+    for (const auto& c : cases) {
+        c.fire();
+        EXPECT_TRUE(engine.log().Contains("AdsManager: I got " + c.line)) << c.line;
+    }
 }
 
 TEST(OfflineHouseAdsTest, TheCardIsShownWhenReadyAndTheRewardComesAtOnce) {
