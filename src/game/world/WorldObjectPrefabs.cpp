@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <set>
 
 #include "engine/anim/Animator.h"
@@ -115,6 +116,10 @@ struct WorldObjectPrefabs::Impl {
     }
     void Register();
     void RecordRoots(const ContentFile& file);
+    /// Walks `name` and the prefabs it builds on, nearest first, until `visit`
+    /// gives something truthy; that, or an empty value.
+    template <class Visit>
+    auto FirstInChain(std::string_view name, Visit&& visit) const -> decltype(visit(std::string()));
 };
 
 namespace {
@@ -319,29 +324,36 @@ const Prefab* WorldObjectPrefabs::Find(std::string_view name) const {
     return impl_->library.Find(name);
 }
 
-bool WorldObjectPrefabs::HasComponent(std::string_view name, std::string_view type) const {
+template <class Visit>
+auto WorldObjectPrefabs::Impl::FirstInChain(std::string_view name, Visit&& visit) const
+    -> decltype(visit(std::string())) {
     // A reference chain is short and acyclic (the library refuses cycles); the
     // bound only guards against a chain the library refused.
     std::string current(name);
     for (int depth = 0; depth < 32 && !current.empty(); ++depth) {
-        auto it = impl_->roots.find(current);
-        if (it == impl_->roots.end()) return false;
-        if (it->second.first.count(std::string(type))) return true;
-        current = it->second.second;
-    }
-    return false;
-}
-
-std::string WorldObjectPrefabs::ItemIdOf(std::string_view name) const {
-    std::string current(name);
-    for (int depth = 0; depth < 32 && !current.empty(); ++depth) {
-        if (auto item = impl_->itemIds.find(current); item != impl_->itemIds.end())
-            return item->second;
-        auto it = impl_->roots.find(current);
-        if (it == impl_->roots.end()) return {};
+        if (auto found = visit(current)) return found;
+        auto it = roots.find(current);
+        if (it == roots.end()) break;
         current = it->second.second;
     }
     return {};
+}
+
+bool WorldObjectPrefabs::HasComponent(std::string_view name, std::string_view type) const {
+    return impl_->FirstInChain(name, [&](const std::string& prefab) {
+        auto it = impl_->roots.find(prefab);
+        return it != impl_->roots.end() && it->second.first.count(std::string(type)) > 0;
+    });
+}
+
+std::string WorldObjectPrefabs::ItemIdOf(std::string_view name) const {
+    std::optional<std::string> id =
+        impl_->FirstInChain(name, [&](const std::string& prefab) -> std::optional<std::string> {
+            auto it = impl_->itemIds.find(prefab);
+            if (it == impl_->itemIds.end()) return std::nullopt;
+            return it->second;
+        });
+    return id.value_or(std::string());
 }
 
 Prefab WorldObjectPrefabs::KindPrefab(const Prefab& tree, const WorldObjectKind& kind) const {

@@ -96,6 +96,39 @@ TEST_F(WorldObjectPrefabsTest, AKindListedByNameIsBuiltFromItsPrefabWithItsParts
     EXPECT_FLOAT_EQ(touch->RandomCollisionRange.y, 0.5f);
 }
 
+TEST_F(WorldObjectPrefabsTest, AKindTakesTheContainerAndTheItemOfThePrefabsItBuildsOn) {
+    // Two steps down: the nearest item named wins, a container anywhere counts.
+    constexpr const char* kChain = R"([
+        {"name": "chest_base", "components": [
+            {"type": "WorldObject", "item": "old_chest"},
+            {"type": "Looting", "loot": "junk"}]},
+        {"name": "chest", "prefab": "chest_base"},
+        {"name": "locker", "prefab": "chest", "components": [
+            {"type": "WorldObject", "item": "locker_item"}]},
+        {"name": "stone", "components": [{"type": "SpriteRenderer"}]}
+    ])";
+    WorldSources sources = TinyWorldWithKinds(kChain, {"chest", "locker", "stone"});
+    sources.loot = ContentFile{"loot.json", R"({"pools": {"junk": {"items": ["x"]}}})"};
+    ContentErrors errors;
+    std::unique_ptr<WorldContent> content = LoadWorldContent(sources, nullptr, errors);
+    ASSERT_NE(content, nullptr) << Joined(errors);
+    const struct {
+        const char* kind;
+        bool container;
+        const char* itemId;
+    } cases[] = {
+        {"chest", true, "old_chest"},
+        {"locker", true, "locker_item"},
+        {"stone", false, ""},
+    };
+    for (const auto& c : cases) {
+        const WorldObjectKind* kind = content->FindObjectKind(c.kind);
+        ASSERT_NE(kind, nullptr) << c.kind;
+        EXPECT_EQ(kind->container, c.container) << c.kind;
+        EXPECT_EQ(kind->itemId, c.itemId) << c.kind;
+    }
+}
+
 struct DamagedPrefab {
     const char* name;
     const char* from;
