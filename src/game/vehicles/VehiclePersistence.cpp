@@ -1,5 +1,7 @@
 #include "game/vehicles/VehiclePersistence.h"
 
+#include <array>
+
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +10,18 @@
 #include "game/vehicles/VehicleKinds.h"
 
 namespace dw {
+
+namespace {
+
+/// The saved durability of each of VehicleController::AllParts, in its order.
+constexpr std::array<float SaveVehicle::*, 7> kPartDurability{
+    &SaveVehicle::EngineDurability,           &SaveVehicle::BatteryDurability,
+    &SaveVehicle::FuelTankDurability,         &SaveVehicle::LeftTopWheelDurability,
+    &SaveVehicle::RightTopWheelDurability,    &SaveVehicle::LeftBottomWheelDurability,
+    &SaveVehicle::RightBottomWheelDurability,
+};
+
+}  // namespace
 
 std::vector<SaveVehicle> SaveAllVehicle(const VehicleWorld& world) {
     std::vector<SaveVehicle> out;
@@ -20,13 +34,8 @@ std::vector<SaveVehicle> SaveAllVehicle(const VehicleWorld& world) {
         s.Direction = v->VehicleMoveDirection;
         s.Fuel = v->FuelLevel;
         s.BatteryCharge = v->BatteryLevel;
-        s.EngineDurability = v->Engine->Durability;
-        s.BatteryDurability = v->Battery->Durability;
-        s.FuelTankDurability = v->FuelTank->Durability;
-        s.LeftTopWheelDurability = v->LeftTopWheel->Durability;
-        s.RightTopWheelDurability = v->RightTopWheel->Durability;
-        s.LeftBottomWheelDurability = v->LeftBottomWheel->Durability;
-        s.RightBottomWheelDurability = v->RightBottomWheel->Durability;
+        for (std::size_t p = 0; p < kPartDurability.size(); ++p)
+            s.*kPartDurability[p] = v->AllParts[p]->Durability;
         out.push_back(std::move(s));
     }
     return out;
@@ -44,13 +53,8 @@ void LoadAllVehicle(Scene& scene, const VehicleKinds& kinds, VehicleWorld& world
         // What Init chose gives way to what was saved.
         v->FuelLevel = s.Fuel;
         v->BatteryLevel = s.BatteryCharge;
-        v->Engine->Durability = s.EngineDurability;
-        v->Battery->Durability = s.BatteryDurability;
-        v->FuelTank->Durability = s.FuelTankDurability;
-        v->LeftTopWheel->Durability = s.LeftTopWheelDurability;
-        v->RightTopWheel->Durability = s.RightTopWheelDurability;
-        v->LeftBottomWheel->Durability = s.LeftBottomWheelDurability;
-        v->RightBottomWheel->Durability = s.RightBottomWheelDurability;
+        for (std::size_t p = 0; p < kPartDurability.size(); ++p)
+            v->AllParts[p]->Durability = s.*kPartDurability[p];
     }
 }
 

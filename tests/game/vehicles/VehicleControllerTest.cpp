@@ -174,6 +174,11 @@ TEST_F(VehicleControllerTest, ASavedVehicleComesBackAsItWas) {
     const std::vector<SaveVehicle> saved = SaveAllVehicle(world);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].Vehicle_ID, kinds.ids()[0]);
+    // The file names each part: a swap would survive the round trip below.
+    EXPECT_EQ(saved[0].EngineDurability, 11);
+    EXPECT_EQ(saved[0].FuelTankDurability, 33);
+    EXPECT_EQ(saved[0].LeftTopWheelDurability, 44);
+    EXPECT_EQ(saved[0].RightBottomWheelDurability, 77);
 
     VehicleWorld fresh;
     LoadAllVehicle(*scene, kinds, fresh, nullptr, saved);
