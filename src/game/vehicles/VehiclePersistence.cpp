@@ -1,5 +1,6 @@
 #include "game/vehicles/VehiclePersistence.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/runtime/Engine.h"
@@ -51,8 +52,9 @@ void LoadAllVehicle(Scene& scene, const VehicleKinds& kinds, VehicleWorld& world
         v->VehicleMoveDirection = s.Direction;
         v->Init(true);
         // What Init chose gives way to what was saved.
-        v->FuelLevel = s.Fuel;
-        v->BatteryLevel = s.BatteryCharge;
+        // An edited file may overfill them; the tank and battery hold what they hold.
+        v->FuelLevel = std::clamp(s.Fuel, 0.0f, VehicleController::MAX_FUEL_LEVEL);
+        v->BatteryLevel = std::clamp(s.BatteryCharge, 0.0f, VehicleController::MAX_BATTERY_CHARGE);
         for (std::size_t p = 0; p < kPartDurability.size(); ++p)
             v->AllParts[p]->Durability = s.*kPartDurability[p];
     }

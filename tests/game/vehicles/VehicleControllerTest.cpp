@@ -199,6 +199,16 @@ TEST_F(VehicleControllerTest, ASavedVehicleComesBackAsItWas) {
     LoadAllVehicle(*scene, kinds, fresh, nullptr, unknown);
     EXPECT_EQ(fresh.AllVehicles.size(), 1u);
     EXPECT_EQ(LogCount("Vehicle with this ID not found"), 1);
+
+    // An edited file cannot overfill the tank or the battery.
+    std::vector<SaveVehicle> overfilled = saved;
+    overfilled[0].Fuel = 500;
+    overfilled[0].BatteryCharge = -3;
+    VehicleWorld edited;
+    LoadAllVehicle(*scene, kinds, edited, nullptr, overfilled);
+    ASSERT_EQ(edited.AllVehicles.size(), 1u);
+    EXPECT_EQ(edited.AllVehicles[0]->FuelLevel, VehicleController::MAX_FUEL_LEVEL);
+    EXPECT_EQ(edited.AllVehicles[0]->BatteryLevel, 0.0f);
 }
 
 TEST_F(VehicleControllerTest, ARoundWearsEveryPartByItsShareAndStops) {
