@@ -24,6 +24,8 @@ class GamepadNavigator : public Component {
 public:
     /// The pad button that presses the focused button.
     static constexpr GamepadButton kConfirmButton = GamepadButton::A;
+    /// The pad button that closes the top window (the screen stack reads it).
+    static constexpr GamepadButton kBackButton = GamepadButton::B;
 
     /// The frame over the focused button; hidden while nothing has the focus.
     ObjectRef<RectTransform> marker;

@@ -15,6 +15,8 @@ class Input;
 
 /// The button that presses a focused button of the interface.
 inline constexpr GamepadButton kInterfaceConfirmButton = GamepadNavigator::kConfirmButton;
+/// The button that closes the top window while one is open.
+inline constexpr GamepadButton kInterfaceBackButton = GamepadNavigator::kBackButton;
 
 /// The button of an action; nullopt for actions with none (the debug panel).
 std::optional<GamepadButton> GamepadButtonFor(PlayerAction action);

@@ -47,15 +47,21 @@ bool KeyBindings::IsBound(PlayerAction action) const {
     return action != PlayerAction::Count && static_cast<bool>(slots_[Index(action)].handler);
 }
 
-int KeyBindings::Dispatch(const Input& input, bool menuOpen, bool padConfirmTaken) const {
+int KeyBindings::Dispatch(const Input& input, bool menuOpen, bool padConfirmTaken,
+                          bool padBackTaken) const {
+    // A pad button the interface has this frame does not also act in the world.
+    auto taken = [&](PlayerAction action) {
+        const std::optional<GamepadButton> button = GamepadButtonFor(action);
+        return (padConfirmTaken && button == kInterfaceConfirmButton) ||
+               (padBackTaken && button == kInterfaceBackButton);
+    };
     int ran = 0;
     for (const KeyBinding& row : rows_) {
         const Slot& slot = slots_[Index(row.action)];
         if (!slot.handler || (menuOpen && !row.evenWithMenuOpen)) continue;
         const bool pressed =
             (row.mouse ? input.GetMouseButtonDown(row.button) : input.GetKeyDown(row.key)) ||
-            (PressedOnGamepad(input, row.action) &&
-             !(padConfirmTaken && GamepadButtonFor(row.action) == kInterfaceConfirmButton));
+            (PressedOnGamepad(input, row.action) && !taken(row.action));
         if (!pressed || (slot.when && !slot.when())) continue;
         slot.handler();
         ++ran;

@@ -64,9 +64,10 @@ public:
 
     /// Runs the handler of every row pressed this frame whose condition holds;
     /// with `menuOpen` only the rows allowed then. With `padConfirmTaken` the
-    /// interface has the pad's confirm button, and its row is not run by it.
-    /// Returns how many ran.
-    int Dispatch(const Input& input, bool menuOpen, bool padConfirmTaken = false) const;
+    /// interface has the pad's confirm button, and its row is not run by it;
+    /// with `padBackTaken` the same for the back button. Returns how many ran.
+    int Dispatch(const Input& input, bool menuOpen, bool padConfirmTaken = false,
+                 bool padBackTaken = false) const;
 
     /// The action's row as it stands (its key may be rebound).
     const KeyBinding& Row(PlayerAction action) const;

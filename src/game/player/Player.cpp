@@ -189,10 +189,12 @@ void Player::ReadInput() {
         } else {
             IsSprinting = false;
         }
-        // Only a pressed confirm button needs the interface asked.
+        // Only a pressed confirm or back button needs the interface asked.
         const bool padConfirmTaken = input.GetGamepadButtonDown(kInterfaceConfirmButton) &&
                                      InterfaceTakesGamepadConfirm(scene());
-        keys.Dispatch(input, isMenuOpen && isMenuOpen(), padConfirmTaken);
+        const bool padBackTaken =
+            input.GetGamepadButtonDown(kInterfaceBackButton) && InterfaceTakesGamepadBack(scene());
+        keys.Dispatch(input, isMenuOpen && isMenuOpen(), padConfirmTaken, padBackTaken);
     } else if (PlayerJoystick* stick = joystick.Get()) {
         x = stick->Horizontal();
         y = stick->Vertical();

@@ -73,7 +73,7 @@ void Player::CheckGrab() {
 
 void BuildGroundControls(GameHud& hud, Player& player) {
     // A hand on a dark disc, readable over grass, floors and snow alike.
-    Button* grab = CreateButton(hud.gameObject(), "GrabButton", "");
+    Button* grab = CreateButton(hud.WeaponButtons(), "GrabButton", "");
     auto* disc = grab->gameObject().GetComponent<Image>();
     disc->sprite = "ui_circle";
     disc->color = kDisc;

@@ -83,7 +83,7 @@ void AddPlayerWeapons(Player& player, const WeaponsContent& look, const std::str
 void BuildWeaponControls(GameHud& hud, Player& player) {
     auto* weapons = player.gameObject().GetComponent<PlayerWeapons>();
     if (!weapons) return;
-    GameObject& canvas = hud.gameObject();
+    GameObject& canvas = hud.WeaponButtons();
     ObjectRef<PlayerWeapons> self(weapons);
 
     Button* shoot = RoundButton(canvas, "ShootButton", "ui_icon_shoot", kShootSize, kShootOffset);
@@ -127,10 +127,17 @@ void BuildWeaponControls(GameHud& hud, Player& player) {
     weapons->RoundsText = rounds;
 
     ObjectRef<Player> who(&player);
-    auto ranged = [who] { return who && who->IsRangeWeaponActive && InventoryClosed(); };
-    player.keys.Bind(PlayerAction::NextWeapon, [self] {
-        if (self) self->NextWeapon();
-    });
+    // Nothing of the weapons is used from the driver's seat.
+    auto onFoot = [who] { return who && !who->IsUsingVehicle; };
+    auto ranged = [who, onFoot] {
+        return onFoot() && who->IsRangeWeaponActive && InventoryClosed();
+    };
+    player.keys.Bind(
+        PlayerAction::NextWeapon,
+        [self] {
+            if (self) self->NextWeapon();
+        },
+        onFoot);
     player.keys.Bind(
         PlayerAction::Shoot,
         [self, who] {

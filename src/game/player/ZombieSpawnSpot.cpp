@@ -24,4 +24,8 @@ Vec2 NearestFreeSpot(PhysicsWorld& physics, Vec2 wanted, float radius, LayerMask
     return wanted;
 }
 
+LayerMask PlacedByHandBlocking(const PhysicsWorld& physics) {
+    return physics.layers().GetMask({"Player", "AI", "Vehicle", "Walls", "WorldObjects", "Trees"});
+}
+
 }  // namespace dw

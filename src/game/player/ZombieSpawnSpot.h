@@ -13,5 +13,8 @@ class PhysicsWorld;
 /// itself when no free point is found.
 Vec2 NearestFreeSpot(PhysicsWorld& physics, Vec2 wanted, float radius, LayerMask blocking,
                      float step = 0.1f, float reach = 3.0f);
+/// What a body placed by hand must not overlap: the player, zombies,
+/// vehicles, walls, world objects and trees.
+LayerMask PlacedByHandBlocking(const PhysicsWorld& physics);
 
 }  // namespace dw

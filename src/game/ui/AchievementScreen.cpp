@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GamepadNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -112,7 +113,9 @@ void AchievementScreen::OnOpened() {
 void AchievementScreen::Update() {
     if (!isOpen()) return;
     const Input& input = engine().input();
-    if ((!screens && input.GetKeyDown(Key::Escape)) || input.GetGamepadButtonDown(GamepadButton::B))
+    // In a game the window stack closes it (Escape or the pad's back button).
+    if (!screens && (input.GetKeyDown(Key::Escape) ||
+                     input.GetGamepadButtonDown(GamepadNavigator::kBackButton)))
         Close();
 }
 

@@ -7,7 +7,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -16,6 +18,7 @@
 #include "game/items/Rounding.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerWeapons.h"
+#include "game/ui/DebugSpawnLists.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/MenuFocus.h"
 #include "game/ui/MenuWidgets.h"
@@ -27,8 +30,11 @@ namespace dw {
 namespace {
 
 constexpr int kSortOrder = 520;
-constexpr Vec2 kWindowSize{560, 460};
+// The scales on the left, the spawn lists on the right.
+constexpr Vec2 kWindowSize{1060, 600};
 constexpr float kRowWidth = 512, kLeft = 24;
+constexpr float kSpawnLeft = kLeft + kRowWidth + 24, kSpawnWidth = 476, kSpawnTop = 62;
+constexpr float kBottomMargin = 20;
 
 Player* LivePlayer() {
     return GameController::instance ? GameController::instance->player.Get() : nullptr;
@@ -100,7 +106,45 @@ void DebugMenu::ResetAllDebugSettings(Engine& engine) {
         d->GodModeToggle->SetIsOnWithoutNotify(false);
 }
 
+void DebugMenu::UpdateAmountText(float newValue) {
+    if (DebugMenu* d = instance; d && d->AmountText)
+        d->AmountText->text = fmt::format("Amount:{}", FormatShortest(newValue));
+}
+
+void DebugMenu::UpdateDurabilityText(float newValue) {
+    if (DebugMenu* d = instance; d && d->DurabilityText)
+        d->DurabilityText->text = fmt::format("Durability:{}%", FormatShortest(newValue));
+}
+
+void DebugMenu::ButtonColorSwitchOn(Image& image) {
+    if (instance) image.color = instance->ButtonActiveColor;
+}
+
+void DebugMenu::ButtonColorSwitchOff(Image& image) {
+    if (instance) image.color = instance->ButtonNonActiveColor;
+}
+
+void DebugMenu::ShowItemList(bool items) {
+    if (ItemSpawnList) ItemSpawnList->gameObject().SetActive(items);
+    if (ObjectSpawnList) ObjectSpawnList->gameObject().SetActive(!items);
+    auto tint = [](const ObjectRef<Button>& tab, bool chosen) {
+        Image* image = tab ? tab->gameObject().GetComponent<Image>() : nullptr;
+        if (!image) return;
+        if (chosen)
+            ButtonColorSwitchOn(*image);
+        else
+            ButtonColorSwitchOff(*image);
+    };
+    tint(ItemsTabButton, items);
+    tint(ObjectsTabButton, !items);
+}
+
 void DebugMenu::Open() {
+    if (buildSpawnLists) {
+        auto build = std::move(buildSpawnLists);
+        buildSpawnLists = nullptr;
+        build();
+    }
     if (window) window->SetActive(true);
     if (screens) {
         ObjectRef<DebugMenu> self(this);
@@ -199,6 +243,15 @@ DebugMenu* CreateDebugMenu(Scene& scene, ScreenStack* screens, GameHud* hud, Pla
     auto* ring = w.AddComponent<MenuFocusRing>();
     ring->priority = kSortOrder;
     ring->items = {debug->InvisibilityToggle.Get(), debug->GodModeToggle.Get(), reset, close};
+    debug->buildSpawnLists = [self, focus = ObjectRef<MenuFocusRing>(ring)] {
+        if (!self || !self->window) return;
+        BuildDebugSpawnLists(*self, *self->window, GameController::instance,
+                             {kSpawnLeft, kSpawnTop}, kSpawnWidth, kWindowSize.y - kBottomMargin);
+        if (MenuFocusRing* r = focus.Get()) {
+            r->items.push_back(self->ItemsTabButton.Get());
+            r->items.push_back(self->ObjectsTabButton.Get());
+        }
+    };
     DebugMenu::instance = debug;
     DebugMenu::ResetAllDebugSettings(*engine);
     w.SetActive(false);

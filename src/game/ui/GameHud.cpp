@@ -59,6 +59,15 @@ Button* GameHud::AddWindowButton(const char* name, const char* sprite) {
     return IconButton(gameObject(), name, sprite, {-12, top});
 }
 
+GameObject& GameHud::WeaponButtons() {
+    if (!WeaponButtonsHandler) {
+        RectTransform* area = CreateWidget(gameObject(), "WeaponButtonsHandler");
+        area->StretchToParent();
+        WeaponButtonsHandler = &area->gameObject();
+    }
+    return *WeaponButtonsHandler;
+}
+
 void GameHud::SetText(const ObjectRef<Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }

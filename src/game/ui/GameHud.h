@@ -32,6 +32,9 @@ public:
     ObjectRef<Button> SkillsButton;
     /// Opens and closes the character screen (wired by the scene builder).
     ObjectRef<Button> InventoryButton;
+    /// Holds the swap, shoot, reload, scope and grab buttons: none of them
+    /// can be used while driving, so entering a vehicle hides the lot.
+    ObjectRef<GameObject> WeaponButtonsHandler;
 
     // Readouts.
     ObjectRef<Text> GameTimeText, DayCountText, TemperatureText, WindStrengthText;
@@ -46,6 +49,9 @@ public:
     /// A window's button in the HUD's column at the right edge, under the
     /// clock: each one added goes below the last.
     Button* AddWindowButton(const char* name, const char* sprite);
+    /// The parent of the weapon and grab buttons (WeaponButtonsHandler, made
+    /// on first use to cover the whole HUD).
+    GameObject& WeaponButtons();
 
     /// Shows `text` in `color` on the message line.
     void ThrowMessage(std::string text, Color color);

@@ -15,4 +15,9 @@ bool InterfaceTakesGamepadConfirm(const Scene& scene) {
     return windows && !windows->empty() && !navigator->Candidates().empty();
 }
 
+bool InterfaceTakesGamepadBack(const Scene& scene) {
+    const ScreenStack* windows = scene.FindObjectOfType<ScreenStack>();
+    return windows && (!windows->empty() || windows->PadBackClosedThisFrame());
+}
+
 }  // namespace dw

@@ -4,6 +4,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/GamepadNavigator.h"
 
 namespace dw {
 
@@ -35,8 +37,17 @@ bool ScreenStack::IsTop(const void* owner) const {
     return !open_.empty() && open_.back().owner == owner;
 }
 
+bool ScreenStack::PadBackClosedThisFrame() const {
+    return padBackFrame_ == engine().time().frameCount;
+}
+
 void ScreenStack::Update() {
-    if (engine().input().GetKeyDown(Key::Escape)) CloseTop();
+    const Input& input = engine().input();
+    if (input.GetKeyDown(Key::Escape)) {
+        CloseTop();
+    } else if (input.GetGamepadButtonDown(GamepadNavigator::kBackButton) && CloseTop()) {
+        padBackFrame_ = engine().time().frameCount;
+    }
 }
 
 }  // namespace dw

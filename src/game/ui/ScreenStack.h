@@ -1,7 +1,9 @@
 #pragma once
-// The windows open over the game, in the order they were opened. Escape
-// closes the top one (the last opened); each window tells the stack when it
-// opens and closes. One per game scene, reached through the game controller.
+// The windows open over the game, in the order they were opened. Escape (or
+// the pad's back button) closes the top one (the last opened); each window
+// tells the stack when it opens and closes. One per game scene, reached through the game
+// controller.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -22,8 +24,11 @@ public:
     bool IsOpen(const void* owner) const;
     bool IsTop(const void* owner) const;
     bool empty() const { return open_.empty(); }
+    /// The pad's back button closed a window this frame (the world's readers
+    /// that run after the stack must not act on the same press).
+    bool PadBackClosedThisFrame() const;
 
-    /// Escape closes the top window.
+    /// Escape or the pad's back button closes the top window.
     void Update() override;
     const char* TypeName() const override { return "ScreenStack"; }
 
@@ -33,6 +38,7 @@ private:
         Close close;
     };
     std::vector<Entry> open_;
+    std::int64_t padBackFrame_ = -1;
 };
 
 }  // namespace dw

@@ -124,6 +124,7 @@ void VehicleDashboard::RefreshState() {
     Show(ConfigureButton, near);
     Show(VehicleUI, inside);
     Show(RideButtonsHandler, inside);
+    Show(WeaponButtonsHandler, !inside);
     Show(DriveButtons, inside && !GameController::statics.PCController);
     const VehicleController* v = d ? d->NearVehicleController.Get() : nullptr;
     const bool running = v && v->IsEngineStarted;
@@ -159,6 +160,7 @@ VehicleDashboard* BuildVehicleControls(GameHud& hud, VehicleDriver& driver) {
     root.GetComponent<RectTransform>()->StretchToParent();
     auto* dash = root.AddComponent<VehicleDashboard>();
     dash->driver = &driver;
+    dash->WeaponButtonsHandler = &hud.WeaponButtons();
     ObjectRef<VehicleDriver> who(&driver);
 
     Button* enter =

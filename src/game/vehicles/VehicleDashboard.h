@@ -55,6 +55,8 @@ public:
     /// Inside: the dashboard and the ride buttons.
     ObjectRef<GameObject> VehicleUI, RideButtonsHandler, DriveButtons;
     ObjectRef<GameObject> StartEngine, StopEngine;
+    /// The HUD's weapon and grab buttons: hidden while inside.
+    ObjectRef<GameObject> WeaponButtonsHandler;
     ObjectRef<RectTransform> SpeedometerPointer, FuelPointer;
     ObjectRef<Image> EngineLampImage, BatteryLampImage, WheelLampImage, FuelLowWarningImage,
         CarLightImage;

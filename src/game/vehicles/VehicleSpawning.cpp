@@ -25,8 +25,7 @@ VehicleController* SpawnVehicleNearPlayer(GameController& game, std::string_view
                                        : game.AllVehicleKinds->IndexOf(kind);
     if (index < 0 || index >= count) return nullptr;
     PhysicsWorld& physics = game.scene().physics();
-    const LayerMask blocking =
-        physics.layers().GetMask({"Player", "AI", "Vehicle", "Walls", "WorldObjects", "Trees"});
+    const LayerMask blocking = PlacedByHandBlocking(physics);
     const Vec2 at =
         NearestFreeSpot(physics, player->transform().position() + offset, kVehicleRoom, blocking);
     return game.SpawnVehicle(index, at, {0.0f, 1.0f});

@@ -20,11 +20,14 @@ class WorldPad : public Component {
 public:
     KeyBindings keys;
     int acted = 0;
+    int reloaded = 0;
     void Update() override {
         const Input& input = engine().input();
         const bool taken = input.GetGamepadButtonDown(kInterfaceConfirmButton) &&
                            InterfaceTakesGamepadConfirm(scene());
-        keys.Dispatch(input, false, taken);
+        const bool backTaken =
+            input.GetGamepadButtonDown(kInterfaceBackButton) && InterfaceTakesGamepadBack(scene());
+        keys.Dispatch(input, false, taken, backTaken);
     }
     const char* TypeName() const override { return "WorldPad"; }
 };
@@ -36,10 +39,13 @@ protected:
         // One world reader runs before the navigator and one after it.
         before = scene->CreateGameObject("Before")->AddComponent<WorldPad>();
         navigator = CreateGamepadNavigator(*scene, "ui_slot_highlight");
-        after = scene->CreateGameObject("After")->AddComponent<WorldPad>();
-        for (WorldPad* pad : {before, after})
-            pad->keys.Bind(PlayerAction::VehicleOrDoor, [pad] { ++pad->acted; });
+        // The stack sits between the two readers, as in the game scene.
         screens = scene->CreateGameObject("Screens")->AddComponent<ScreenStack>();
+        after = scene->CreateGameObject("After")->AddComponent<WorldPad>();
+        for (WorldPad* pad : {before, after}) {
+            pad->keys.Bind(PlayerAction::VehicleOrDoor, [pad] { ++pad->acted; });
+            pad->keys.Bind(PlayerAction::Reload, [pad] { ++pad->reloaded; });
+        }
         hudButton = Place(*root, "Hud", {1100, 300});
         windowCanvas = CreateCanvas(*scene, "Window");
         windowCanvas->sortOrder = 10;
@@ -112,6 +118,26 @@ TEST_F(GamepadFocusTest, ConfirmActsInTheWorldOnlyWhenNoWindowOrFocusHasIt) {
         }
         CloseWindow();
     }
+}
+
+TEST_F(GamepadFocusTest, BackClosesAnOpenWindowWithoutReloadingAndReloadsOtherwise) {
+    // The reload shares the pad's back button; a press that closes a window
+    // is the window's alone, wherever the world's readers run in the frame.
+    Press(kInterfaceBackButton);
+    EXPECT_EQ(before->reloaded, 1);
+    EXPECT_EQ(after->reloaded, 1);
+
+    OpenWindow();
+    OpenWindow();  // the same window again: still one entry to close
+    Press(kInterfaceBackButton);
+    EXPECT_TRUE(screens->empty());
+    EXPECT_FALSE(windowCanvas->gameObject().activeSelf());
+    EXPECT_EQ(before->reloaded, 1);
+    EXPECT_EQ(after->reloaded, 1);
+
+    Press(kInterfaceBackButton);
+    EXPECT_EQ(before->reloaded, 2);
+    EXPECT_EQ(after->reloaded, 2);
 }
 
 }  // namespace
