@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -75,7 +76,11 @@ TEST_P(NotifierTest, ManyNoticesWaitTheirTurnWithoutOverlapping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NotifierTest,
-                         ::testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}));
+                         ::testing::Values(Vec2{1280, 720}, Vec2{2400, 1080}),
+                         [](const ::testing::TestParamInfo<Vec2>& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
 }  // namespace
 }  // namespace dw
