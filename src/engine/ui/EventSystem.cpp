@@ -18,7 +18,13 @@ using ui_events::FindHandler;
 
 void EventSystem::Process(Scene& scene, const Input& input) {
     std::vector<PointerSample> samples;
-    if (processMouse)
+    // A finger's tap also comes as a mouse click (a phone's copy of it, or the
+    // mouse standing in for a finger): while fingers touch, the mouse waits
+    // unless it was pressed first, so one tap presses once and a window it
+    // opens is not tapped again by its echo.
+    const auto mouse = pointers_.find(kMousePointerId);
+    const bool mouseHeld = mouse != pointers_.end() && mouse->second.data.pressed;
+    if (processMouse && (input.touches().empty() || mouseHeld))
         samples.push_back({kMousePointerId,
                            input.mousePosition(),
                            input.GetMouseButton(MouseButton::Left),

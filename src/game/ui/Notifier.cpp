@@ -20,8 +20,19 @@ namespace {
 
 // Over the windows, under the death screen's shade (a notice there still shows: 45 > 40).
 constexpr int kSortOrder = 45;
-constexpr Vec2 kBlockSize{330, 46};
-constexpr float kTop = 86, kGap = 6;
+constexpr Vec2 kBlockSize{330, 40};
+constexpr float kMargin = 4, kGap = 8;
+// Windows are centred and the character screen, the tallest, is this tall.
+constexpr float kTallestWindow = 624;
+
+// Where the row of notices starts, in canvas units: in the room above any
+// window's title bar when it holds them (a wide screen), else just under the
+// title bar (a phone's canvas is barely taller than the window).
+float NoticeTop(float canvasHeight) {
+    const float windowTop = (canvasHeight - kTallestWindow) / 2;
+    if (windowTop >= kBlockSize.y + 2 * kMargin) return kMargin;
+    return std::max(0.0f, windowTop) + skin::kHeaderHeight + kMargin;
+}
 
 }  // namespace
 
@@ -46,7 +57,7 @@ void NotifierSystem::SendNotification(const std::string& message, Color color) {
     Image* box = CreateImage(*parent, "Notification", "ui_panel_light");
     box->type = Image::Type::Sliced;
     box->raycastTarget = false;
-    box->rectTransform()->SetFixedSize({0.5f, 0}, kBlockSize, {0, kTop});
+    box->rectTransform()->SetFixedSize({0.5f, 0}, kBlockSize);
     GameObject& go = box->gameObject();
     auto* block = go.AddComponent<NotifierBlock>();
     block->group = go.AddComponent<CanvasGroup>();
@@ -55,6 +66,8 @@ void NotifierSystem::SendNotification(const std::string& message, Color color) {
     label->outline = true;
     block->text = label;
     block->SetUpText(message, color);
+    // Waiting while inactive: its seconds start when it shows.
+    go.SetActive(false);
     LateUpdate();
 }
 
@@ -67,14 +80,33 @@ int NotifierSystem::count() const {
     return n;
 }
 
+int NotifierSystem::shownCount() const {
+    const GameObject* parent = holder.Get();
+    if (!parent) return 0;
+    int n = 0;
+    for (const GameObject* child : parent->children())
+        if (!child->IsDestroyRequested() && child->activeSelf()) ++n;
+    return n;
+}
+
 void NotifierSystem::LateUpdate() {
     GameObject* parent = holder.Get();
     if (!parent) return;
-    float y = kTop;
+    // The oldest show, in a row centred at the top; the others wait.
+    const int shown = std::min(count(), kMaxShown);
+    const float top = NoticeTop(parent->GetComponent<RectTransform>()->rect().h);
+    const float step = kBlockSize.x + kGap;
+    float x = -(shown - 1) * step / 2;
+    int placed = 0;
     for (GameObject* child : parent->children()) {
         if (child->IsDestroyRequested()) continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) rt->anchoredPosition = {0, y};
-        y += kBlockSize.y + kGap;
+        const bool show = placed < shown;
+        if (show) {
+            if (auto* rt = child->GetComponent<RectTransform>()) rt->anchoredPosition = {x, top};
+            x += step;
+            ++placed;
+        }
+        if (child->activeSelf() != show) child->SetActive(show);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Short pop-up notices at the top of the screen ("Achievement made!"): each
-// fades in, stays five seconds and goes; newer ones stack below older ones.
-// The seconds are real ones, so a notice over a stopped game (the death
-// screen) still goes.
+// fades in, stays five seconds and goes. They sit side by side, a few at a
+// time, clear of any window's title bar; more wait their turn and show as a
+// place frees. The seconds are real ones, so a notice over
+// a stopped game (the death screen) still goes.
 #include <string>
 
 #include "engine/core/Color.h"
@@ -42,8 +43,13 @@ public:
 
     void SendNotification(const std::string& message) { SendNotification(message, Color::White()); }
     void SendNotification(const std::string& message, Color color);
-    /// The notices showing now, oldest first.
+    /// Notices showing at once; the rest wait.
+    static constexpr int kMaxShown = 2;
+
+    /// The notices not yet gone: those showing and those waiting.
     int count() const;
+    /// The notices showing now.
+    int shownCount() const;
 
     void LateUpdate() override;
     const char* TypeName() const override { return "NotifierSystem"; }

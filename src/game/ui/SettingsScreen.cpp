@@ -1,6 +1,7 @@
 #include "game/ui/SettingsScreen.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include <fmt/format.h>
@@ -36,7 +37,8 @@ using menu::kRowHeight;
 
 constexpr int kSortOrder = 600;
 constexpr Vec2 kWindowSize{860, 480};
-constexpr Vec2 kKeysSize{560, 530};
+// The keys window: a row a key under the header, then Default keys.
+constexpr float kKeysWidth = 560, kKeysTop = 62, kKeyRowHeight = 44, kKeysFooter = 70;
 constexpr float kColumnWidth = 390, kLeft = 24, kRight = 446;
 constexpr float kMinDb = -80, kMaxDb = 0;
 // The paired file buttons' captions stay on one line in their share of the row.
@@ -229,13 +231,14 @@ void BuildFiles(SettingsScreen& s, GameObject& w, Engine& engine, bool inGame) {
 
 void BuildKeys(SettingsScreen& s, GameObject& canvasRoot) {
     Button* close = nullptr;
-    GameObject& w = Window(canvasRoot, "KeysWindow", "Keys", kKeysSize, &close);
+    const float height = kKeysTop + std::size(kActionCaptions) * kKeyRowHeight + kKeysFooter;
+    GameObject& w = Window(canvasRoot, "KeysWindow", "Keys", {kKeysWidth, height}, &close);
     s.keysWindow = &w;
     ObjectRef<SettingsScreen> self(&s);
     close->onClick.AddListener([self] {
         if (self) self->CloseKeys();
     });
-    float y = 62;
+    float y = kKeysTop;
     for (const ActionCaption& row : kActionCaptions) {
         Label(w, "KeyCaption", row.caption, {28, y}, {280, 40}, 17);
         Button* key = menu::MenuButton(w, std::string(ActionName(row.action)).c_str(), "",
@@ -247,7 +250,7 @@ void BuildKeys(SettingsScreen& s, GameObject& canvasRoot) {
             self->waitingForKey = action;
             self->Refresh();
         });
-        y += 44;
+        y += kKeyRowHeight;
     }
     Button* reset = menu::MenuButton(w, "ResetKeysButton", "Default keys", {28, y + 10}, {200, 40});
     reset->onClick.AddListener([self] {

@@ -245,5 +245,44 @@ TEST_F(EventSystemTest, TheLoopReadsMouseAndWheelFromInput) {
     EXPECT_EQ(log, (Events{"Button:exit", "List:enter", "List:scroll"}));
 }
 
+// Opens a panel over itself when clicked, as a menu button opening a screen does.
+struct PanelOpener : Component, IPointerClickHandler {
+    Events* out = nullptr;
+    GameObject* panel = nullptr;
+    void OnPointerClick(PointerEventData&) override {
+        out->push_back("open");
+        panel->SetActive(true);
+    }
+};
+
+TEST_F(EventSystemTest, ATapThatAlsoComesAsAMouseClickPressesOnce) {
+    Image* button = Box(*root, "Button", {100, 100, 100, 100});
+    Image* panel = Box(*root, "Panel", {0, 0, 400, 400});
+    panel->gameObject().SetActive(false);
+    auto* opener = button->gameObject().AddComponent<PanelOpener>();
+    opener->out = &log;
+    opener->panel = &panel->gameObject();
+    Record<PointerRecorder>(panel);
+
+    // One quick tap in a frame: the finger and the mouse copy of it.
+    Input& input = engine.input();
+    input.SetPointerPosition({150, 150});
+    input.SetMouseButton(MouseButton::Left, true);
+    input.TouchDown(0, {150, 150});
+    input.SetMouseButton(MouseButton::Left, false);
+    input.TouchUp(0, {150, 150});
+    engine.Frame(0.016f);
+    engine.Frame(0.016f);
+    // The mouse may hover the new panel; it does not press it.
+    EXPECT_EQ(log, (Events{"open", "Panel:enter"})) << "the panel the tap opened is not tapped too";
+
+    // With no finger down the mouse clicks as before.
+    log.clear();
+    input.SetMouseButton(MouseButton::Left, true);
+    input.SetMouseButton(MouseButton::Left, false);
+    engine.Frame(0.016f);
+    EXPECT_EQ(log, (Events{"Panel:down", "Panel:up", "Panel:click"}));
+}
+
 }  // namespace
 }  // namespace dw::test
