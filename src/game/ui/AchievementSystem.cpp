@@ -10,6 +10,7 @@
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
 #include "game/persistence/SaveLoadSystem.h"
+#include "game/persistence/SaveRecordsJson.h"
 #include "game/skills/SkillsContent.h"
 #include "game/skills/SkillsPanel.h"
 #include "game/ui/Notifier.h"
@@ -94,7 +95,9 @@ void AchievementSystem::UpdateAchievementSystem(bool SendNotification) {
             if (AchievementBlock* block = AllAchievements[i].Get(); block && holds[i])
                 block->Unlock(SendNotification, notifier.Get());
     }
-    SaveLoadSystem::SaveAchievements();
+    std::string text = AchievementsToJsonText(stored);
+    if (text == lastWritten_) return;
+    if (SaveLoadSystem::SaveAchievements()) lastWritten_ = std::move(text);
 }
 
 int AchievementSystem::UnlockedCount() const {

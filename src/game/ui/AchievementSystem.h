@@ -7,6 +7,7 @@
 // (with a notice the first time in a scene) and writes the achievements file.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -67,6 +68,11 @@ public:
     /// or a fresh record made.
     void Start() override;
     const char* TypeName() const override { return "AchievementSystem"; }
+
+private:
+    /// The records as last written: kills, pick-ups and meals update them
+    /// often, and the file is written only when they changed.
+    std::string lastWritten_;
 };
 
 /// UpdateAchievementSystem on the current scene's system, if there is one.
