@@ -184,6 +184,7 @@ void GameController::UpdateInputType() {
     if (!hud) return;
     for (auto& button : hud->OnlyMobileButtons)
         if (button) button->SetActive(!statics.PCController);
+    if (vehicles.refreshEngineButtons) vehicles.refreshEngineButtons();
 }
 
 int GameController::TargetFPSDropdownIndex(int targetFps) {

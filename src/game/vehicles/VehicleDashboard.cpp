@@ -10,6 +10,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameController.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerJoystick.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/UiSkin.h"
 #include "game/vehicles/VehicleController.h"
@@ -126,6 +127,7 @@ void VehicleDashboard::RefreshState() {
     Show(RideButtonsHandler, inside);
     Show(WeaponButtonsHandler, !inside);
     Show(DriveButtons, inside && !GameController::statics.PCController);
+    Show(MoveStick, !inside && !GameController::statics.PCController);
     const VehicleController* v = d ? d->NearVehicleController.Get() : nullptr;
     const bool running = v && v->IsEngineStarted;
     Show(StartEngine, inside && !running);
@@ -250,6 +252,7 @@ VehicleDashboard* BuildVehicleControls(GameHud& hud, VehicleDriver& driver) {
     dash->DriveButtons = &drive;
 
     Player* p = driver.player.Get();
+    if (p && p->joystick) dash->MoveStick = &p->joystick->gameObject();
     if (p) {
         p->keys.Bind(PlayerAction::VehicleOrDoor, [who] {
             if (who) who->ToggleVehicle();

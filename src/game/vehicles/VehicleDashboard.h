@@ -57,6 +57,9 @@ public:
     ObjectRef<GameObject> StartEngine, StopEngine;
     /// The HUD's weapon and grab buttons: hidden while inside.
     ObjectRef<GameObject> WeaponButtonsHandler;
+    /// The touch scheme's walking stick: hidden while inside, where it sat
+    /// under the steering buttons.
+    ObjectRef<GameObject> MoveStick;
     ObjectRef<RectTransform> SpeedometerPointer, FuelPointer;
     ObjectRef<Image> EngineLampImage, BatteryLampImage, WheelLampImage, FuelLowWarningImage,
         CarLightImage;
