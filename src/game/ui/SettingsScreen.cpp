@@ -266,6 +266,7 @@ void BuildKeys(SettingsScreen& s, GameObject& canvasRoot) {
 
 void SettingsScreen::Open() {
     if (window) window->SetActive(true);
+    ShadeWhileOpen();
     Refresh();
     if (screens) {
         ObjectRef<SettingsScreen> self(this);
@@ -278,12 +279,17 @@ void SettingsScreen::Open() {
 void SettingsScreen::Close() {
     CloseKeys();
     if (window) window->SetActive(false);
+    ShadeWhileOpen();
     if (screens) screens->Closed(this);
     if (onClosed) onClosed();
 }
 
 bool SettingsScreen::isOpen() const {
     return window && window->activeSelf();
+}
+
+void SettingsScreen::ShadeWhileOpen() {
+    if (shade) shade->SetActive(isOpen() || (keysWindow && keysWindow->activeSelf()));
 }
 
 void SettingsScreen::OpenKeys() {
@@ -354,6 +360,10 @@ SettingsScreen* CreateSettingsScreen(Scene& scene, bool inGame) {
     auto* screen = root.AddComponent<SettingsScreen>();
     Engine& engine = scene.engine();
 
+    Image* shade = CreateImage(root, "Shade", {}, kShade);
+    shade->rectTransform()->StretchToParent();
+    shade->gameObject().SetActive(false);
+    screen->shade = &shade->gameObject();
     Button* close = nullptr;
     GameObject& w = Window(root, "SettingsWindow", "Settings", kWindowSize, &close);
     screen->window = &w;

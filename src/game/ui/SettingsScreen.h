@@ -23,6 +23,8 @@ class Toggle;
 class SettingsScreen : public Component {
 public:
     ObjectRef<GameObject> window, keysWindow;
+    /// Dims what lies behind while the settings or the keys are open.
+    ObjectRef<GameObject> shade;
     ObjectRef<Slider> MainSlider, GameSlider, SoundSlider, UiScaleSlider;
     ObjectRef<Text> MainValue, GameValue, SoundValue, UiScaleValue;
     ObjectRef<Dropdown> TargetFPSDropdown;
@@ -54,6 +56,7 @@ public:
 
 private:
     void RefreshKeys();
+    void ShadeWhileOpen();
 };
 
 /// Builds the settings canvas (closed) in `scene`.

@@ -77,6 +77,35 @@ TEST_F(InGameMenuTest, EscapeOpensTheMenuStoppingTimeAndClosesWindowsBeforeIt) {
     EXPECT_FALSE(menu->isOpen());
 }
 
+TEST_F(InGameMenuTest, TheWorldStaysDimmedBehindTheSettingsAndKeysReachedFromTheMenu) {
+    ASSERT_TRUE(menu->window);
+    GameObject* menuShade = menu->window->FindChild("Shade");
+    ASSERT_NE(menuShade, nullptr);
+    Tap(Key::Escape);
+    ASSERT_TRUE(menu->isOpen());
+    SettingsScreen* settings = menu->settings.Get();
+    ASSERT_NE(settings, nullptr);
+    auto dimmed = [&] {
+        return menuShade->activeInHierarchy() ||
+               (settings->shade && settings->shade->activeInHierarchy());
+    };
+    EXPECT_TRUE(dimmed());
+
+    menu->SettingsButton->Press();
+    ASSERT_TRUE(settings->isOpen());
+    EXPECT_TRUE(dimmed());
+    settings->OpenKeys();
+    EXPECT_TRUE(dimmed());
+    settings->CloseKeys();
+    EXPECT_TRUE(dimmed());
+    Tap(Key::Escape);
+    ASSERT_TRUE(menu->isOpen());
+    EXPECT_FALSE(settings->shade && settings->shade->activeInHierarchy());
+    Tap(Key::Escape);
+    ASSERT_FALSE(menu->isOpen());
+    EXPECT_FALSE(dimmed());
+}
+
 TEST_F(InGameMenuTest, SaveCallsTheManagerAndMainMenuLeavesThroughIt) {
     int saves = 0;
     Manager::instance->saveGame = [&] {
