@@ -15,8 +15,9 @@ namespace dw {
 
 namespace {
 
-// Above the windows, under the focus frame.
-constexpr int kSortOrder = 90;
+// Over the HUD, under every window: the log is read while playing and must not
+// cover what a window shows.
+constexpr int kSortOrder = 5;
 constexpr float kBackgroundAlpha = 0.55f;
 
 // Bumped on every change of the queue, so the box is rebuilt only then.

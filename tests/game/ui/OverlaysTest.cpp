@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ui/FpsCounter.h"
+#include "game/ui/GameHud.h"
 #include "game/ui/OnScreenLog.h"
+#include "support/EnteredGameFixture.h"
 
 namespace dw {
 namespace {
@@ -85,6 +87,26 @@ TEST_F(ScreenLoggerTest, TheEngineLogIsMirroredWithItsKind) {
     const std::size_t before = queue.size();
     engine.log().Info("after the scene");
     EXPECT_EQ(queue.size(), before);
+}
+
+using ScreenLogInGameTest = test::EnteredGameTest;
+
+TEST_F(ScreenLogInGameTest, TheLogDrawsOverTheHudAndUnderEveryWindow) {
+    Scene* scene = engine.activeScene();
+    ASSERT_NE(scene, nullptr);
+    auto* logger = scene->FindObjectOfType<ScreenLogger>();
+    ASSERT_NE(logger, nullptr);
+    const Canvas* log = logger->gameObject().GetComponent<Canvas>();
+    ASSERT_NE(log, nullptr);
+    const Canvas* hud = game->hud ? game->hud->gameObject().GetComponent<Canvas>() : nullptr;
+    ASSERT_NE(hud, nullptr);
+    EXPECT_GT(log->sortOrder, hud->sortOrder);
+    // Windows, panels, popups and the focus frame: everything else of the game's screen.
+    for (const Canvas* canvas : scene->FindObjectsOfType<Canvas>()) {
+        if (canvas == log || canvas == hud || !canvas->isRootCanvas() || canvas->sortOrder < 0)
+            continue;
+        EXPECT_GT(canvas->sortOrder, log->sortOrder) << canvas->gameObject().name;
+    }
 }
 
 }  // namespace
