@@ -117,6 +117,9 @@ void AddWeaponMarks(GameObject& slot, Vec2 size, CharacterScreen::WornParts& par
     jam->rectTransform()->SetFixedSize({1, 0}, {22, 22}, {-3, 3});
     jam->gameObject().SetActive(false);
     parts.jam = jam;
+    // The durability reads over the rim, which otherwise cut through its top.
+    if (auto* widget = slot.GetComponent<SlotWidget>(); widget && widget->label)
+        widget->label->gameObject().SetAsLastSibling();
 }
 
 void BuildWornSlots(GameObject& page, CharacterScreen& screen, const SlotLayout& layout) {

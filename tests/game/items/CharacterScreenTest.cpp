@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/items/CharacterStat.h"
 #include "game/items/ItemCatalogue.h"
 #include "game/items/PlayerInventory.h"
@@ -205,6 +206,22 @@ TEST_F(CharacterScreenTest, ClosingMidDragPutsTheItemsIconBack) {
 
 // Every container worn at once: every slot stays inside the window and no two
 // overlap, on a desktop and on a wide phone.
+TEST_F(CharacterScreenTest, AWeaponSlotsDurabilityDrawsOverItsInUseRim) {
+    int weaponSlots = 0;
+    for (const CharacterScreen::WornParts& parts : screen->wornParts) {
+        if (!parts.activeWeapon) continue;
+        ++weaponSlots;
+        GameObject& rim = parts.activeWeapon->gameObject();
+        ASSERT_NE(rim.parent(), nullptr);
+        auto* widget = rim.parent()->GetComponent<SlotWidget>();
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->label);
+        // Children draw in order: the later one is on top.
+        EXPECT_GT(widget->label->gameObject().GetSiblingIndex(), rim.GetSiblingIndex());
+    }
+    EXPECT_GT(weaponSlots, 0);
+}
+
 TEST(CharacterScreenLayoutTest, EverySlotFitsTheWindowAtBothScreenSizes) {
     for (Vec2 size : {Vec2{1280, 720}, Vec2{2400, 1080}}) {
         SCOPED_TRACE(size.x);
