@@ -74,7 +74,7 @@ void Dropdown::OnPointerClick(PointerEventData& data) {
     if (isExpanded())
         Hide();
     else
-        Show();
+        Show(data.pointerId != kMousePointerId);
 }
 
 void Dropdown::OnDisable() {
@@ -82,7 +82,7 @@ void Dropdown::OnDisable() {
     Hide();
 }
 
-void Dropdown::Show() {
+void Dropdown::Show(bool byFinger) {
     if (isExpanded() || options.empty() || !isActiveAndEnabled() || !IsInteractable()) return;
     Canvas* rootCanvas = RootCanvasOf(gameObject());
     RectTransform* self = gameObject().GetComponent<RectTransform>();
@@ -106,7 +106,9 @@ void Dropdown::Show() {
     const Rect at = self->screenRect();
     const int count = static_cast<int>(options.size());
     const int visible = std::clamp(style.maxVisibleItems, 1, count);
-    const float height = visible * style.itemHeight;
+    const float rowHeight =
+        byFinger && style.touchItemHeight > 0 ? style.touchItemHeight : style.itemHeight;
+    const float height = visible * rowHeight;
     float top = at.yMax() / scale;
     if (top + height > canvas->RootLayout().rect.h && at.y / scale >= height)
         top = at.y / scale - height;
@@ -121,7 +123,7 @@ void Dropdown::Show() {
     GameObject& content = view->content->gameObject();
     for (int i = 0; i < count; ++i) {
         Button* item = CreateButton(content, "Item " + std::to_string(i), options[i]);
-        item->gameObject().GetComponent<RectTransform>()->sizeDelta.y = style.itemHeight;
+        item->gameObject().GetComponent<RectTransform>()->sizeDelta.y = rowHeight;
         Image* image = item->gameObject().GetComponent<Image>();
         image->color = i == value_ ? style.selectedItemColor : style.itemColor;
         image->sprite = style.itemSprite;

@@ -17,6 +17,8 @@ class Text;
 /// How the open list looks.
 struct DropdownStyle {
     float itemHeight = 36.0f;
+    /// Rows of a list opened by a finger (0: as `itemHeight`), tall enough to hit.
+    float touchItemHeight = 0.0f;
     /// More options than this scroll.
     int maxVisibleItems = 6;
     float fontSize = 18.0f;
@@ -48,7 +50,8 @@ public:
     /// Shows the current option in the caption (after editing `options`).
     void RefreshShownValue();
 
-    void Show();
+    /// Opens the list; `byFinger` gives it the touch rows.
+    void Show(bool byFinger = false);
     void Hide();
     bool isExpanded() const { return list_ != nullptr; }
     /// The open list's root object, or nullptr.

@@ -75,6 +75,7 @@ Dropdown* DropdownRow(GameObject& parent, const char* name, const std::string& c
     dropdown->style.listSprite = "ui_panel";
     dropdown->style.itemSprite = "ui_button_normal";
     dropdown->style.itemHeight = 34;
+    dropdown->style.touchItemHeight = 56;
     dropdown->style.fontSize = kFontSize;
     dropdown->style.textColor = kLight;
     return dropdown;

@@ -55,6 +55,34 @@ TEST_F(DropdownTest, PickingAnItemSetsTheValueAndCloses) {
         << "the list is destroyed at the end of the frame";
 }
 
+TEST_F(DropdownTest, AFingerOpensTallerRowsThatItCanPickFrom) {
+    dropdown->style.itemHeight = 30;
+    dropdown->style.touchItemHeight = 60;
+    auto rowHeight = [this] {
+        GameObject* item = dropdown->list()->FindChild("Item 1");
+        return item->GetComponent<RectTransform>()->screenRect().h;
+    };
+    struct Case {
+        int pointer;
+        float height;
+    };
+    for (const Case& c : {Case{kMousePointerId, 30}, Case{0, 60}, Case{3, 60}}) {
+        SCOPED_TRACE(c.pointer);
+        Pointer(CentreOf(dropdown), true, c.pointer);
+        Pointer(CentreOf(dropdown), false, c.pointer);
+        ASSERT_TRUE(dropdown->isExpanded());
+        EXPECT_FLOAT_EQ(rowHeight(), c.height);
+        const Vec2 at = ItemCentre(1);
+        Pointer(at, true, c.pointer);
+        Pointer(at, false, c.pointer);
+        EXPECT_FALSE(dropdown->isExpanded());
+        EXPECT_EQ(dropdown->value(), 1);
+        dropdown->SetValueWithoutNotify(0);
+        engine.Frame(0.016f);
+    }
+    EXPECT_EQ(underClicks, 0);
+}
+
 TEST_F(DropdownTest, AClickOutsideClosesWithoutAChange) {
     Click(CentreOf(dropdown));
     ASSERT_TRUE(dropdown->isExpanded());
