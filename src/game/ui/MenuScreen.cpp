@@ -68,7 +68,8 @@ void BuildMainPage(MenuScreen& screen, Menu& m, GameObject& page) {
         CreateText(page, "VersionNumberText", std::string("Version ") + kApplicationVersion, 16);
     version->color = kDim;
     version->align = TextAlign::Right;
-    version->rectTransform()->SetFixedSize({1, 1}, {300, 30}, {-170, -24});
+    // In the corner margin the HUD keeps too.
+    version->rectTransform()->SetFixedSize({1, 1}, {300, 30}, {-16, -8});
     m.VersionNumberText = version;
 }
 
