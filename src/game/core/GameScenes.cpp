@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/InterpolatedView.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -115,12 +115,21 @@ struct GameSession {
     /// the outcome of the write when the writer reports it (SaveFinished).
     void SaveGame(Log& log) const {
         GameController* game = GameController::instance;
-        if (!storage || !game) return;
-        if (const std::string problem = SaveRunningGame(*game, log); !problem.empty())
-            SayOnMessageLine(problem, false);
+        Manager* manager = Manager::instance;
+        if (!game || !manager) return;
+        if (!storage) {
+            manager->ReportSave({false, "There is no data folder to save in"});
+            return;
+        }
+        if (std::string problem = SaveRunningGame(*game, log); !problem.empty())
+            manager->ReportSave({false, std::move(problem)});
     }
 
     static void SaveFinished(const SaveFileResult& result) {
+        // A window that asked for the save (the in-game menu) says it itself;
+        // the line would only show through it.
+        const GameController* game = GameController::instance;
+        if (game && game->screens && !game->screens->empty()) return;
         SayOnMessageLine(result.ok ? std::string("Game saved") : result.reason, result.ok);
     }
 
@@ -152,7 +161,7 @@ void WireStorage(GameSession& session, Manager& manager) {
     manager.waitForSave = [] {
         SaveLoadSystem::WaitForSave();
         if (std::optional<SaveFileResult> done = SaveLoadSystem::PollSave())
-            GameSession::SaveFinished(*done);
+            if (Manager* manager = Manager::instance) manager->ReportSave(*done);
     };
     manager.onSaveFinished = &GameSession::SaveFinished;
     manager.updateAchievements = [] { UpdateAchievementsOfScene(true); };

@@ -16,8 +16,14 @@ void Manager::Start() {
 }
 
 void Manager::Update() {
-    if (std::optional<SaveFileResult> done = SaveLoadSystem::PollSave(); done && onSaveFinished)
-        onSaveFinished(*done);
+    if (std::optional<SaveFileResult> done = SaveLoadSystem::PollSave()) ReportSave(*done);
+}
+
+void Manager::ReportSave(const SaveFileResult& result) {
+    lastSaveOk = result.ok;
+    lastSaveReport = result.ok ? std::string() : result.reason;
+    ++savesReported;
+    if (onSaveFinished) onSaveFinished(result);
 }
 
 void Manager::OnDestroy() {

@@ -48,6 +48,13 @@ public:
     std::function<void(bool interactable)> onContinueButton;
     /// Says how a background save ended (on the game thread, from Update).
     std::function<void(const SaveFileResult&)> onSaveFinished;
+    /// How the last save ended (written, or why not), and how many have ended:
+    /// a screen that asked for a save watches the count.
+    bool lastSaveOk = false;
+    std::string lastSaveReport;
+    int savesReported = 0;
+    /// Records how a save ended and says so (onSaveFinished).
+    void ReportSave(const SaveFileResult& result);
 
     void Start() override;
     /// Reports finished background saves (their log lines) on the game thread.

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/core/GameController.h"
 #include "game/core/Manager.h"
@@ -25,13 +26,14 @@ namespace dw {
 namespace {
 
 constexpr int kSortOrder = 550;
-constexpr Vec2 kWindowSize{420, 370};
+constexpr Vec2 kWindowSize{420, 400};
 constexpr Vec2 kButtonSize{340, 58};
 
 }  // namespace
 
 void InGameMenu::Open() {
     if (isOpen()) return;
+    if (SaveStatus && waitingForSave_ < 0) SaveStatus->text.clear();
     if (window) window->SetActive(true);
     if (GameController* c = GameController::instance) c->StopTime();
     if (screens) {
@@ -55,10 +57,23 @@ bool InGameMenu::isOpen() const {
 
 void InGameMenu::Save() {
     Manager* manager = Manager::instance;
-    if (!manager || !manager->saveGame) return;
+    if (!manager || !manager->saveGame || waitingForSave_ >= 0) return;
+    // The write runs in the background: the button waits for its outcome.
     if (SaveAndQuitButton) SaveAndQuitButton->SetInteractable(false);
-    manager->saveGame();
+    if (SaveStatus) SaveStatus->text = "Saving...";
+    waitingForSave_ = manager->savesReported;
+    manager->SaveGameForButton(nullptr);
+    ShowSaveOutcome();
+}
+
+void InGameMenu::ShowSaveOutcome() {
+    const Manager* manager = Manager::instance;
+    if (waitingForSave_ < 0 || !manager || manager->savesReported == waitingForSave_) return;
+    waitingForSave_ = -1;
     if (SaveAndQuitButton) SaveAndQuitButton->SetInteractable(true);
+    if (SaveStatus)
+        SaveStatus->text =
+            manager->lastSaveOk ? std::string("Game saved") : manager->lastSaveReport;
 }
 
 void InGameMenu::LeaveForMainMenu() {
@@ -66,6 +81,7 @@ void InGameMenu::LeaveForMainMenu() {
 }
 
 void InGameMenu::Update() {
+    ShowSaveOutcome();
     const Player* p = GameController::instance ? GameController::instance->player.Get() : nullptr;
     const Key key = p ? p->keys.Row(PlayerAction::ToggleMenu).key : Key::Escape;
     // An open window (this menu included) is closed by the window stack.
@@ -99,6 +115,8 @@ InGameMenu* CreateInGameMenu(Scene& scene, ScreenStack* screens, GameHud* hud) {
         menu::MenuButton(w, "SettingsButton", "Settings", {left, 210}, kButtonSize);
     menu->MainMenuButton =
         menu::MenuButton(w, "MainMenuButton", "Main menu", {left, 280}, kButtonSize);
+    menu->SaveStatus = skin::Label(w, "SaveStatus", "", {0, 348}, {kWindowSize.x, 26}, 18,
+                                   skin::kDim, TextAlign::Center);
     auto resume = [self] {
         if (self) self->Close();
     };

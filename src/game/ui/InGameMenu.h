@@ -9,6 +9,7 @@
 namespace dw {
 
 class Button;
+class Text;
 class GameHud;
 class Scene;
 class ScreenStack;
@@ -18,15 +19,20 @@ class InGameMenu : public Component {
 public:
     ObjectRef<GameObject> window;
     ObjectRef<Button> ResumeButton, SaveAndQuitButton, SettingsButton, MainMenuButton;
+    /// Under the buttons: "Saving...", then "Game saved" or why not.
+    ObjectRef<Text> SaveStatus;
     ObjectRef<SettingsScreen> settings;
     ObjectRef<ScreenStack> screens;
 
     void Open();
     void Close();
     bool isOpen() const;
-    /// Saves through the manager; the button is not interactable meanwhile.
+    /// Saves through the manager; the button is not interactable until the
+    /// save has ended, and the menu says how it ended.
     void Save();
     void LeaveForMainMenu();
+    /// Once the save this menu asked for has ended: the button back, the outcome shown.
+    void ShowSaveOutcome();
 
     void Update() override;
     void LateUpdate() override;
@@ -36,6 +42,8 @@ private:
     /// Whether no window was open at the end of the last frame: Escape then
     /// opens the menu instead of closing a window.
     bool nothingWasOpen_ = true;
+    /// The manager's count of ended saves when this menu asked for one; -1 when not waiting.
+    int waitingForSave_ = -1;
 };
 
 /// Builds the in-game menu canvas (closed) and its settings window; `hud`

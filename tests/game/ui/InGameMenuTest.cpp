@@ -13,6 +13,7 @@
 #include "game/core/GameScenes.h"
 #include "game/core/Manager.h"
 #include "game/core/ResetGameStatics.h"
+#include "game/persistence/SaveLoadSystem.h"
 #include "game/player/Player.h"
 #include "game/ui/DebugMenu.h"
 #include "game/ui/ScreenStack.h"
@@ -116,9 +117,22 @@ TEST_F(InGameMenuTest, SaveCallsTheManagerAndMainMenuLeavesThroughIt) {
     menu->Open();
     menu->SaveAndQuitButton->Press();
     EXPECT_EQ(saves, 1);
+    // The write is in the background: the button waits for how it ends.
+    Frames(2);
+    EXPECT_FALSE(menu->SaveAndQuitButton->interactable());
+    EXPECT_EQ(menu->SaveStatus->text, "Saving...");
+    Manager::instance->ReportSave({true, ""});
+    Frames(1);
     EXPECT_TRUE(menu->SaveAndQuitButton->interactable());
+    EXPECT_EQ(menu->SaveStatus->text, "Game saved");
+    // A refused save says why and gives the button back.
+    menu->SaveAndQuitButton->Press();
+    Manager::instance->ReportSave({false, "The player has died"});
+    Frames(1);
+    EXPECT_TRUE(menu->SaveAndQuitButton->interactable());
+    EXPECT_EQ(menu->SaveStatus->text, "The player has died");
     menu->MainMenuButton->Press();
-    EXPECT_EQ(saves, 2);  // leaving saves
+    EXPECT_EQ(saves, 3);  // leaving saves
     Frames(2);
     EXPECT_EQ(engine.activeScene()->buildIndex(), Manager::kMenuScene);
     EXPECT_EQ(engine.time().timeScale, 1.0f);
