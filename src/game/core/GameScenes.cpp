@@ -378,7 +378,10 @@ bool RegisterGameScenes(Engine& engine, const GameOptions& options) {
         Manager::kGameScene, "Game",
         [session](Scene& scene, SceneSteps& steps) { BuildGameScene(*session, scene, steps); });
     // A new game from the command line drops the old save as the menu's button would.
-    if (options.newGame && session->storage) session->storage->Delete(kSaveFile);
+    if (options.newGame && session->storage) {
+        session->storage->Delete(kSaveFile);
+        session->storage->Delete(SaveLoadSystem::kSaveBackupFile);
+    }
     return true;
 }
 
