@@ -30,7 +30,7 @@ Vec2 CentreOf(const Button& button) {
     return rt ? rt->screenRect().Center() : Vec2{};
 }
 
-// Scrolls every list holding `button`, innermost first, until it shows: a
+// Scrolls every list holding `button`, innermost first, so that it shows: a
 // focus on a row scrolled out of the list would mark nothing the player sees.
 void Reveal(Button* button) {
     if (!button) return;
