@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiFactory.h"
 
 namespace dw {
@@ -29,10 +30,21 @@ Vec2 CentreOf(const Button& button) {
     return rt ? rt->screenRect().Center() : Vec2{};
 }
 
+// Scrolls every list holding `button`, innermost first, so that it shows: a
+// focus on a row scrolled out of the list would mark nothing the player sees.
+void Reveal(Button* button) {
+    if (!button) return;
+    const auto* rt = button->gameObject().GetComponent<RectTransform>();
+    if (!rt) return;
+    for (GameObject* go = button->gameObject().parent(); go; go = go->parent())
+        if (auto* list = go->GetComponent<ScrollView>()) list->ScrollIntoView(*rt);
+}
+
 }  // namespace
 
 void GamepadNavigator::Focus(Button* button) {
     focused_ = button;
+    Reveal(button);
 }
 
 bool GamepadNavigator::IsCandidate(const Button* button) const {
@@ -65,7 +77,7 @@ bool GamepadNavigator::Move(Vec2 direction) {
     }
     Button* current = focused_.Get();
     if (std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
-        focused_ = candidates.front();
+        Focus(candidates.front());
         return true;
     }
     const Vec2 from = CentreOf(*current);
@@ -84,7 +96,7 @@ bool GamepadNavigator::Move(Vec2 direction) {
         }
     }
     // At the edge the focus stays where it is.
-    if (best) focused_ = best;
+    if (best) Focus(best);
     return true;
 }
 

@@ -10,6 +10,14 @@ namespace dw {
 
 namespace {
 
+// How far a span [start, start + size] must move to lie inside [viewStart,
+// viewStart + viewSize]; a span larger than the window lines up with its start.
+float RevealOffset(float start, float size, float viewStart, float viewSize) {
+    if (start < viewStart || size > viewSize) return viewStart - start;
+    float end = start + size, viewEnd = viewStart + viewSize;
+    return end > viewEnd ? viewEnd - end : 0.0f;
+}
+
 // How far content of `size` at `start` may move along one axis to stay over a
 // window [viewStart, viewStart + viewSize]: the offset that clamps it.
 float ClampOffset(float start, float size, float viewStart, float viewSize) {
@@ -79,6 +87,17 @@ void ScrollView::ScrollBy(Vec2 offset) {
     if (!horizontal) offset.x = 0;
     if (!vertical) offset.y = 0;
     Place(c->anchoredPosition + ToContentParent(offset));
+}
+
+void ScrollView::ScrollIntoView(const RectTransform& target) {
+    RectTransform* v = view();
+    if (!v || !content.Get()) return;
+    UiLayout vl = v->Layout();
+    if (!vl.toScreen.IsInvertible()) return;
+    UiLayout tl = target.Layout();
+    Rect t = ScreenBounds(tl.rect, vl.toScreen.Inverse() * tl.toScreen);
+    ScrollBy({RevealOffset(t.x, t.w, vl.rect.x, vl.rect.w),
+              RevealOffset(t.y, t.h, vl.rect.y, vl.rect.h)});
 }
 
 Vec2 ScrollView::normalizedPosition() const {

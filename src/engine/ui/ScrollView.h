@@ -32,6 +32,9 @@ public:
     void SetNormalizedPosition(Vec2 position);
     /// Moves the content by a viewport-space offset, then clamps it.
     void ScrollBy(Vec2 offset);
+    /// Scrolls the least distance that brings `target` (a widget inside the
+    /// content) wholly into the viewport, or its top-left end when it is larger.
+    void ScrollIntoView(const RectTransform& target);
     /// Pulls the content back inside the limits (after rows are added or removed).
     void Clamp();
     bool isDragging() const { return dragging_; }

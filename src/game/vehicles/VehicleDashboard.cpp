@@ -211,7 +211,7 @@ VehicleDashboard* BuildVehicleControls(GameHud& hud, VehicleDriver& driver) {
     lights->onClick.AddListener([who] {
         if (who) who->ChangeVehicleLightState();
     });
-    Button* horn = DiscButton(ride, "Horn", "ui_icon_car", {0, 1}, {52, 52}, {2, -2});
+    Button* horn = DiscButton(ride, "Horn", "ui_icon_horn", {0, 1}, {52, 52}, {2, -2});
     horn->onClick.AddListener([who] {
         if (who) who->HornHandler();
     });

@@ -5,6 +5,8 @@
 #include "UiTestFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListLayout.h"
+#include "engine/ui/ScrollView.h"
 
 namespace dw {
 namespace {
@@ -58,6 +60,38 @@ TEST_F(GamepadNavigatorTest, ThePadDrivesItThroughTheInputModel) {
     input.SetGamepadButton(GamepadButton::A, true);
     engine.Frame(0.02f);
     EXPECT_EQ(pressed, "Only");
+}
+
+TEST_F(GamepadNavigatorTest, TheFocusScrollsAListToTheRowItLandsOn) {
+    // Twelve 40-high rows in a 160-high window: only four show at a time.
+    ScrollView* list = CreateScrollView(*root, "List");
+    RectTransform* window = list->gameObject().GetComponent<RectTransform>();
+    window->SetFixedSize({0, 0}, {200, 160}, {100, 100});
+    std::vector<Button*> rows;
+    for (int i = 0; i < 12; ++i) {
+        rows.push_back(CreateButton(list->content->gameObject(), "Row" + std::to_string(i), ""));
+        rows.back()->gameObject().GetComponent<RectTransform>()->sizeDelta.y = 40;
+    }
+    list->content->gameObject().GetComponent<ListLayout>()->Arrange();
+    auto* nav = CreateGamepadNavigator(*scene, "ui_slot_highlight");
+    auto shown = [&](Button* b) {
+        const Rect r = b->gameObject().GetComponent<RectTransform>()->screenRect();
+        const Rect w = window->screenRect();
+        return r.y >= w.y - 0.01f && r.y + r.h <= w.y + w.h + 0.01f;
+    };
+
+    for (int i = 0; i < 12; ++i) {
+        nav->Move({0, 1});
+        ASSERT_EQ(nav->focused(), rows[i]);
+        EXPECT_TRUE(shown(rows[i])) << "row " << i << " focused out of view";
+    }
+    EXPECT_NEAR(list->normalizedPosition().y, 1.0f, 1e-4f);
+    for (int i = 10; i >= 0; --i) {
+        nav->Move({0, -1});
+        ASSERT_EQ(nav->focused(), rows[i]);
+        EXPECT_TRUE(shown(rows[i])) << "row " << i << " focused out of view";
+    }
+    EXPECT_NEAR(list->normalizedPosition().y, 0.0f, 1e-4f);
 }
 
 TEST(GamepadInputTest, TheLeftStickWalksUnlessAKeyIsHeld) {

@@ -78,5 +78,31 @@ TEST_F(ScrollViewTest, ShrinkingContentIsPulledBack) {
     EXPECT_FLOAT_EQ(ContentTop(), 100) << "content shorter than the window sits at its top";
 }
 
+TEST_F(ScrollViewTest, ScrollIntoViewMovesTheLeastThatShowsTheRow) {
+    // Rows are 40 high; the window shows content 0..200 at the top.
+    struct Case {
+        const char* what;
+        float startTop;  // content top before, in screen units
+        int row;
+        float wantTop;
+    };
+    const Case cases[] = {
+        {"a row already shown stays put", 100, 2, 100},
+        {"a row below comes up to the bottom edge", 100, 6, 20},
+        {"a row above comes down to the top edge", -100, 1, 60},
+        {"the last row stops the content at its end", 100, 9, -100},
+        {"a row cut by the top edge shows whole", 80, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->content->anchoredPosition.y = 0;
+        view->ScrollBy({0, c.startTop - ContentTop()});
+        ASSERT_FLOAT_EQ(ContentTop(), c.startTop);
+        GameObject* row = view->content->gameObject().FindChild("Row " + std::to_string(c.row));
+        view->ScrollIntoView(*row->GetComponent<RectTransform>());
+        EXPECT_FLOAT_EQ(ContentTop(), c.wantTop);
+    }
+}
+
 }  // namespace
 }  // namespace dw::test

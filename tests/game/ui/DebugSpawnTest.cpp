@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GamepadNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -155,6 +157,30 @@ TEST_F(DebugSpawnTest, TheObjectListPlacesFurnitureZombiesAndVehiclesBesideThePl
     for (const VehicleController* v : vehicles)
         nearest = std::min(nearest, (v->transform().position() - player).Length());
     EXPECT_GT(nearest, 0.5f);
+}
+
+TEST_F(DebugSpawnTest, TheDpadScrollsTheItemListToKeepTheFocusedButtonInView) {
+    auto* navigator = engine.activeScene()->FindObjectOfType<GamepadNavigator>();
+    ASSERT_NE(navigator, nullptr);
+    const RectTransform* window = panel->ItemSpawnList->gameObject().GetComponent<RectTransform>();
+    Input& input = engine.input();
+    int inList = 0;
+    for (int press = 0; press < 40; ++press) {
+        input.SetGamepadButton(GamepadButton::DpadDown, true);
+        Frames(1);
+        input.SetGamepadButton(GamepadButton::DpadDown, false);
+        Frames(1);
+        const Button* focused = navigator->focused();
+        ASSERT_NE(focused, nullptr);
+        if (!focused->gameObject().GetComponent<DebugButtonToSpawnItem>()) continue;
+        ++inList;
+        const Rect r = focused->gameObject().GetComponent<RectTransform>()->screenRect();
+        const Rect w = window->screenRect();
+        EXPECT_GE(r.y, w.y - 0.5f) << "press " << press;
+        EXPECT_LE(r.y + r.h, w.y + w.h + 0.5f) << "press " << press;
+    }
+    EXPECT_GT(inList, 0) << "the focus never reached the list";
+    EXPECT_GT(panel->ItemSpawnList->normalizedPosition().y, 0.0f) << "the list never scrolled";
 }
 
 }  // namespace

@@ -317,12 +317,22 @@ void DrawUiIcons(SpriteSet& set) {
                 .Subtract(Shape::Rect(24, 44, 16, 2)),
             Hex(0xf8d860)),
       "Lights");
-    g("engine",
-      Glyph(Shape::Rect(12, 20, 36, 28, 3)
-                .Union(Shape::Rect(20, 12, 16, 8))
-                .Union(Shape::Rect(48, 28, 8, 12))
-                .Union(Shape::Rect(6, 28, 6, 12))),
-      "Engine");
+    {
+        // An engine block with cooling fins cut in, valve cover and filler cap
+        // on top, manifold and a stepped plate at the sides: a machine, not a blob.
+        Shape block = Shape::Rect(14, 22, 34, 24, 2)
+                          .Union(Shape::Rect(18, 16, 26, 6, 1))
+                          .Union(Shape::Rect(29, 10, 4, 6))
+                          .Union(Shape::Rect(24, 6, 14, 5, 2))
+                          .Union(Shape::Rect(8, 31, 6, 6))
+                          .Union(Shape::Rect(4, 26, 5, 16, 2))
+                          .Union(Shape::Rect(48, 29, 5, 10))
+                          .Union(Shape::Rect(53, 24, 7, 20, 2))
+                          .Union(Shape::Rect(20, 46, 22, 6, 2));
+        for (int i = 0; i < 3; ++i)
+            block = block.Subtract(Shape::Rect(20.5f + i * 8, 27, 4, 14, 1));
+        g("engine", Glyph(block), "Engine");
+    }
     g("battery",
       Glyph(Shape::Rect(8, 18, 48, 34, 3)
                 .Union(Shape::Rect(14, 12, 8, 6))
@@ -344,6 +354,16 @@ void DrawUiIcons(SpriteSet& set) {
                 .Subtract(Shape::Circle({22, 22}, 5))
                 .Union(Shape::Capsule({30, 30}, {54, 54}, 4))),
       "Start engine (key)");
+    {
+        // A bulb horn: rubber bulb, tube and flared bell, with sound waves.
+        Shape horn = Shape::Circle({12, 32}, 8)
+                         .Union(Shape::Rect(18, 29, 8, 6))
+                         .Union(Shape::Polygon({{26, 28}, {42, 16}, {42, 48}, {26, 36}}))
+                         .Union(Shape::RoundRect({42, 32}, {3, 17}, 2));
+        for (int i = 0; i < 2; ++i)
+            horn = horn.Union(Shape::Arc({40, 32}, 12.0f + i * 7, 3.5f, -40, 40));
+        g("horn", Glyph(horn), "Horn");
+    }
     g("exit",
       Glyph(Shape::Rect(8, 8, 26, 48, 3)
                 .Subtract(Shape::Rect(13, 13, 16, 38))
