@@ -4,7 +4,6 @@
 #include "game/core/GameController.h"
 #include "game/persistence/GameSave.h"
 #include "game/persistence/SaveLoadSystem.h"
-#include "game/persistence/SaveRecordsJson.h"
 #include "platform/storage/Storage.h"
 
 namespace dw {
@@ -15,17 +14,11 @@ GameSaveRead ReadGameSave(const Storage& storage) {
         read.problem = "No saved game";
         return read;
     }
-    std::optional<std::string> text = storage.ReadText(SaveLoadSystem::kSaveFile);
-    if (!text) {
-        read.problem = "The saved game cannot be read";
-        return read;
-    }
     std::string error;
-    if (!ParseSaveGame(SaveLoadSystem::Decrypt(*text), read.record, error)) {
-        read.problem = "The saved game is damaged (" + error + ")";
-        return read;
-    }
-    read.ok = true;
+    read.ok = SaveLoadSystem::ReadSaveGameFrom(storage, read.record, error);
+    if (!read.ok)
+        read.problem = error.empty() ? std::string("The saved game cannot be read")
+                                     : "The saved game is damaged (" + error + ")";
     return read;
 }
 

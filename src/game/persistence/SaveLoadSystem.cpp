@@ -251,12 +251,17 @@ SaveFileResult SaveLoadSystem::ReadSaveGame(SaveGameData& out) {
     if (!storage) return {false, "no data folder is set"};
     // A write in flight would be read half-way through its replacement otherwise.
     if (Bound().writer) Bound().writer->Wait();
-    std::optional<std::string> text = storage->ReadText(kSaveFile);
-    if (!text) return {false, "the save file could not be read"};
     std::string error;
-    if (!ParseSaveGame(Decrypt(*text), out, error))
-        return {false, "the save file is damaged: " + error};
-    return {};
+    if (ReadSaveGameFrom(*storage, out, error)) return {};
+    if (error.empty()) return {false, "the save file could not be read"};
+    return {false, "the save file is damaged: " + error};
+}
+
+bool SaveLoadSystem::ReadSaveGameFrom(const Storage& storage, SaveGameData& out,
+                                      std::string& error) {
+    error.clear();
+    std::optional<std::string> text = storage.ReadText(kSaveFile);
+    return text && ParseSaveGame(Decrypt(*text), out, error);
 }
 
 SaveFileResult SaveLoadSystem::WriteSaveGame(const SaveGameData& record) {

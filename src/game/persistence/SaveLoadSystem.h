@@ -74,6 +74,10 @@ public:
     /// Reads, deciphers and parses the save into `out`. The file is never
     /// changed, whatever it holds; on failure `out` is untouched.
     static SaveFileResult ReadSaveGame(SaveGameData& out);
+    /// The same from `storage` (bound or not), without waiting for the writer:
+    /// false when it cannot be read (`error` empty) or does not parse (`error`
+    /// the parser's place and reason).
+    static bool ReadSaveGameFrom(const Storage& storage, SaveGameData& out, std::string& error);
     /// Writes `record` now, on this thread, keeping the previous save as
     /// "Save.bak". Logs failures; "Game saved" is the caller's to log.
     static SaveFileResult WriteSaveGame(const SaveGameData& record);
