@@ -317,7 +317,7 @@ bool CheckContinue(const Options& opt) {
 void SaveOnExit(const Options& opt) {
     dw::Manager* manager = dw::Manager::instance;
     if (!opt.saveOnExit || !manager || !manager->IsInGame) return;
-    manager->SaveGameForButton(nullptr);
+    manager->SaveGameForButton();
     if (manager->waitForSave) manager->waitForSave();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/Button.h"
 #include "game/core/GameController.h"
 #include "game/persistence/SaveLoadSystem.h"
 
@@ -59,11 +58,9 @@ void Manager::UpdateContinueButton() {
     if (onContinueButton) onContinueButton(exists);
 }
 
-void Manager::SaveGameForButton(Button* button) {
-    if (button) button->SetInteractable(false);
+void Manager::SaveGameForButton() {
     if (updateAchievements) updateAchievements();
     if (saveGame) saveGame();
-    if (button) button->SetInteractable(true);
 }
 
 void Manager::QuitApplication() {

@@ -15,7 +15,6 @@ struct SaveFileResult;
 
 class AchievementSystem;
 struct AsyncOperation;
-class Button;
 
 class Manager : public Component {
 public:
@@ -70,9 +69,10 @@ public:
     /// first unless the player has died (a dead run is never written back) and
     /// waits for the write.
     void CloseGameScene();
-    /// The in-game save button: not interactable while the achievements are
-    /// updated and the game is saved, then interactable again.
-    void SaveGameForButton(Button* button);
+    /// The in-game save: the achievement records brought up to date, then the
+    /// game handed to the save writer (the in-game menu keeps its button off
+    /// until ReportSave says how the write ended).
+    void SaveGameForButton();
     /// The continue button is interactive exactly when a game save exists.
     void UpdateContinueButton();
     /// Ends the application; it does not save, it only turns the safety block

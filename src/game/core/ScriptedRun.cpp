@@ -113,7 +113,7 @@ void AddGameDebugHooks(Engine& engine, ScriptHooks& hooks) {
     };
     hooks.save = [&log] {
         if (Manager* manager = Manager::instance; manager && manager->IsInGame)
-            manager->SaveGameForButton(nullptr);
+            manager->SaveGameForButton();
         else
             log.Error("Script: no game to save");
     };

@@ -62,7 +62,7 @@ void InGameMenu::Save() {
     if (SaveAndQuitButton) SaveAndQuitButton->SetInteractable(false);
     if (SaveStatus) SaveStatus->text = "Saving...";
     waitingForSave_ = manager->savesReported;
-    manager->SaveGameForButton(nullptr);
+    manager->SaveGameForButton();
     ShowSaveOutcome();
 }
 

@@ -185,7 +185,7 @@ TEST_F(GameSaveTest, ASavedGameContinuesWithEverythingItKept) {
     game->WeatherTime = 5;
     game->statistics = {.ZombiesKilled = 4, .ContainersSearched = 6, .ItemsFound = 9};
 
-    game->manager->SaveGameForButton(nullptr);
+    game->manager->SaveGameForButton();
     SaveLoadSystem::WaitForSave();
     game->manager->Update();  // the game thread hears how the write ended
     EXPECT_TRUE(Logged("Creating save for new game"));
