@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Transform.h"
+#include "game/player/Player.h"
 
 namespace dw {
 
@@ -26,6 +28,11 @@ Vec2 NearestFreeSpot(PhysicsWorld& physics, Vec2 wanted, float radius, LayerMask
 
 LayerMask PlacedByHandBlocking(const PhysicsWorld& physics) {
     return physics.layers().GetMask({"Player", "AI", "Vehicle", "Walls", "WorldObjects", "Trees"});
+}
+
+Vec2 FreeSpotBesidePlayer(PhysicsWorld& physics, const Player& player, Vec2 offset, float radius) {
+    return NearestFreeSpot(physics, player.transform().position() + offset, radius,
+                           PlacedByHandBlocking(physics));
 }
 
 }  // namespace dw

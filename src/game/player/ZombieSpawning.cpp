@@ -25,11 +25,8 @@ ZombieAI* SpawnZombieNearPlayer(GameController& game, std::string_view kind, Vec
     const int index =
         kind == "random" ? game.engine().random().Range(0, count) : game.AllAITypes->IndexOf(kind);
     if (index < 0 || index >= count) return nullptr;
-    PhysicsWorld& physics = game.scene().physics();
-    const LayerMask blocking = PlacedByHandBlocking(physics);
-    const Vec2 at =
-        NearestFreeSpot(physics, player->transform().position() + offset, kZombieRoom, blocking);
-    return game.SpawnZombie(index, at);
+    return game.SpawnZombie(
+        index, FreeSpotBesidePlayer(game.scene().physics(), *player, offset, kZombieRoom));
 }
 
 }  // namespace dw

@@ -105,9 +105,8 @@ bool SpawnDebugObject(GameController& game, const DebugObject& object) {
             return SpawnVehicleNearPlayer(game, object.id, kBesideForVehicle) != nullptr;
         case DebugObjectKind::Movable: {
             if (!object.movable) return false;
-            PhysicsWorld& physics = game.scene().physics();
-            const Vec2 at = NearestFreeSpot(physics, player->transform().position() + kBeside,
-                                            kFurnitureRoom, PlacedByHandBlocking(physics));
+            const Vec2 at =
+                FreeSpotBesidePlayer(game.scene().physics(), *player, kBeside, kFurnitureRoom);
             // A piece with no world object of its own comes as its item instead.
             if (DropPlaceableObject(*object.movable, at)) return true;
             return DropOnGround(object.movable->Clone(), player->gameObject(), kBeside) != nullptr;

@@ -24,10 +24,7 @@ VehicleController* SpawnVehicleNearPlayer(GameController& game, std::string_view
     const int index = kind == "random" ? game.engine().random().Range(0, count)
                                        : game.AllVehicleKinds->IndexOf(kind);
     if (index < 0 || index >= count) return nullptr;
-    PhysicsWorld& physics = game.scene().physics();
-    const LayerMask blocking = PlacedByHandBlocking(physics);
-    const Vec2 at =
-        NearestFreeSpot(physics, player->transform().position() + offset, kVehicleRoom, blocking);
+    const Vec2 at = FreeSpotBesidePlayer(game.scene().physics(), *player, offset, kVehicleRoom);
     return game.SpawnVehicle(index, at, {0.0f, 1.0f});
 }
 
